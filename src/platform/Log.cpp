@@ -22,10 +22,14 @@ Sinks& TheSinks() {
 
 std::string_view LogKindName(LogKind kind) {
     switch (kind) {
-        case LogKind::Log: return "log";
-        case LogKind::Warning: return "warning";
-        case LogKind::Error: return "error";
-        case LogKind::Fault: return "fault";
+        case LogKind::Log:
+            return "log";
+        case LogKind::Warning:
+            return "warning";
+        case LogKind::Error:
+            return "error";
+        case LogKind::Fault:
+            return "fault";
     }
     return "log";
 }

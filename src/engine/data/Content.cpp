@@ -1,0 +1,479 @@
+#include "engine/data/Content.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include "engine/data/Codec.h"
+#include "engine/data/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+Content* gContent = nullptr;
+constexpr int kMaxDepth = 64;
+constexpr std::string_view kSceneSuffix = ".scene.yaml";
+constexpr std::string_view kAssetSuffix = ".asset.yaml";
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (auto& l : lines) out += (out.empty() ? "" : "\n") + l;
+    return out;
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+ContentError::ContentError(std::vector<std::string> problems)
+    : std::runtime_error(Join(problems)), problems_(std::move(problems)) {}
+
+/// The reading of one file: its problems, and the references to resolve once its tree is whole.
+class Content::FileLoad : public LoadContext {
+public:
+    FileLoad(Content& content, std::string file, std::vector<std::string>& problems)
+        : content_(content), file_(std::move(file)), problems_(problems) {}
+
+    void Error(const YAML::Node& at, std::string message) override {
+        const auto mark = at.Mark();
+        if (mark.is_null())
+            problems_.push_back(fmt::format("{}: {}", file_, message));
+        else
+            problems_.push_back(fmt::format("{}:{}: {}", file_, mark.line + 1, message));
+    }
+    void ErrorAtLine(int line, std::string message) {
+        problems_.push_back(fmt::format("{}:{}: {}", file_, line, message));
+    }
+
+    void ResolveObject(const YAML::Node& at, std::string path, std::function<void(Object*)> assign) override {
+        if (!path.empty() && path[0] == '@') {
+            try {
+                assign(&content_.Template(path.substr(1)));
+            } catch (const ContentError& e) {
+                for (auto& p : e.Problems()) problems_.push_back(p);
+                Error(at, "the template \"" + path.substr(1) + "\" could not be built");
+            }
+            return;
+        }
+        fixups_.push_back({at.Mark().line + 1, std::move(path), std::move(assign)});
+    }
+
+    std::shared_ptr<void> FindAsset(const YAML::Node& at, std::type_index kind, std::string_view name) override {
+        std::string why;
+        auto asset = content_.FindAsset(kind, name, &why);
+        if (!asset) Error(at, why);
+        return asset;
+    }
+
+    Object* Owner() override { return owner_; }
+
+    /// Resolves every deferred reference against the file's root.
+    void Finish() {
+        for (auto& f : fixups_) {
+            Object* target = f.path.empty() || f.path == "." ? root_ : root_ ? root_->Find(f.path) : nullptr;
+            if (!target)
+                ErrorAtLine(f.line, "no object at \"" + f.path + "\" in this file");
+            else
+                f.assign(target);
+        }
+        fixups_.clear();
+    }
+
+    std::unique_ptr<Object> BuildNode(const YAML::Node& node, int depth);
+    void ApplyNode(const YAML::Node& node, Object& object, int depth);
+
+    Object* root_ = nullptr;
+
+private:
+    void ReadComponents(const YAML::Node& node, Object& object, bool listForm);
+    void ReadComponent(const YAML::Node& key, const YAML::Node& fields, Object& object, bool reuse);
+
+    struct Fixup {
+        int line;
+        std::string path;
+        std::function<void(Object*)> assign;
+    };
+    Content& content_;
+    std::string file_;
+    std::vector<std::string>& problems_;
+    std::vector<Fixup> fixups_;
+    Object* owner_ = nullptr;
+};
+
+std::unique_ptr<Object> Content::FileLoad::BuildNode(const YAML::Node& node, int depth) {
+    if (!node.IsMap()) {
+        Error(node, "expected an object (a map with name, components, children ...)");
+        return std::make_unique<Object>();
+    }
+    if (depth > kMaxDepth) {
+        Error(node, "objects nest too deeply");
+        return std::make_unique<Object>();
+    }
+    std::unique_ptr<Object> object;
+    if (const YAML::Node use = node["use"]) {
+        const std::string name = use.as<std::string>("");
+        const auto file = content_.PathOf(name, ".yaml");
+        if (name.empty() || !std::filesystem::exists(file)) {
+            Error(use, "no template named \"" + name + "\"");
+            object = std::make_unique<Object>(name);
+        } else if (std::find(content_.loading_.begin(), content_.loading_.end(), name) != content_.loading_.end()) {
+            Error(use, "the template \"" + name + "\" uses itself");
+            object = std::make_unique<Object>(name);
+        } else {
+            content_.loading_.push_back(name);
+            FileLoad inner(content_, std::filesystem::relative(file, content_.folder_).string(), problems_);
+            try {
+                YAML::Node doc = YAML::LoadFile(file.string());
+                object = inner.BuildNode(doc, depth + 1);
+                inner.root_ = object.get();
+                inner.Finish();
+            } catch (const YAML::Exception& e) {
+                inner.ErrorAtLine(e.mark.line + 1, e.msg);
+                object = std::make_unique<Object>(name);
+            }
+            content_.loading_.pop_back();
+        }
+    } else {
+        object = std::make_unique<Object>(node["name"].as<std::string>("Object"));
+    }
+    if (!root_) root_ = object.get();
+    ApplyNode(node, *object, depth);
+    return object;
+}
+
+void Content::FileLoad::ApplyNode(const YAML::Node& node, Object& object, int depth) {
+    Codec<glm::vec3> vec3;
+    (void)vec3;
+    for (const auto& kv : node) {
+        const std::string key = kv.first.as<std::string>("");
+        const YAML::Node& value = kv.second;
+        Transform& t = object.GetTransform();
+        if (key == "use" || key == "labels") {
+            continue;
+        } else if (key == "name") {
+            object.SetName(value.as<std::string>(object.Name()));
+        } else if (key == "position") {
+            glm::vec3 p = t.LocalPosition();
+            if (value.IsSequence() && value.size() == 2) {
+                glm::vec2 p2;
+                Codec<glm::vec2>::Read(value, p2, *this);
+                p = glm::vec3(p2, p.z);
+            } else {
+                Codec<glm::vec3>::Read(value, p, *this);
+            }
+            t.SetLocalPosition(p);
+        } else if (key == "rotation") {
+            glm::vec3 r(0);
+            if (value.IsScalar())
+                r.z = value.as<float>(0);
+            else
+                Codec<glm::vec3>::Read(value, r, *this);
+            t.SetLocalEuler(r);
+        } else if (key == "scale") {
+            glm::vec3 s = t.LocalScale();
+            if (value.IsSequence() && value.size() == 2) {
+                glm::vec2 s2;
+                Codec<glm::vec2>::Read(value, s2, *this);
+                s = glm::vec3(s2, s.z);
+            } else {
+                Codec<glm::vec3>::Read(value, s, *this);
+            }
+            t.SetLocalScale(s);
+        } else if (key == "active") {
+            bool active = true;
+            Codec<bool>::Read(value, active, *this);
+            object.SetActive(active);
+        } else if (key == "layer") {
+            std::string text = value.as<std::string>("");
+            if (text.rfind("Layer_", 0) == 0) text = text.substr(6);
+            try {
+                object.SetLayer(std::stoi(text));
+            } catch (const std::exception&) {
+                Error(value, "a layer is a number or Layer_N");
+            }
+        } else if (key == "components") {
+            ReadComponents(value, object, value.IsSequence());
+        } else if (key == "children") {
+            if (!value.IsSequence()) {
+                Error(value, "children is a list of objects");
+                continue;
+            }
+            for (const auto& child : value) {
+                auto built = BuildNode(child, depth + 1);
+                object.GetTransform().Adopt(std::move(built));
+            }
+        } else if (key == "edit") {
+            // Changes to objects inside a used template: {Path/To/Child: {position: ..., components: ...}}
+            if (!value.IsMap()) {
+                Error(value, "edit is a map from a child's path to its changes");
+                continue;
+            }
+            for (const auto& e : value) {
+                const std::string path = e.first.as<std::string>("");
+                Object* child = object.Find(path);
+                if (!child)
+                    Error(e.first, "no child at \"" + path + "\" to edit");
+                else
+                    ApplyNode(e.second, *child, depth + 1);
+            }
+        } else {
+            Error(kv.first, "unknown key \"" + key +
+                                "\" (name, use, position, rotation, scale, active, layer, "
+                                "components, children, edit)");
+        }
+    }
+}
+
+void Content::FileLoad::ReadComponents(const YAML::Node& node, Object& object, bool listForm) {
+    if (listForm) {
+        for (const auto& item : node) {
+            if (!item.IsMap() || item.size() != 1) {
+                Error(item, "each entry of a component list is {Type: {fields}}");
+                continue;
+            }
+            auto kv = *item.begin();
+            ReadComponent(kv.first, kv.second, object, false);
+        }
+    } else if (node.IsMap()) {
+        for (const auto& kv : node) ReadComponent(kv.first, kv.second, object, true);
+    } else {
+        Error(node, "components is a map {Type: {fields}} or a list of them");
+    }
+}
+
+void Content::FileLoad::ReadComponent(const YAML::Node& key, const YAML::Node& fields, Object& object, bool reuse) {
+    const std::string typeName = key.as<std::string>("");
+    std::string why;
+    const TypeInfo* type = Registry::Instance().Find(typeName, &why);
+    if (!type || !type->create) {
+        Error(key, type ? "\"" + typeName + "\" is not a component" : why);
+        return;
+    }
+    content_.typeUses_[type->name]++;
+    Component* component = nullptr;
+    if (reuse) {
+        for (auto& c : object.Components())
+            if (Registry::Instance().Of(*c) == type) {
+                component = c.get();
+                break;
+            }
+    }
+    if (!component) component = &object.AddComponent(type->create());
+    if (fields.IsNull()) return;
+    if (!fields.IsMap()) {
+        Error(fields, "the fields of " + type->shortName + " are a map");
+        return;
+    }
+    Object* outer = owner_;
+    owner_ = &object;
+    for (const auto& kv : fields) {
+        const std::string field = kv.first.as<std::string>("");
+        if (field == "enabled") {
+            bool enabled = true;
+            Codec<bool>::Read(kv.second, enabled, *this);
+            component->SetEnabled(enabled);
+            continue;
+        }
+        void* owner = type->fromComponent(component);
+        const FieldInfo* f = type->FindField(field, owner);
+        if (!f) {
+            Error(kv.first, type->shortName + " has no field \"" + field + "\"");
+            continue;
+        }
+        f->read(owner, kv.second, *this);
+    }
+    owner_ = outer;
+}
+
+// Content ----------------------------------------------------------------------------------------------------------
+
+Content::Content(std::filesystem::path folder) : folder_(std::move(folder)) {
+    if (gContent) throw std::logic_error("only one content set at a time");
+    gContent = this;
+    IndexScenes();
+}
+
+Content::~Content() { gContent = nullptr; }
+
+Content& Content::Current() {
+    if (!gContent) throw std::logic_error("no content is loaded");
+    return *gContent;
+}
+
+bool Content::Exists() { return gContent != nullptr; }
+
+void Content::IndexScenes() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder_, ec)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder_, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (EndsWith(name, kSceneSuffix)) scenes_[name.substr(0, name.size() - kSceneSuffix.size())] = it->path();
+    }
+}
+
+std::filesystem::path Content::PathOf(std::string_view name, std::string_view suffix) const {
+    return folder_ / (std::string(name) + std::string(suffix));
+}
+
+bool Content::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> Content::SceneNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, path] : scenes_) out.push_back(name);
+    return out;
+}
+
+std::unique_ptr<Object> Content::BuildFile(const std::filesystem::path& file, bool asTemplate) {
+    std::vector<std::string> problems;
+    FileLoad load(*this, std::filesystem::relative(file, folder_).string(), problems);
+    std::unique_ptr<Object> root;
+    try {
+        YAML::Node doc = YAML::LoadFile(file.string());
+        root = load.BuildNode(doc, 0);
+        load.root_ = root.get();
+        load.Finish();
+    } catch (const YAML::BadFile&) {
+        problems.push_back(load.root_ ? "" : std::filesystem::relative(file, folder_).string() + ": cannot be read");
+    } catch (const YAML::Exception& e) {
+        load.ErrorAtLine(e.mark.line + 1, e.msg);
+    }
+    if (!problems.empty()) throw ContentError(std::move(problems));
+    if (asTemplate) {
+        std::function<void(Object&)> mark = [&](Object& o) {
+            o.isTemplate_ = true;
+            for (Object* child : o.GetTransform().ChildObjects()) mark(*child);
+        };
+        mark(*root);
+    }
+    return root;
+}
+
+std::unique_ptr<Object> Content::BuildScene(std::string_view name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) throw ContentError({"no scene named \"" + std::string(name) + "\""});
+    return BuildFile(it->second, false);
+}
+
+Object& Content::Template(std::string_view name) {
+    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+    const auto file = PathOf(name, ".yaml");
+    if (!std::filesystem::exists(file)) throw ContentError({"no template named \"" + std::string(name) + "\""});
+    if (std::find(loading_.begin(), loading_.end(), name) != loading_.end())
+        throw ContentError({"the template \"" + std::string(name) + "\" refers to itself"});
+    loading_.emplace_back(name);
+    std::unique_ptr<Object> root;
+    try {
+        root = BuildFile(file, true);
+    } catch (...) {
+        loading_.pop_back();
+        throw;
+    }
+    loading_.pop_back();
+    Object& ref = *root;
+    templates_.emplace(std::string(name), std::move(root));
+    return ref;
+}
+
+void Content::AddAssetKind(std::type_index kind, AssetLoader loader) { loaders_[kind] = std::move(loader); }
+
+std::shared_ptr<void> Content::FindAsset(std::type_index kind, std::string_view name, std::string* error) {
+    auto key = std::make_pair(kind, std::string(name));
+    if (auto it = assets_.find(key); it != assets_.end()) return it->second;
+    auto loader = loaders_.find(kind);
+    if (loader == loaders_.end()) {
+        if (error) *error = "this kind of asset has no loader";
+        return nullptr;
+    }
+    std::string why;
+    auto asset = loader->second(name, &why);
+    if (!asset) {
+        if (error) *error = why.empty() ? "no asset named \"" + std::string(name) + "\"" : why;
+        return nullptr;
+    }
+    assets_[key] = asset;
+    return asset;
+}
+
+bool Content::LoadDataAsset(std::string_view name, DataAsset* asset, std::shared_ptr<void> keep, std::type_index type,
+                            std::string* error) {
+    (void)keep;
+    const auto file = PathOf(name, kAssetSuffix);
+    std::vector<std::string> problems;
+    FileLoad load(*this, std::filesystem::relative(file, folder_).string(), problems);
+    const TypeInfo* info = Registry::Instance().Of(type);
+    try {
+        YAML::Node doc = YAML::LoadFile(file.string());
+        const std::string declared = doc["type"].as<std::string>("");
+        if (!info || (declared != info->shortName && declared != info->name))
+            load.Error(doc["type"], "expected type: " + (info ? info->shortName : std::string("?")));
+        else
+            for (const auto& kv : doc) {
+                const std::string field = kv.first.as<std::string>("");
+                if (field == "type") continue;
+                void* owner = asset;
+                owner = info->fromComponent ? owner : static_cast<void*>(asset);
+                const FieldInfo* f = info->FindField(field, owner);
+                if (!f)
+                    load.Error(kv.first, info->shortName + " has no field \"" + field + "\"");
+                else
+                    f->read(owner, kv.second, load);
+            }
+        load.Finish();
+    } catch (const YAML::BadFile&) {
+        if (error) *error = "no data asset named \"" + std::string(name) + "\"";
+        return false;
+    } catch (const YAML::Exception& e) {
+        load.ErrorAtLine(e.mark.line + 1, e.msg);
+    }
+    if (!problems.empty()) {
+        if (error) *error = Join(problems);
+        return false;
+    }
+    asset->name_ = std::string(name);
+    return true;
+}
+
+std::vector<std::string> Content::CheckAll(std::vector<std::string>* unusedTypes) {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder_, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string file = it->path().filename().string();
+        if (!EndsWith(file, ".yaml")) continue;
+        const std::string rel = std::filesystem::relative(it->path(), folder_).string();
+        try {
+            if (EndsWith(file, kSceneSuffix)) {
+                BuildScene(file.substr(0, file.size() - kSceneSuffix.size()));
+            } else if (EndsWith(file, kAssetSuffix)) {
+                YAML::Node doc = YAML::LoadFile(it->path().string());
+                const std::string type = doc["type"].as<std::string>("");
+                const TypeInfo* info = Registry::Instance().Find(type);
+                if (!info)
+                    problems.push_back(rel + ": unknown data asset type \"" + type + "\"");
+                else {
+                    std::string why;
+                    const std::string name = rel.substr(0, rel.size() - kAssetSuffix.size());
+                    if (!FindAsset(info->id, name, &why)) problems.push_back(why);
+                }
+            } else if (rel.find("/art/") == std::string::npos && rel.find("/sounds/") == std::string::npos &&
+                       rel.find("/music/") == std::string::npos && file != "palette.yaml") {
+                Template(rel.substr(0, rel.size() - 5));
+            }
+        } catch (const ContentError& e) {
+            for (auto& p : e.Problems()) problems.push_back(p);
+        } catch (const YAML::Exception& e) {
+            problems.push_back(fmt::format("{}:{}: {}", rel, e.mark.line + 1, e.msg));
+        }
+    }
+    if (unusedTypes)
+        for (auto& t : Registry::Instance().All())
+            if (t->create && !typeUses_.count(t->name)) unusedTypes->push_back(t->name);
+    return problems;
+}
+
+}  // namespace engine

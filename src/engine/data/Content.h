@@ -1,0 +1,105 @@
+#pragma once
+// Content as data: scenes, object templates with overrides, data assets and other assets, by name.
+//
+// Files live under the content folder: "<folder>/<Name>.scene.yaml" is the scene <Name>; "<folder>/<name>.yaml" is
+// the template "<folder>/<name>"; "<folder>/<name>.asset.yaml" is a data asset. Paths inside a file are relative to
+// its root object ("." is the root itself); "@folder/name" names a template.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace YAML {
+class Node;
+}
+
+namespace engine {
+
+/// A broken content file: every problem found, each as "file:line: message".
+class ContentError : public std::runtime_error {
+public:
+    explicit ContentError(std::vector<std::string> problems);
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+private:
+    std::vector<std::string> problems_;
+};
+
+/// Base of assets described in content as plain fields ("type: GameDataAsset" and its fields).
+class DataAsset : public Trackable {
+public:
+    ~DataAsset() override = default;
+    const std::string& Name() const { return name_; }
+
+private:
+    friend class Content;
+    std::string name_;
+};
+
+class Content {
+public:
+    using AssetLoader = std::function<std::shared_ptr<void>(std::string_view name, std::string* error)>;
+
+    explicit Content(std::filesystem::path folder);
+    ~Content();
+    static Content& Current();
+    static bool Exists();
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    /// A fresh object tree for the scene <name>, not yet in the world. Throws ContentError.
+    std::unique_ptr<Object> BuildScene(std::string_view name);
+    /// The template's tree, built once and kept; instantiate copies of it. Throws ContentError.
+    Object& Template(std::string_view name);
+    bool HasScene(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;
+
+    /// Asset kinds (sprites, clips, fonts, ...) are added by the modules that own them.
+    void AddAssetKind(std::type_index kind, AssetLoader loader);
+    template <class A>
+    void AddAssetKind(std::function<std::shared_ptr<A>(std::string_view, std::string*)> loader) {
+        AddAssetKind(typeid(A),
+                     [loader](std::string_view n, std::string* e) -> std::shared_ptr<void> { return loader(n, e); });
+    }
+    /// A data asset type: "<name>.asset.yaml" files whose "type" is T.
+    template <class T>
+    void AddDataAssetKind() {
+        AddAssetKind(typeid(T), [this](std::string_view n, std::string* e) -> std::shared_ptr<void> {
+            auto asset = std::make_shared<T>();
+            return LoadDataAsset(n, asset.get(), asset, typeid(T), e) ? asset : nullptr;
+        });
+    }
+    std::shared_ptr<void> FindAsset(std::type_index kind, std::string_view name, std::string* error);
+    template <class A>
+    std::shared_ptr<A> Find(std::string_view name, std::string* error = nullptr) {
+        return std::static_pointer_cast<A>(FindAsset(typeid(A), name, error));
+    }
+
+    /// Loads every scene, template and data asset; returns all problems found (empty when all is well).
+    std::vector<std::string> CheckAll(std::vector<std::string>* unusedTypes = nullptr);
+
+private:
+    class FileLoad;
+    std::filesystem::path PathOf(std::string_view name, std::string_view suffix) const;
+    std::unique_ptr<Object> BuildFile(const std::filesystem::path& file, bool asTemplate);
+    bool LoadDataAsset(std::string_view name, DataAsset* asset, std::shared_ptr<void> keep, std::type_index type,
+                       std::string* error);
+    void IndexScenes();
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::filesystem::path, std::less<>> scenes_;
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+    std::map<std::type_index, AssetLoader> loaders_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+    std::vector<std::string> loading_;  // templates being built, to refuse cycles
+    std::map<std::string, int> typeUses_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Easing curves: f(0) = 0 and f(1) = 1 exactly.
+
+namespace tween {
+
+enum Easing {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+};
+
+constexpr Easing kDefaultEase = OutQuad;
+
+float Evaluate(Easing ease, float t);
+
+}  // namespace tween

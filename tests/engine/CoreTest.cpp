@@ -1,0 +1,351 @@
+// The engine rules that components rely on and would get wrong silently.
+
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "engine/data/Type.h"
+#include "engine/scene/EventList.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using engine::Routine;
+
+std::vector<std::string>* gCalls = nullptr;
+
+/// Records its hooks as "name.Hook".
+class Recorder : public engine::Component {
+public:
+    static void Describe(engine::Type<Recorder>& type) {
+        type.Field("label", &Recorder::label)
+            .Field("other", &Recorder::other)
+            .Field("onPoke", &Recorder::onPoke)
+            .Operation("Poke", &Recorder::Poke)
+            .Operation("Add", &Recorder::Add);
+    }
+    void Poke() { Note("Poke"); }
+    void Add(int n) { total += n; }
+
+    std::string label = "?";
+    Handle<Object> other;
+    engine::EventList<int> onPoke;
+    int total = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        if (gCalls && updates++ == 0) Note("Update");
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) {
+        if (gCalls) gCalls->push_back(label + "." + hook);
+    }
+    int updates = 0;
+};
+
+/// Counts frames in a routine until stopped.
+class Ticker : public engine::Component {
+public:
+    static void Describe(engine::Type<Ticker>&) {}
+    Routine Count() {
+        while (true) {
+            ++ticks;
+            co_await engine::NextFrame();
+        }
+    }
+    Routine Inner(std::vector<std::string>* out) {
+        out->push_back("inner-start");
+        co_await engine::Seconds(0.1);
+        out->push_back("inner-end");
+    }
+    Routine Outer(std::vector<std::string>* out) {
+        out->push_back("outer-start");
+        co_await Inner(out);
+        out->push_back("outer-end");
+    }
+    Routine Throws() {
+        co_await engine::NextFrame();
+        throw std::runtime_error("boom");
+    }
+    int ticks = 0;
+};
+
+class Core : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Registry::Instance().Add<Recorder>("Test.Recorder");
+        engine::Registry::Instance().Add<Ticker>("Test.Ticker");
+        gCalls = &calls;
+    }
+    void TearDown() override {
+        gCalls = nullptr;
+        EngineFixture::TearDown();
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(Core, LoadingSceneRunsAllCreationHooksBeforeAnyStartParentsFirstInFileOrder) {
+    File("a/Hooks.scene.yaml", R"(
+name: Root
+components:
+  Recorder: {label: root}
+children:
+  - name: A
+    components: [{Recorder: {label: a1}}, {Recorder: {label: a2}}]
+    children:
+      - {name: A1, components: {Recorder: {label: a-child}}}
+  - name: Off
+    active: false
+    components: {Recorder: {label: off}}
+  - {name: B, components: {Recorder: {label: b}}}
+)");
+    Content();
+    ASSERT_TRUE(world_->LoadSceneNow("Hooks", engine::LoadMode::Single));
+    Frames(1);
+    EXPECT_THAT(calls,
+                ::testing::ElementsAre("root.Awake", "root.OnEnable", "a1.Awake", "a1.OnEnable", "a2.Awake",
+                                       "a2.OnEnable", "a-child.Awake", "a-child.OnEnable", "b.Awake", "b.OnEnable",
+                                       "root.Start", "a1.Start", "a2.Start", "a-child.Start", "b.Start", "root.Update",
+                                       "a1.Update", "a2.Update", "a-child.Update", "b.Update"));
+    calls.clear();
+    world_->Find("Root")->Find("Off")->SetActive(true);
+    EXPECT_THAT(calls, ::testing::ElementsAre("off.Awake", "off.OnEnable"));
+}
+
+TEST_F(Core, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesDie) {
+    Object& o = world_->CreateObject("Doomed");
+    auto& r = o.AddComponent<Recorder>();
+    r.label = "d";
+    Handle<Object> object(&o);
+    Handle<Recorder> component(&r);
+    world_->Destroy(o);
+    EXPECT_TRUE(object) << "still there until the frame ends";
+    Frames(1);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_THROW(component->Poke(), engine::DeadHandle);
+    EXPECT_THROW(Handle<Recorder>()->Poke(), engine::DeadHandle);
+    EXPECT_THAT(calls,
+                ::testing::ElementsAre("?.Awake", "?.OnEnable", "d.Start", "d.Update", "d.OnDisable", "d.OnDestroy"));
+}
+
+TEST_F(Core, AFaultInAHookIsLoggedWithThePathAndTheFrameGoesOn) {
+    Object& parent = world_->CreateObject("Kitchen");
+    Object& child = world_->CreateObject("Oven", &parent.GetTransform());
+    auto& t = child.AddComponent<Ticker>();
+    t.StartRoutine(t.Throws());
+    auto& ticker = world_->CreateObject("Clock").AddComponent<Ticker>();
+    ticker.StartRoutine(ticker.Count());
+    Frames(3);
+    EXPECT_EQ(1, Faults());
+    EXPECT_THAT(log_, ::testing::HasSubstr("fault Kitchen/Oven"));
+    EXPECT_THAT(log_, ::testing::HasSubstr("boom"));
+    EXPECT_EQ(4, ticker.ticks);
+    ExpectFaults(1);
+}
+
+TEST_F(Core, RoutinesDieWithTheirObjectButNotWithADisabledComponent) {
+    Object& o = world_->CreateObject("Spinner");
+    auto& t = o.AddComponent<Ticker>();
+    auto running = t.StartRoutine(t.Count());
+    EXPECT_EQ(1, t.ticks) << "runs at once up to its first wait";
+    Frames(2);
+    EXPECT_EQ(3, t.ticks);
+    t.SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(5, t.ticks) << "disabling the component does not stop its routines";
+    o.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(5, t.ticks);
+    EXPECT_FALSE(running);
+    o.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(5, t.ticks) << "reactivating does not revive it";
+}
+
+TEST_F(Core, NestedRoutinesResumeTheirCallerAndWaitsCountGameTime) {
+    auto& t = world_->CreateObject("Nest").AddComponent<Ticker>();
+    std::vector<std::string> steps;
+    t.StartRoutine(t.Outer(&steps));
+    EXPECT_THAT(steps, ::testing::ElementsAre("outer-start", "inner-start"));
+    world_->Time().timeScale = 0;
+    Frames(30);
+    EXPECT_EQ(2u, steps.size()) << "game time stands still at time scale 0";
+    world_->Time().timeScale = 1;
+    Frames(7);
+    EXPECT_THAT(steps, ::testing::ElementsAre("outer-start", "inner-start", "inner-end", "outer-end"));
+}
+
+TEST_F(Core, ZeroWaitLastsAFrame) {
+    struct Once : engine::Component {
+        static void Describe(engine::Type<Once>&) {}
+        Routine Run() {
+            co_await engine::Seconds(0);
+            done = true;
+        }
+        bool done = false;
+    };
+    engine::Registry::Instance().Add<Once>("Test.Once");
+    auto& c = world_->CreateObject("Z").AddComponent<Once>();
+    c.StartRoutine(c.Run());
+    EXPECT_FALSE(c.done);
+    Frames(1);
+    EXPECT_TRUE(c.done);
+}
+
+TEST_F(Core, TemplatesCopyWithOverridesRemappedReferencesAndDataBindingsOnly) {
+    File("shared/pot.yaml", R"(
+name: Pot
+components:
+  Recorder: {label: pot, other: Lid, onPoke: [{call: Lid/Recorder.Add}]}
+children:
+  - {name: Lid, components: {Recorder: {label: lid}}}
+)");
+    File("k/Stove.scene.yaml", R"(
+name: Stove
+children:
+  - {use: shared/pot, position: [2, 1], edit: {Lid: {scale: 0.5}}}
+)");
+    Content();
+    engine::Scene* scene = world_->LoadSceneNow("Stove", engine::LoadMode::Single);
+    ASSERT_TRUE(scene);
+    Object* pot = world_->Find("Stove/Pot");
+    ASSERT_TRUE(pot);
+    EXPECT_EQ(glm::vec3(2, 1, 0), pot->GetTransform().LocalPosition());
+    EXPECT_EQ(glm::vec3(0.5f), pot->Find("Lid")->GetTransform().LocalScale());
+    auto* rec = pot->GetComponent<Recorder>();
+    EXPECT_EQ(pot->Find("Lid"), rec->other.TryGet());
+
+    int codeCalls = 0;
+    rec->onPoke.AddListener([&](int) { ++codeCalls; });
+    Object& copy = world_->Instantiate(*pot);
+    EXPECT_EQ("Pot(Clone)", copy.Name());
+    auto* copied = copy.GetComponent<Recorder>();
+    EXPECT_EQ(copy.Find("Lid"), copied->other.TryGet()) << "inner references follow the copy";
+    copied->onPoke.Raise(5);
+    EXPECT_EQ(5, copy.Find("Lid")->GetComponent<Recorder>()->total);
+    EXPECT_EQ(0, pot->Find("Lid")->GetComponent<Recorder>()->total);
+    EXPECT_EQ(0, codeCalls) << "listeners added in code are not copied";
+    rec->onPoke.Raise(1);
+    EXPECT_EQ(1, codeCalls);
+    rec->onPoke.RemoveAllListeners();
+    rec->onPoke.Raise(1);
+    EXPECT_EQ(2, pot->Find("Lid")->GetComponent<Recorder>()->total) << "remove-all keeps data bindings";
+}
+
+TEST_F(Core, ContentErrorsNameFileAndLine) {
+    File("bad/Broken.scene.yaml",
+         "name: Broken\ncomponents:\n  Recorder: {labl: x}\n  Nope: {}\nchildren:\n  - "
+         "{name: C, components: {Recorder: {other: Missing}}}\n");
+    Content();
+    try {
+        Content().BuildScene("Broken");
+        FAIL() << "expected an error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_THAT(e.Problems(),
+                    ::testing::UnorderedElementsAre("bad/Broken.scene.yaml:3: Recorder has no field \"labl\"",
+                                                    "bad/Broken.scene.yaml:4: unknown type \"Nope\"",
+                                                    "bad/Broken.scene.yaml:6: no object at \"Missing\" in this file"));
+    }
+}
+
+TEST_F(Core, SceneLoadsFinishOnLaterFramesInOrderAndSingleReplacesAllButSurvivors) {
+    File("s/One.scene.yaml", "name: One\ncomponents: {Recorder: {label: one}}\n");
+    File("s/Two.scene.yaml", "name: Two\ncomponents: {Recorder: {label: two}}\n");
+    File("s/Extra.scene.yaml", "name: Extra\ncomponents: {Recorder: {label: extra}}\n");
+    Content();
+    Object& keeper = world_->CreateObject("Keeper");
+    world_->KeepAcrossScenes(keeper);
+    world_->LoadSceneNow("One", engine::LoadMode::Single);
+    auto two = world_->LoadScene("Two", engine::LoadMode::Single);
+    auto extra = world_->LoadScene("Extra", engine::LoadMode::Additive);
+    EXPECT_FALSE(two->done);
+    calls.clear();
+    Frames(1);
+    EXPECT_TRUE(two->done && extra->done);
+    EXPECT_THAT(calls,
+                ::testing::ElementsAre("one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable", "extra.Awake",
+                                       "extra.OnEnable", "two.Start", "extra.Start", "two.Update", "extra.Update"));
+    EXPECT_TRUE(world_->Find("Keeper"));
+    EXPECT_EQ("Two", world_->ActiveScene()->Name());
+}
+
+TEST_F(Core, TweensStackInCreationOrderLatestWinsAndEndExactly) {
+    Object& o = world_->CreateObject("Dial");
+    Handle<engine::Transform> t(&o.GetTransform());
+    bool firstDone = false;
+    tween::LocalMove(t, {10, 0, 0}, 1).OnComplete([&] { firstDone = true; });
+    tween::LocalMove(t, {-3, 0, 0}, 0.5f).Ease(tween::Linear);
+    Frames(15);
+    EXPECT_LT(o.GetTransform().LocalPosition().x, 0.f) << "the later tween writes last";
+    Frames(15);
+    EXPECT_EQ(-3.f, o.GetTransform().LocalPosition().x) << "ends exactly, over the first tween's write";
+    Frames(45);
+    EXPECT_TRUE(firstDone);
+    EXPECT_EQ(10.f, o.GetTransform().LocalPosition().x) << "the first tween outlives the second: its end is exact";
+
+    // Start values are read when the delay ends; a loop count counts each leg; kill skips completion.
+    o.GetTransform().SetLocalPosition({0, 0, 0});
+    bool completed = false;
+    auto& yoyo = tween::LocalMoveY(t, 4, 0.25f).Loops(2, tween::LoopType::Yoyo).Delay(0.5f);
+    yoyo.OnComplete([&] { completed = true; });
+    o.GetTransform().SetLocalPosition({0, 1, 0});
+    Frames(31);
+    EXPECT_GT(o.GetTransform().LocalPosition().y, 1.f);
+    Frames(30);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(1.f, o.GetTransform().LocalPosition().y) << "two legs of a yoyo end where they began";
+
+    auto& spin = tween::LocalRotate(t, {0, 0, 360}, 1).Ease(tween::Linear);
+    bool spun = false;
+    spin.OnComplete([&] { spun = true; });
+    Frames(10);
+    spin.Kill();
+    Frames(70);
+    EXPECT_FALSE(spun);
+}
+
+TEST_F(Core, TweensKeepRunningOnInactiveObjectsAndDieSilentlyWithTheirTarget) {
+    Object& o = world_->CreateObject("Ghost");
+    Handle<engine::Transform> t(&o.GetTransform());
+    tween::Scale(t, 2.f, 0.5f);
+    o.SetActive(false);
+    Frames(40);
+    EXPECT_EQ(glm::vec3(2), o.GetTransform().LocalScale());
+    tween::Scale(t, 0.f, 0.5f);
+    world_->Destroy(o);
+    Frames(40);
+    EXPECT_EQ(0, tween::Runner::Instance().Count());
+}
+
+TEST_F(Core, EulerAnglesReadBackInRangeAndZeroScaleSurvivesReparenting) {
+    Object& a = world_->CreateObject("A");
+    a.GetTransform().SetLocalEuler({0, 0, -90});
+    EXPECT_EQ(glm::vec3(0, 0, 270), a.GetTransform().LocalEuler());
+    a.GetTransform().SetLocalEuler({0, 0, 360});
+    EXPECT_EQ(glm::vec3(0, 0, 0), a.GetTransform().LocalEuler());
+    a.GetTransform().SetLocalRotation(engine::Transform::EulerToQuat({0, 0, 0}));
+    EXPECT_EQ(glm::vec3(0, 0, 0), a.GetTransform().LocalEuler()) << "a 0 must not read back as 359.99";
+
+    Object& flat = world_->CreateObject("Flat");
+    flat.GetTransform().SetLocalScale({1, 0, 1});
+    flat.GetTransform().SetLocalPosition({1, 2, 0});
+    Object& b = world_->CreateObject("B");
+    b.GetTransform().SetPosition({3, 4, 0});
+    b.GetTransform().SetParent(&flat.GetTransform());
+    EXPECT_TRUE(std::isfinite(glm::length(b.GetTransform().LocalPosition())));
+    EXPECT_EQ(1.f, b.GetTransform().LocalScale().y);
+    b.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(std::isfinite(glm::length(b.GetTransform().Position())));
+}
+
+}  // namespace
+}  // namespace enginetest
