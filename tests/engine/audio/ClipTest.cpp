@@ -1,0 +1,110 @@
+// Decoding clips from files and building them from samples.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AudioTestKit.h"
+
+namespace engine::audio::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PutLe(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
+}
+
+// A 16-bit PCM RIFF/WAVE file, written byte by byte.
+std::string Wav(int rate, int channels, const std::vector<std::int16_t>& samples) {
+    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
+    std::string out = "RIFF";
+    PutLe(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2);  // PCM
+    PutLe(out, std::uint32_t(channels), 2);
+    PutLe(out, std::uint32_t(rate), 4);
+    PutLe(out, std::uint32_t(rate * channels * 2), 4);
+    PutLe(out, std::uint32_t(channels * 2), 2);
+    PutLe(out, 16, 2);
+    out += "data";
+    PutLe(out, dataBytes, 4);
+    for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
+    return out;
+}
+
+class ClipFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("gilvo-clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
+    }
+    fs::path dir_;
+};
+
+TEST_F(ClipFiles, LoadsAWavAsFloats) {
+    const fs::path path = Write("splash.wav", Wav(8000, 2, {16384, -16384, 0, 32767, -32768, 8192}));
+    std::string error;
+    const auto clip = Clip::Load(path, &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Name(), "splash");
+    EXPECT_EQ(clip->SampleRate(), 8000);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_FLOAT_EQ(clip->Length(), 3.0f / 8000.0f);
+    const std::vector<float> expected = {0.5f, -0.5f, 0.0f, 32767.0f / 32768.0f, -1.0f, 0.25f};
+    EXPECT_EQ(clip->Samples(), expected);
+
+    const auto empty = Clip::Load(Write("hush.wav", Wav(8000, 1, {})), &error);
+    ASSERT_TRUE(empty) << error;
+    EXPECT_TRUE(empty->IsEmpty());
+}
+
+TEST_F(ClipFiles, BadFilesGiveAnErrorNotAClip) {
+    const std::string wav = Wav(8000, 1, {1, 2, 3, 4});
+    std::string noChannels = wav;
+    noChannels[22] = 0;  // the channel count
+    struct Case {
+        const char* what;
+        fs::path path;
+    };
+    const Case cases[] = {
+        {"missing", dir_ / "nothing-here.wav"},
+        {"garbage", Write("noise.wav", std::string(512, '\x5a'))},
+        {"header only", Write("cut.wav", wav.substr(0, 20))},
+        {"no channels", Write("mute.wav", noChannels)},
+        {"a folder", dir_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_EQ(Clip::Load(c.path, &error), nullptr);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(Clip::Load(c.path, nullptr), nullptr);
+    }
+}
+
+TEST(Clip, FromSamplesKeepsOnlySoundFrames) {
+    const auto clip = Clip::FromSamples("odd", 100, 2, {0.1f, 0.2f, NAN, INFINITY, 0.5f});
+    const std::vector<float> expected = {0.1f, 0.2f, 0.0f, 0.0f};
+    EXPECT_EQ(clip->Samples(), expected);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.02f);
+    for (auto [rate, channels] : {std::pair{0, 1}, std::pair{48000, 0}, std::pair{-5, -1}}) {
+        const auto bad = Clip::FromSamples("bad", rate, channels, {0.1f, 0.2f});
+        EXPECT_TRUE(bad->IsEmpty());
+        EXPECT_GT(bad->SampleRate(), 0);
+        EXPECT_FLOAT_EQ(bad->Length(), 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace engine::audio::testing
