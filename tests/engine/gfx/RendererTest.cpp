@@ -68,7 +68,8 @@ TEST_F(DrawingTest, BatchesRunsOfOneTextureBlendAndClip) {
          2},
         {"a repeated clip",
          [&](Renderer& r, int) {
-             r.SetClip(IRect{0, 0, 8, 8}), r.DrawQuad(*a, corners);
+             r.SetClip(IRect{0, 0, 8, 8});
+             r.DrawQuad(*a, corners);
          },
          1},
     };

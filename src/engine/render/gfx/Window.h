@@ -16,7 +16,8 @@ struct WindowOptions {
     bool vsync = true;  // follow the display's refresh where there is one
 };
 
-/// The app's one window with its GL ES 3.0 context, current on the calling thread.
+/// The app's one window with its GL ES 3.0 context, current on the calling thread. Only one lives at a time:
+/// opening another retires the first one's context for drawing.
 class Window {
 public:
     /// Null and one clear error text when there is no video device or no GL ES 3 context.
