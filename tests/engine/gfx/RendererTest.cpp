@@ -1,0 +1,225 @@
+#include "gfx_fixture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
+#include <stdexcept>
+
+namespace engine::gfx::testing {
+namespace {
+
+constexpr glm::u8vec4 kRed{255, 0, 0, 255};
+
+std::shared_ptr<Texture> Solid(glm::u8vec4 color, int width = 1, int height = 1) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {color.r, color.g, color.b, color.a});
+    return Texture::FromPixels(width, height, std::move(pixels));
+}
+
+void ExpectNear(glm::ivec4 actual, glm::ivec4 expected, int tolerance = 2) {
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(actual[c], expected[c], tolerance) << "channel " << c;
+}
+
+TEST_F(DrawingTest, ScreenAndTextureRowsCountFromTheBottomLeft) {
+    EXPECT_EQ(window_->DrawableSize(), kFrameSize);
+    EXPECT_NE(window_->NativeHandle(), nullptr);
+    // Bottom row green, top row yellow.
+    auto stripes = Texture::FromPixels(1, 2, {0, 255, 0, 255, 255, 255, 0, 255});
+    Begin();
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, {32, 24}, kRed));
+    renderer_->DrawQuad(*stripes, Rect({40, 0}, {64, 48}));
+    auto pixels = Finish();
+    ExpectNear(At(pixels, 2, 2), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 30, 22), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 2, 40), {0, 0, 255, 255});
+    ExpectNear(At(pixels, 34, 2), {0, 0, 255, 255});
+    ExpectNear(At(pixels, 50, 2), {0, 255, 0, 255});
+    ExpectNear(At(pixels, 50, 45), {255, 255, 0, 255});
+}
+
+TEST_F(DrawingTest, BatchesRunsOfOneTextureBlendAndClip) {
+    auto a = Solid({255, 255, 255, 255});
+    auto b = Solid({255, 255, 255, 255});
+    const std::array<uint16_t, 3> triangle{0, 1, 2};
+    const auto corners = Rect({0, 0}, {4, 4});
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&, int)> draw;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"one texture", [&](Renderer& r, int) { r.DrawQuad(*a, corners); }, 1},
+        {"quads and meshes of one texture",
+         [&](Renderer& r, int i) {
+             if (i % 2)
+                 r.DrawTriangles(*a, std::span(corners).first(3), triangle);
+             else
+                 r.DrawQuad(*a, corners);
+         },
+         1},
+        {"alternating textures", [&](Renderer& r, int i) { r.DrawQuad(i % 2 ? *a : *b, corners); }, 1000},
+        {"alternating blends",
+         [&](Renderer& r, int i) { r.DrawQuad(*a, corners, i % 2 ? Blend::Additive : Blend::Alpha); }, 1000},
+        {"a clip change midway",
+         [&](Renderer& r, int i) {
+             if (i == 500) r.SetClip(IRect{0, 0, 8, 8});
+             r.DrawQuad(*a, corners);
+         },
+         2},
+        {"a repeated clip",
+         [&](Renderer& r, int) {
+             r.SetClip(IRect{0, 0, 8, 8});
+             r.DrawQuad(*a, corners);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        for (int i = 0; i < 1000; ++i) c.draw(*renderer_, i);
+        renderer_->EndFrame();
+        EXPECT_EQ(renderer_->Stats().drawCalls, c.drawCalls) << c.name;
+    }
+}
+
+TEST_F(DrawingTest, FullBatchFlushesAndKeepsDrawing) {
+    // More quads than 16-bit indices reach in one call; the last one must still land where it belongs.
+    constexpr int kQuads = 20000;
+    Begin();
+    for (int i = 0; i < kQuads - 1; ++i) renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, {8, 8}, kRed));
+    renderer_->DrawQuad(Renderer::White(), Rect({56, 40}, {64, 48}, {0, 255, 0, 255}));
+    auto pixels = Finish();
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+    EXPECT_EQ(renderer_->Stats().quads, kQuads);
+    EXPECT_EQ(renderer_->Stats().triangles, 2 * kQuads);
+    ExpectNear(At(pixels, 4, 4), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 60, 44), {0, 255, 0, 255});
+    ExpectNear(At(pixels, 30, 30), {0, 0, 255, 255});
+}
+
+TEST_F(DrawingTest, BlendsOnPremultipliedColour) {
+    struct Case {
+        const char* name;
+        glm::vec4 clear;
+        glm::u8vec4 texel;
+        glm::u8vec4 tint;
+        Blend blend;
+        glm::ivec3 expected;
+    };
+    const Case cases[] = {
+        {"half white vertex over black",
+         kBlack,
+         {255, 255, 255, 255},
+         {255, 255, 255, 128},
+         Blend::Alpha,
+         {128, 128, 128}},
+        {"half white texel over black",
+         kBlack,
+         {255, 255, 255, 128},
+         {255, 255, 255, 255},
+         Blend::Alpha,
+         {128, 128, 128}},
+        {"clear texel leaves the ground",
+         {0.25f, 0.5f, 1.0f, 1.0f},
+         {255, 0, 0, 0},
+         {255, 255, 255, 255},
+         Blend::Alpha,
+         {64, 128, 255}},
+        {"tint times texel", kBlack, {255, 128, 255, 255}, {255, 255, 0, 255}, Blend::Alpha, {255, 128, 0}},
+        {"additive half white",
+         {0.25f, 0.25f, 0.25f, 1.0f},
+         {255, 255, 255, 255},
+         {255, 255, 255, 128},
+         Blend::Additive,
+         {192, 192, 192}},
+        {"multiply grey on white",
+         {1.0f, 1.0f, 1.0f, 1.0f},
+         {128, 128, 128, 255},
+         {255, 255, 255, 255},
+         Blend::Multiply,
+         {128, 128, 128}},
+        {"multiply clear leaves the ground",
+         {1.0f, 0.5f, 0.0f, 1.0f},
+         {0, 0, 0, 0},
+         {255, 255, 255, 255},
+         Blend::Multiply,
+         {255, 128, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto texture = Solid(c.texel);
+        Begin(c.clear);
+        renderer_->DrawQuad(*texture, Rect({0, 0}, kFrameSize, c.tint), c.blend);
+        auto pixels = Finish();
+        ExpectNear(At(pixels, 32, 24), {c.expected, 255});
+    }
+}
+
+TEST_F(DrawingTest, ClipScissorsUntilCleared) {
+    Begin();
+    renderer_->SetClip(IRect{10, 10, 20, 20});
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, kFrameSize, kRed));
+    renderer_->SetClip(IRect{0, 0, -5, 10});  // an inverted clip shows nothing rather than failing
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, kFrameSize, kRed));
+    renderer_->SetClip(std::nullopt);
+    renderer_->DrawQuad(Renderer::White(), Rect({60, 0}, {64, 4}, {0, 255, 0, 255}));
+    auto pixels = Finish();
+    ExpectNear(At(pixels, 15, 15), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 29, 29), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 9, 15), {0, 0, 255, 255});
+    ExpectNear(At(pixels, 15, 30), {0, 0, 255, 255});
+    ExpectNear(At(pixels, 2, 2), {0, 0, 255, 255});
+    ExpectNear(At(pixels, 62, 2), {0, 255, 0, 255});
+}
+
+TEST_F(DrawingTest, ViewProjectionMapsWorldToScreen) {
+    Begin();
+    // A camera two units each way around the origin: the unit square at (1, 1) fills the top-right quarter.
+    renderer_->SetViewProjection(glm::ortho(-2.0f, 2.0f, -2.0f, 2.0f, -10.0f, 10.0f));
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, {2, 2}, kRed));
+    auto pixels = Finish();
+    ExpectNear(At(pixels, 48, 36), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 16, 12), {0, 0, 255, 255});
+}
+
+TEST_F(DrawingTest, MeshesDrawAndBadIndicesThrow) {
+    const std::array<Vertex, 3> corner{Vertex{{0, 0, 0}, {0, 0}, kRed}, Vertex{{64, 0, 0}, {1, 0}, kRed},
+                                       Vertex{{0, 48, 0}, {0, 1}, kRed}};
+    const std::array<uint16_t, 3> good{0, 1, 2}, past{0, 1, 3};
+    const std::array<uint16_t, 2> partial{0, 1};
+    Begin();
+    EXPECT_THROW(renderer_->DrawTriangles(Renderer::White(), corner, past), std::out_of_range);
+    EXPECT_THROW(renderer_->DrawTriangles(Renderer::White(), corner, partial), std::invalid_argument);
+    renderer_->DrawTriangles(Renderer::White(), corner, good);
+    auto pixels = Finish();
+    EXPECT_EQ(renderer_->Stats().triangles, 1);
+    EXPECT_EQ(renderer_->Stats().quads, 0);
+    ExpectNear(At(pixels, 4, 4), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 60, 44), {0, 0, 255, 255});
+}
+
+TEST_F(DrawingTest, TexturesSurviveChangesDeathAndANewContext) {
+    auto texture = Solid({0, 255, 0, 255});
+    auto dying = Solid({255, 255, 0, 255});
+    Begin();
+    renderer_->DrawQuad(*texture, Rect({0, 0}, {32, 48}));
+    texture->SetPixels({255, 0, 255, 255});  // draws already queued keep the old pixels
+    renderer_->DrawQuad(*texture, Rect({32, 0}, {48, 48}));
+    renderer_->DrawQuad(*dying, Rect({48, 0}, {64, 48}));
+    dying.reset();  // before the flush that draws it
+    auto pixels = Finish();
+    ExpectNear(At(pixels, 10, 10), {0, 255, 0, 255});
+    ExpectNear(At(pixels, 40, 10), {255, 0, 255, 255});
+    ExpectNear(At(pixels, 56, 10), {255, 255, 0, 255});
+    EXPECT_THROW(texture->SetPixels({1, 2, 3}), std::invalid_argument);
+    EXPECT_THROW(Texture::FromPixels(2, 2, {0, 0, 0, 0}), std::invalid_argument);
+
+    EXPECT_EQ(renderer_->TakeGlErrors(), "");
+    OpenWindow();  // the old context and its names are gone; the texture uploads again
+    Begin();
+    renderer_->DrawQuad(*texture, Rect({0, 0}, kFrameSize));
+    pixels = Finish();
+    ExpectNear(At(pixels, 10, 10), {255, 0, 255, 255});
+}
+
+}  // namespace
+}  // namespace engine::gfx::testing
