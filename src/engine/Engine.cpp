@@ -1,9 +1,14 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 
@@ -11,6 +16,11 @@ void RegisterEngineTypes() {
     auto& registry = Registry::Instance();
     Type<Object> object(registry.Add<Object>("Engine.Object"));
     object.Operation("SetActive", &Object::SetActive);
+    registry.Add<Camera>("Engine.Camera");
+    registry.Add<SpriteRenderer>("Engine.SpriteRenderer");
+    registry.Add<AudioSource>("Engine.AudioSource");
+    registry.Add<Button>("Engine.Button");
+    registry.Add<TweenAnimation>("Engine.TweenAnimation");
 }
 
 void InstallStages(World& world) {

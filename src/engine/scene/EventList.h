@@ -9,6 +9,7 @@
 #include "engine/data/Codec.h"
 #include "engine/data/Value.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

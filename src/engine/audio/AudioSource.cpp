@@ -1,0 +1,44 @@
+#include "engine/audio/AudioSource.h"
+
+#include <filesystem>
+
+#include "engine/data/Content.h"
+
+namespace engine {
+
+void AudioSource::Awake() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::Apply() {
+    source_.SetVolume(volume);
+    source_.SetPitch(pitch);
+    source_.SetLoop(loop);
+}
+
+void AudioSource::Play() {
+    Apply();
+    if (source_.GetClip() != clip) source_.SetClip(std::const_pointer_cast<AudioClip>(clip));
+    source_.Play();
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot) {
+    Apply();
+    if (oneShot) source_.PlayOneShot(std::const_pointer_cast<AudioClip>(oneShot), 1);
+}
+
+void AddAudioKind(Content& content, const std::string& assetsFolder) {
+    const std::filesystem::path sounds = std::filesystem::path(assetsFolder) / "sounds";
+    content.AddAssetKind<AudioClip>([sounds](std::string_view name, std::string* error) {
+        const auto file = sounds / (std::string(name) + ".wav");
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            if (error) *error = "no sound named \"" + std::string(name) + "\"";
+            return std::shared_ptr<AudioClip>();
+        }
+        auto clip = audio::Clip::Load(file, error);
+        return clip;
+    });
+}
+
+}  // namespace engine

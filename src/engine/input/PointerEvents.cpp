@@ -1,0 +1,114 @@
+#include "engine/input/PointerEvents.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+template <class H>
+bool HasHandler(const Object& o) {
+    for (auto& c : o.Components())
+        if (dynamic_cast<H*>(c.get()) && c->Enabled()) return true;
+    return false;
+}
+
+template <class H>
+Object* Bubble(Object* from) {
+    for (Object* o = from; o; o = o->Parent())
+        if (HasHandler<H>(*o)) return o;
+    return nullptr;
+}
+
+Object* BubbleAny(Object* from) {
+    for (Object* o = from; o; o = o->Parent())
+        if (HasHandler<PointerDownHandler>(*o) || HasHandler<PointerUpHandler>(*o) ||
+            HasHandler<PointerClickHandler>(*o) || HasHandler<DragHandler>(*o))
+            return o;
+    return nullptr;
+}
+
+/// Calls every enabled handler of kind H on the object, in component order.
+template <class H, class F>
+void Send(Object* target, const char* hook, F&& call) {
+    if (!target) return;
+    Handle<Object> alive(target);
+    std::vector<Handle<Component>> components;
+    for (auto& c : target->Components()) components.emplace_back(c.get());
+    for (auto& c : components) {
+        if (!alive) return;
+        Component* raw = c.TryGet();
+        if (!raw || !raw->Enabled()) continue;
+        if (auto* h = dynamic_cast<H*>(raw)) World::Current().Guard(raw, hook, [&] { call(*h); });
+    }
+}
+
+}  // namespace
+
+PointerSystem& PointerSystem::Instance() {
+    static PointerSystem system;
+    return system;
+}
+
+Object* PointerSystem::Pick(glm::vec2 screen) const {
+    auto sorted = RenderSystem::Sorted();
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+        Component& c = (*it)->AsComponent();
+        if (c.IsActiveAndEnabled() && (*it)->Covers(screen)) return &c.GetObject();
+    }
+    return nullptr;
+}
+
+bool PointerSystem::AnyPressed() const {
+    for (auto& p : pointers_)
+        if (p.event.pressed) return true;
+    return false;
+}
+
+void PointerSystem::Process() {
+    for (const Touch& touch : Input::Instance().Touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            std::erase_if(pointers_, [&](const Pointer& p) { return p.id == touch.id; });
+            Pointer p{touch.id, {}, {}};
+            p.event.pointerId = touch.id;
+            p.event.position = p.event.pressPosition = touch.position;
+            Object* hit = Pick(touch.position);
+            p.event.under = Handle<Object>(hit);
+            p.event.pressed = Handle<Object>(BubbleAny(hit));
+            pointers_.push_back(p);
+            Pointer& stored = pointers_.back();
+            Send<PointerDownHandler>(stored.event.pressed.TryGet(), "OnPointerDown",
+                                     [&](PointerDownHandler& h) { h.OnPointerDown(stored.event); });
+            continue;
+        }
+        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == touch.id; });
+        if (it == pointers_.end()) continue;
+        PointerEvent& e = it->event;
+        e.delta = touch.delta;
+        e.position = touch.position;
+        if (touch.phase == TouchPhase::Moved) {
+            if (!e.dragging && glm::length(e.position - e.pressPosition) >= kDragThreshold) {
+                e.dragging = true;
+                it->dragTarget = Handle<Object>(Bubble<DragHandler>(e.pressed.TryGet()));
+                Send<DragHandler>(it->dragTarget.TryGet(), "OnBeginDrag", [&](DragHandler& h) { h.OnBeginDrag(e); });
+            }
+            if (e.dragging) Send<DragHandler>(it->dragTarget.TryGet(), "OnDrag", [&](DragHandler& h) { h.OnDrag(e); });
+        } else if (touch.phase == TouchPhase::Ended) {
+            Object* hit = Pick(touch.position);
+            e.under = Handle<Object>(hit);
+            Send<PointerUpHandler>(e.pressed.TryGet(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+            if (!e.dragging && e.pressed && Bubble<PointerClickHandler>(hit) == e.pressed.TryGet())
+                Send<PointerClickHandler>(e.pressed.TryGet(), "OnPointerClick",
+                                          [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+            if (e.dragging) {
+                Send<DragHandler>(it->dragTarget.TryGet(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(e); });
+                Send<DropHandler>(Bubble<DropHandler>(hit), "OnDrop", [&](DropHandler& h) { h.OnDrop(e); });
+            }
+            it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == touch.id; });
+            if (it != pointers_.end()) pointers_.erase(it);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+    Camera* best = nullptr;
+    for (Camera* c : World::Current().FindComponents<Camera>())
+        if (!best || c->depth < best->depth) best = c;
+    return best;
+}
+
+float Camera::HalfWidth() const { return orthographicSize * Screen::Aspect(); }
+
+glm::mat4 Camera::ViewProjection() const {
+    const Transform& t = GetTransform();
+    const glm::vec3 p = t.Position();
+    const float hw = HalfWidth(), hh = orthographicSize;
+    // Left-handed, looking along +z: larger z is farther away.
+    glm::mat4 view = glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1), -p);
+    glm::mat4 projection = glm::ortho(-hw, hw, -hh, hh, -1000.f, 1000.f);
+    return projection * view;
+}
+
+glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {
+    const glm::vec2 ndc = {screen.x / Screen::Width() * 2 - 1, screen.y / Screen::Height() * 2 - 1};
+    const glm::vec4 world = glm::inverse(ViewProjection()) * glm::vec4(ndc, 0, 1);
+    glm::vec3 out = glm::vec3(world) / world.w;
+    out.z = 0;
+    return out;
+}
+
+glm::vec2 Camera::WorldToScreen(const glm::vec3& world) const {
+    const glm::vec4 clip = ViewProjection() * glm::vec4(world, 1);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {(ndc.x + 1) / 2 * Screen::Width(), (ndc.y + 1) / 2 * Screen::Height()};
+}
+
+}  // namespace engine

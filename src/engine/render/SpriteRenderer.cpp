@@ -1,0 +1,92 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/gfx/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Drawable*>& Drawables() {
+    static std::vector<Drawable*> list;
+    return list;
+}
+
+glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+
+}  // namespace
+
+void SpriteRenderer::OnEnable() { RenderSystem::Add(*this); }
+void SpriteRenderer::OnDisable() { RenderSystem::Remove(*this); }
+
+float SpriteRenderer::Depth() const { return GetTransform().Position().z; }
+
+std::array<glm::vec3, 4> SpriteRenderer::Corners() const {
+    const glm::vec2 own = size.x > 0 && size.y > 0 ? size : (sprite ? sprite->Size() : glm::vec2(0));
+    const glm::vec2 pivot = sprite ? sprite->pivot : glm::vec2(0.5f);
+    const glm::vec2 lo = -pivot * own, hi = (glm::vec2(1) - pivot) * own;
+    const Transform& t = GetTransform();
+    return {t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}), t.TransformPoint({hi.x, hi.y, 0}),
+            t.TransformPoint({lo.x, hi.y, 0})};
+}
+
+void SpriteRenderer::Draw(gfx::Renderer& renderer) {
+    if (!sprite || !sprite->texture || color.a <= 0) return;
+    const auto corners = Corners();
+    const glm::u8vec4 c = ToBytes(color);
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    std::array<gfx::Vertex, 4> quad = {gfx::Vertex{corners[0], {u0, v0}, c}, gfx::Vertex{corners[1], {u1, v0}, c},
+                                       gfx::Vertex{corners[2], {u1, v1}, c}, gfx::Vertex{corners[3], {u0, v1}, c}};
+    renderer.DrawQuad(*sprite->texture, quad);
+}
+
+bool SpriteRenderer::Covers(glm::vec2 screen) const {
+    Camera* camera = Camera::Main();
+    if (!camera || !sprite) return false;
+    const glm::vec3 world = camera->ScreenToWorld(screen);
+    const glm::vec3 local = GetTransform().InverseTransformPoint(world);
+    const glm::vec2 own = size.x > 0 && size.y > 0 ? size : sprite->Size();
+    const glm::vec2 lo = -sprite->pivot * own, hi = (glm::vec2(1) - sprite->pivot) * own;
+    if (local.x < lo.x || local.x > hi.x || local.y < lo.y || local.y > hi.y) return false;
+    // Transparent pixels do not count: a round button is round.
+    const auto& tex = *sprite->texture;
+    const int px = std::clamp(int((local.x - lo.x) / own.x * float(tex.Width())), 0, tex.Width() - 1);
+    const int py = std::clamp(int((local.y - lo.y) / own.y * float(tex.Height())), 0, tex.Height() - 1);
+    constexpr int kAlphaThreshold = 16;
+    return tex.Pixels()[size_t((py * tex.Width() + px) * 4 + 3)] >= kAlphaThreshold;
+}
+
+void RenderSystem::Add(Drawable& d) {
+    auto& list = Drawables();
+    if (std::find(list.begin(), list.end(), &d) == list.end()) list.push_back(&d);
+}
+
+void RenderSystem::Remove(Drawable& d) { std::erase(Drawables(), &d); }
+
+std::vector<Drawable*> RenderSystem::Sorted() {
+    std::vector<Drawable*> list = Drawables();
+    // Layer, then order, then farther first; ties keep the order they were enabled in.
+    std::stable_sort(list.begin(), list.end(), [](Drawable* a, Drawable* b) {
+        if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
+        if (a->Order() != b->Order()) return a->Order() < b->Order();
+        return a->Depth() > b->Depth();
+    });
+    return list;
+}
+
+void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {
+    Camera* camera = Camera::Main();
+    renderer.BeginFrame(framebuffer, camera ? camera->background : glm::vec4(0, 0, 0, 1));
+    if (camera) {
+        renderer.SetViewProjection(camera->ViewProjection());
+        for (Drawable* d : Sorted()) d->Draw(renderer);
+    }
+    renderer.EndFrame();
+}
+
+}  // namespace engine

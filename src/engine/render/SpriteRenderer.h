@@ -1,0 +1,77 @@
+#pragma once
+// Draws a sprite on its object's transform, in a draw layer and order.
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "engine/data/Type.h"
+#include "engine/render/DrawLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+namespace gfx {
+class Renderer;
+}
+
+/// What the draw stage sorts: every visible drawable gives its layer, order and depth.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void Draw(gfx::Renderer& renderer) = 0;
+    virtual DrawLayer Layer() const = 0;
+    virtual int Order() const = 0;
+    virtual float Depth() const = 0;
+    /// True when a screen point (virtual pixels) falls on what it draws; for picking.
+    virtual bool Covers(glm::vec2 /*screen*/) const { return false; }
+    virtual Component& AsComponent() = 0;
+};
+
+class SpriteRenderer : public Component, public Drawable {
+public:
+    static void Describe(Type<SpriteRenderer>& type) {
+        type.Field("sprite", &SpriteRenderer::sprite)
+            .Field("color", &SpriteRenderer::color)
+            .Field("layer", &SpriteRenderer::layer)
+            .Field("order", &SpriteRenderer::order)
+            .Field("flipX", &SpriteRenderer::flipX)
+            .Field("flipY", &SpriteRenderer::flipY)
+            .Field("size", &SpriteRenderer::size);
+    }
+
+    void Draw(gfx::Renderer& renderer) override;
+    DrawLayer Layer() const override { return layer; }
+    int Order() const override { return order; }
+    float Depth() const override;
+    bool Covers(glm::vec2 screen) const override;
+    Component& AsComponent() override { return *this; }
+
+    /// The four world-space corners: bottom-left, bottom-right, top-right, top-left.
+    std::array<glm::vec3, 4> Corners() const;
+
+    std::shared_ptr<const Sprite> sprite;
+    glm::vec4 color{1};
+    DrawLayer layer = DrawLayer::Default;
+    int order = 0;
+    bool flipX = false;
+    bool flipY = false;
+    /// Drawn size in units for nine-sliced sprites; zero draws the sprite at its own size.
+    glm::vec2 size{0};
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Collects what is visible and draws it back to front each frame.
+class RenderSystem {
+public:
+    static void Add(Drawable& d);
+    static void Remove(Drawable& d);
+    /// Visible drawables, back to front.
+    static std::vector<Drawable*> Sorted();
+    static void Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer);
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/tween/TweenAnimation.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void TweenAnimation::Describe(Type<TweenAnimation>& type) {
+    type.Field("id", &TweenAnimation::id)
+        .Field("kind", &TweenAnimation::kind)
+        .Field("to", &TweenAnimation::to)
+        .Field("duration", &TweenAnimation::duration)
+        .Field("delay", &TweenAnimation::delay)
+        .Field("ease", &TweenAnimation::ease)
+        .Field("loops", &TweenAnimation::loops)
+        .Field("loopType", &TweenAnimation::loopType)
+        .Field("relative", &TweenAnimation::relative)
+        .Field("autoPlay", &TweenAnimation::autoPlay)
+        .Field("vibrato", &TweenAnimation::vibrato)
+        .Field("elasticity", &TweenAnimation::elasticity)
+        .Field("jumpPower", &TweenAnimation::jumpPower)
+        .Operation("Play", &TweenAnimation::Play)
+        .Operation("PlayById", &TweenAnimation::PlayById)
+        .Operation("Stop", &TweenAnimation::Stop);
+}
+
+void TweenAnimation::Start() {
+    if (autoPlay) Play();
+}
+
+void TweenAnimation::PlayById(std::string wanted) {
+    if (wanted == id) Play();
+}
+
+void TweenAnimation::Stop() {
+    if (running_) running_->Kill();
+}
+
+void TweenAnimation::Play() {
+    Stop();
+    Handle<Transform> t(&GetTransform());
+    tween::Tween* made = nullptr;
+    switch (kind) {
+        case Kind::LocalMove:
+            made = &tween::LocalMove(t, to, duration);
+            break;
+        case Kind::LocalRotate:
+            made = &tween::LocalRotate(t, to, duration);
+            break;
+        case Kind::Scale:
+            made = &tween::Scale(t, to, duration);
+            break;
+        case Kind::PunchScale:
+            made = &tween::PunchScale(t, to, duration, vibrato, elasticity);
+            break;
+        case Kind::PunchRotation:
+            made = &tween::PunchRotation(t, to, duration, vibrato, elasticity);
+            break;
+        case Kind::Jump:
+            made = &tween::LocalJump(t, to, jumpPower, 1, duration);
+            break;
+    }
+    if (kind != Kind::PunchScale && kind != Kind::PunchRotation) made->Ease(ease);
+    made->Delay(delay).Loops(loops, loopType).Relative(relative);
+    running_ = tween::TweenHandle(made);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A tween described in content and played by itself or by id: a bouncing button, a swaying sign.
+
+#include <string>
+
+#include "engine/data/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+GILVO_ENUM_NAMES(tween::Easing, "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
+                 "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InExpo", "OutExpo", "InOutExpo",
+                 "InCirc", "OutCirc", "InOutCirc", "InBack", "OutBack", "InOutBack", "InElastic", "OutElastic",
+                 "InOutElastic", "InBounce", "OutBounce", "InOutBounce")
+GILVO_ENUM_NAMES(tween::LoopType, "Restart", "Yoyo", "Incremental")
+
+namespace engine {
+
+class TweenAnimation : public Component {
+public:
+    enum class Kind { LocalMove, LocalRotate, Scale, PunchScale, PunchRotation, Jump };
+
+    static void Describe(Type<TweenAnimation>& type);
+
+    void Play();
+    /// Plays when `id` matches (several animations may share an object).
+    void PlayById(std::string id);
+    void Stop();
+
+    std::string id;
+    Kind kind = Kind::Scale;
+    glm::vec3 to{1};
+    float duration = 1;
+    float delay = 0;
+    tween::Easing ease = tween::kDefaultEase;
+    int loops = 1;
+    tween::LoopType loopType = tween::LoopType::Restart;
+    bool relative = false;
+    bool autoPlay = true;
+    int vibrato = 10;
+    float elasticity = 1;
+    float jumpPower = 1;
+
+protected:
+    void Start() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    tween::TweenHandle running_;
+};
+
+}  // namespace engine
+
+GILVO_ENUM_NAMES(engine::TweenAnimation::Kind, "LocalMove", "LocalRotate", "Scale", "PunchScale", "PunchRotation",
+                 "Jump")
