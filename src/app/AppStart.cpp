@@ -1,0 +1,49 @@
+#include "app/AppStart.h"
+
+#include <cstdio>
+
+#include "platform/DataFolders.h"
+#include "platform/Settings.h"
+
+namespace app {
+
+void AddCommonOptions(CLI::App& cli, CommonOptions& options) {
+    cli.add_option("--data-dir", options.dataDir, "folder for settings and saved files");
+    cli.add_option("--config", options.configFile, "YAML configuration file");
+    cli.add_option("--size", options.size, "window size as WxH")->capture_default_str();
+}
+
+bool ParseSize(const std::string& text, glm::ivec2& out) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    constexpr int kMin = 64, kMax = 16384;
+    if (w < kMin || h < kMin || w > kMax || h > kMax) return false;
+    out = {w, h};
+    return true;
+}
+
+std::filesystem::path AssetsFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::current_path() : exe.parent_path()) / "assets";
+}
+
+std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std::string* error) {
+    std::optional<platform::AppConfig> config = platform::AppConfig{};
+    if (!options.configFile.empty()) {
+        config = platform::LoadAppConfig(options.configFile, error);
+        if (!config) return std::nullopt;
+    }
+    const std::filesystem::path data =
+        options.dataDir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    std::string why;
+    if (!platform::EnsureWritableFolder(data, &why)) {
+        *error = "the data folder cannot be used: " + why;
+        return std::nullopt;
+    }
+    platform::Settings::Open(data);
+    return config;
+}
+
+}  // namespace app

@@ -1,0 +1,227 @@
+#include "engine/app/Runtime.h"
+
+#include <SDL.h>
+#include <yaml-cpp/yaml.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gfx/Png.h"
+#include "engine/render/gfx/Renderer.h"
+#include "engine/render/gfx/Window.h"
+#include "engine/ui/Button.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr double kNoDisplayRate = 60;
+
+// Window events into touches and keys. The mouse is touch 0; fingers are 1 and up.
+void PumpEvents(Runtime& runtime, bool& hidden) {
+    SDL_Event e;
+    Input& input = Input::Instance();
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                runtime.RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    Screen::SetWindowSize({e.window.data1, e.window.data2});
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    hidden = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    hidden = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.Press(0, Screen::FromWindow({float(e.button.x), float(e.button.y)}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.Move(0, Screen::FromWindow({float(e.motion.x), float(e.motion.y)}));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.Release(0, Screen::FromWindow({float(e.button.x), float(e.button.y)}));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Touch coordinates come normalised; a finger is never also reported as the mouse.
+                const glm::ivec2 size = Screen::WindowSize();
+                const glm::vec2 p = Screen::FromWindow({e.tfinger.x * float(size.x), e.tfinger.y * float(size.y)});
+                const int id = 1 + int(e.tfinger.fingerId % 1000);
+                if (e.type == SDL_FINGERDOWN)
+                    input.Press(id, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.Move(id, p);
+                else
+                    input.Release(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.BackKey(true);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.BackKey(false);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::vector<std::string> ReadBuildList(const std::filesystem::path& contentFolder, std::string* error) {
+    std::vector<std::string> list;
+    const auto file = contentFolder / "build.yaml";
+    try {
+        YAML::Node doc = YAML::LoadFile(file.string());
+        for (const auto& s : doc["scenes"]) list.push_back(s.as<std::string>());
+    } catch (const YAML::Exception& e) {
+        *error = "content/build.yaml: " + e.msg;
+    }
+    return list;
+}
+
+}  // namespace
+
+std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
+    auto content = std::make_unique<Content>(assets / "content");
+    AddSpriteKind(*content, assets.string());
+    AddAudioKind(*content, assets.string());
+    return content;
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {}
+
+Runtime::~Runtime() {
+    world_.reset();
+    content_.reset();
+    renderer_.reset();
+    window_.reset();
+    audio::Device::Instance().Close();
+}
+
+bool Runtime::OpenWindow(bool visible, std::string* error) {
+    gfx::WindowOptions w;
+    w.width = options_.size.x;
+    w.height = options_.size.y;
+    w.fullscreen = options_.fullscreen;
+    w.visible = visible;
+    window_ = gfx::Window::Create(w, error);
+    if (!window_) return false;
+    renderer_ = std::make_unique<gfx::Renderer>();
+    if (!renderer_->Init(error)) {
+        renderer_.reset();
+        window_.reset();
+        return false;
+    }
+    Screen::SetWindowSize(window_->DrawableSize());
+    return true;
+}
+
+bool Runtime::Start(std::string* error) {
+    Screen::SetWindowSize(options_.size);
+    if (options_.window && options_.draw && !OpenWindow(true, error)) return false;
+
+    audio::Device::Instance().Open(options_.loopbackAudio ? audio::DeviceMode::Loopback : audio::DeviceMode::Default);
+
+    const auto contentFolder = options_.assets / "content";
+    if (!std::filesystem::is_directory(contentFolder)) {
+        *error = "no content at " + contentFolder.string() + " (was the bake run?)";
+        return false;
+    }
+    content_ = OpenContent(options_.assets);
+
+    world_ = std::make_unique<World>();
+    InstallStages(*world_);
+    world_->AddStage(Stage::Input, [] {
+        Input::Instance().BeginFrame();
+        PointerSystem::Instance().Process();
+    });
+    world_->AddStage(Stage::EndOfFrame, [this] { audio::Device::Instance().Update(world_->Time().unscaledDeltaTime); });
+    world_->SetSceneSource([this](std::string_view name, std::string* why) -> std::unique_ptr<Object> {
+        try {
+            return content_->BuildScene(name);
+        } catch (const ContentError& e) {
+            *why = e.what();
+            return nullptr;
+        }
+    });
+
+    // Until a framework takes over the common sounds, buttons click through one kept source.
+    Object& sounds = world_->CreateObject("Engine Sounds");
+    world_->KeepAcrossScenes(sounds);
+    Handle<AudioSource> effects(&sounds.AddComponent<AudioSource>());
+    Button::SetSoundPlayer([effects](const std::shared_ptr<const AudioClip>& clip) {
+        if (effects && clip) effects->PlayOneShot(clip);
+    });
+
+    buildList_ = ReadBuildList(contentFolder, error);
+    if (buildList_.empty()) {
+        if (error->empty()) *error = "content/build.yaml lists no scenes";
+        return false;
+    }
+    const std::string first = options_.firstScene.empty() ? buildList_.front() : options_.firstScene;
+    try {
+        content_->BuildScene(first);  // reports a broken first scene as one clear message
+    } catch (const ContentError& e) {
+        *error = e.what();
+        return false;
+    }
+    if (!world_->LoadSceneNow(first, LoadMode::Single, error)) return false;
+    return true;
+}
+
+void Runtime::Frame(double seconds) {
+    if (beforeFrame) beforeFrame();
+    world_->Step(seconds);
+    Draw();
+}
+
+void Runtime::Draw() {
+    if (!renderer_ || !window_ || window_->IsHidden()) return;
+    RenderSystem::Draw(*renderer_, window_->DrawableSize());
+    window_->Swap();
+}
+
+int Runtime::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool hidden = false;
+    while (!quit_) {
+        PumpEvents(*this, hidden);
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (beforeFrame) beforeFrame();
+        world_->Step(dt);
+        if (!hidden) Draw();
+        // Vsync paces the loop where there is a display; below the target rate, or hidden, sleep the rest.
+        const double rate = targetFrameRate > 0 ? targetFrameRate : kNoDisplayRate;
+        const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        const double budget = 1.0 / (hidden ? kNoDisplayRate / 4 : rate);
+        if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+    return 0;
+}
+
+bool Runtime::Shot(const std::filesystem::path& file, std::string* error) {
+    if (!renderer_ && !OpenWindow(false, error)) return false;
+    RenderSystem::Draw(*renderer_, window_->DrawableSize());
+    glm::ivec2 size;
+    auto pixels = renderer_->ReadPixels(size);
+    return gfx::WritePng(file, size, pixels, error);
+}
+
+}  // namespace engine

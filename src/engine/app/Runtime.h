@@ -1,0 +1,73 @@
+#pragma once
+// The running engine: window and drawing (or none), sound, content, the world and its frame loop.
+
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/data/Content.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace gfx {
+class Window;
+class Renderer;
+}  // namespace gfx
+
+struct RuntimeOptions {
+    std::filesystem::path assets;  // the baked assets folder (content/, sprites/, sounds/, fonts/)
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    bool window = true;          // false: no window until a picture is asked for
+    bool draw = true;            // false: no drawing at all (game logic only)
+    bool loopbackAudio = false;  // mix into memory, as the test driver hears it
+    std::string firstScene;      // empty: the first of the build list
+};
+
+/// The content under a baked assets folder, with every asset kind the engine knows.
+std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets);
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+
+    /// Opens what the options ask for; false with one clear message when it cannot.
+    bool Start(std::string* error);
+    /// One frame of `seconds` (clamped by the world).
+    void Frame(double seconds);
+    /// The real loop: follows the display's refresh under the target rate until the window closes.
+    int Run();
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+    /// Draws the current state and writes it as a PNG, opening an offscreen surface if there is none.
+    bool Shot(const std::filesystem::path& file, std::string* error);
+
+    World& GetWorld() { return *world_; }
+    Content& GetContent() { return *content_; }
+    /// The scene names in build order (the build list), from content/build.yaml.
+    const std::vector<std::string>& BuildList() const { return buildList_; }
+    int targetFrameRate = 60;
+
+    /// Told each frame before the world steps (the driver's finger acts here).
+    std::function<void()> beforeFrame;
+
+private:
+    bool OpenWindow(bool visible, std::string* error);
+    void Draw();
+
+    RuntimeOptions options_;
+    std::unique_ptr<gfx::Window> window_;
+    std::unique_ptr<gfx::Renderer> renderer_;
+    std::unique_ptr<Content> content_;
+    std::unique_ptr<World> world_;
+    std::vector<std::string> buildList_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,348 @@
+#include "play/Driver.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/AppStart.h"
+#include "app/Modules.h"
+#include "engine/audio/device/Clip.h"
+#include "engine/audio/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Random.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Url.h"
+
+namespace play {
+namespace {
+
+double WallNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double PeakMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+bool IsInside(const engine::Object* o, const engine::Object* ancestor) {
+    for (; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string DriverStats::Json() const {
+    nlohmann::json j = {{"game_seconds", gameSeconds},
+                        {"wall_seconds", wallSeconds},
+                        {"faults", faults},
+                        {"frame_ms_p50", frameMsP50},
+                        {"frame_ms_p99", frameMsP99},
+                        {"frame_ms_max", frameMsMax},
+                        {"blocked_seconds_max", blockedSecondsMax},
+                        {"peak_mib", peakMiB}};
+    return j.dump();
+}
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {
+    if (!options_.print) options_.print = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+}
+
+Driver::~Driver() {
+    runtime_.reset();
+    platform::SetUrlRecorder(nullptr);
+    engine::audio::Device::Instance().SetPlayObserver(nullptr);
+    platform::RemoveLogSink(sink_);
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir_, ec);
+    }
+}
+
+void Driver::Print(const std::string& kind, const std::string& text) {
+    const double t = runtime_ && engine::World::Exists() ? World().Time().unscaledTime : 0;
+    options_.print(fmt::format("[{:.2f}] {} {}", t, kind, text));
+    seen_.push_back({kind, text});
+}
+
+bool Driver::Fail(const std::string& why) {
+    failed_ = true;
+    Print("error", why);
+    return false;
+}
+
+bool Driver::Start() {
+    wallStart_ = WallNow();
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    sink_ = platform::AddLogSink([this](platform::LogKind kind, std::string_view text) {
+        Print(std::string(platform::LogKindName(kind)), std::string(text));
+    });
+    platform::SetUrlRecorder([this](std::string_view url) { Print("url", std::string(url)); });
+    engine::Random::Instance().Seed(options_.seed);
+
+    app::CommonOptions common;
+    if (options_.dataDir.empty()) {
+        tempDir_ = std::filesystem::temp_directory_path() / fmt::format("gilvo-play-{}-{}", ::getpid(), options_.seed);
+        std::filesystem::remove_all(tempDir_);
+        std::filesystem::create_directories(tempDir_ / "data");
+        common.dataDir = (tempDir_ / "data").string();
+    } else {
+        common.dataDir = options_.dataDir.string();
+    }
+    common.configFile = options_.configFile.string();
+    std::string error;
+    if (!app::PrepareData(common, &error)) return Fail(error);
+    app::RegisterModules();
+
+    engine::RuntimeOptions ro;
+    ro.assets = options_.assets.empty() ? app::AssetsFolder() : options_.assets;
+    ro.size = options_.size;
+    ro.draw = options_.draw;
+    ro.window = options_.draw;
+    ro.loopbackAudio = true;
+    runtime_ = std::make_unique<engine::Runtime>(ro);
+    engine::audio::Device::Instance().SetPlayObserver(
+        [this](const engine::audio::Clip& clip, float) { Print("sound", clip.Name()); });
+    if (!runtime_->Start(&error)) return Fail(error);
+    World().OnSceneLoaded([this](engine::Scene& s) { Print("scene", s.Name()); });
+    if (auto* active = World().ActiveScene()) Print("scene", active->Name());
+    return true;
+}
+
+void Driver::Step() {
+    const double start = WallNow();
+    runtime_->Frame(kStep);
+    if (options_.draw) frameMs_.push_back((WallNow() - start) * 1000);
+}
+
+void Driver::Frames(int n) {
+    for (int i = 0; i < n; ++i) Step();
+}
+
+void Driver::Wait(double seconds) { Frames(std::max(1, int(seconds / kStep + 0.5))); }
+
+void Driver::Touched() { seen_.clear(); }
+
+bool Driver::Resolve(const std::string& target, glm::vec2& point, engine::Object** object, std::string* why) {
+    if (object) *object = nullptr;
+    float fx = 0, fy = 0;
+    char comma = 0, extra = 0;
+    if (std::sscanf(target.c_str(), "%f%c%f%c", &fx, &comma, &fy, &extra) == 3 && comma == ',') {
+        point = {fx * engine::Screen::Width(), (1 - fy) * engine::Screen::Height()};
+        return true;
+    }
+    engine::Object* o = World().Find(target);
+    if (!o) {
+        *why = "no active object \"" + target + "\"";
+        return false;
+    }
+    if (object) *object = o;
+    auto* drawable = o->GetComponentInChildren<engine::SpriteRenderer>();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!drawable || !camera) {
+        *why = "\"" + target + "\" shows nothing to touch";
+        return false;
+    }
+    const auto corners = drawable->Corners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    point = camera->WorldToScreen(centre);
+    if (point.x < 0 || point.y < 0 || point.x > engine::Screen::Width() || point.y > engine::Screen::Height()) {
+        *why = "\"" + target + "\" is off the screen";
+        return false;
+    }
+    return true;
+}
+
+bool Driver::Press(const std::string& target) {
+    glm::vec2 p;
+    engine::Object* object = nullptr;
+    std::string why;
+    if (!Resolve(target, p, &object, &why)) return Fail(why);
+    if (object) {
+        engine::Object* hit = engine::PointerSystem::Instance().Pick(p);
+        if (!IsInside(hit, object))
+            return Fail("\"" + target + "\" is covered by " + (hit ? "\"" + hit->Path() + "\"" : "nothing there"));
+    }
+    Touched();
+    finger_ = p;
+    fingerDown_ = true;
+    engine::Input::Instance().Press(0, p);
+    Step();
+    return true;
+}
+
+bool Driver::Release() {
+    if (!fingerDown_) return Fail("release: no finger is down");
+    Touched();
+    engine::Input::Instance().Release(0, finger_);
+    fingerDown_ = false;
+    Step();
+    return true;
+}
+
+bool Driver::Tap(const std::string& target) { return Press(target) && Release(); }
+
+bool Driver::Move(const std::string& target, double seconds) {
+    if (!fingerDown_) return Fail("move: no finger is down");
+    glm::vec2 to;
+    std::string why;
+    if (!Resolve(target, to, nullptr, &why)) return Fail(why);
+    Touched();
+    const glm::vec2 from = finger_;
+    const int steps = std::max(1, int(seconds / kStep + 0.5));
+    for (int i = 1; i <= steps; ++i) {
+        finger_ = from + (to - from) * (float(i) / float(steps));
+        engine::Input::Instance().Move(0, finger_);
+        Step();
+    }
+    return true;
+}
+
+bool Driver::Drag(const std::string& from, const std::string& to, double seconds) {
+    return Press(from) && Move(to, seconds) && Release();
+}
+
+void Driver::Back() {
+    Touched();
+    engine::Input::Instance().BackKey(true);
+    Step();
+    engine::Input::Instance().BackKey(false);
+    Step();
+}
+
+bool Driver::Until(const std::string& kind, const std::string& what, double limitSeconds) {
+    auto met = [&] {
+        if (kind == "object") return World().Find(what) != nullptr;
+        for (const auto& s : seen_) {
+            if (kind == "scene" && s.kind == "scene" && s.text == what) return true;
+            if (kind == "event" && s.kind == "event" && (s.text == what || s.text.rfind(what + " ", 0) == 0))
+                return true;
+            if (kind == "log" && s.kind != "error" && s.text.find(what) != std::string::npos) return true;
+        }
+        return false;
+    };
+    if (kind != "scene" && kind != "object" && kind != "event" && kind != "log")
+        return Fail("until: expected scene, object, event or log, not \"" + kind + "\"");
+    const double deadline = World().Time().unscaledTime + limitSeconds;
+    while (!met()) {
+        if (World().Time().unscaledTime >= deadline)
+            return Fail(fmt::format("until {} {}: not met after {:.0f} s", kind, what, limitSeconds));
+        Step();
+    }
+    return true;
+}
+
+bool Driver::Switch(const std::string& scene) {
+    if (!runtime_->GetContent().HasScene(scene)) return Fail("switch: no scene named \"" + scene + "\"");
+    Touched();
+    World().LoadScene(scene, engine::LoadMode::Single);
+    return Until("scene", scene);
+}
+
+bool Driver::Shot(const std::filesystem::path& file) {
+    std::string why;
+    if (!runtime_->Shot(file, &why)) return Fail("shot: " + why);
+    return true;
+}
+
+void Driver::Monkey(double seconds, bool stay) {
+    auto& rng = engine::Random::Instance();
+    const double end = World().Time().unscaledTime + seconds;
+    auto randomPoint = [&] {
+        return glm::vec2(rng.Range(0.f, engine::Screen::Width()), rng.Range(0.f, engine::Screen::Height()));
+    };
+    while (World().Time().unscaledTime < end) {
+        const int action = rng.Range(0, 10);
+        Touched();
+        if (action < 6) {  // a tap
+            finger_ = randomPoint();
+            engine::Input::Instance().Press(0, finger_);
+            Step();
+            engine::Input::Instance().Release(0, finger_);
+            Step();
+        } else if (action < 8) {  // a drag
+            glm::vec2 from = randomPoint(), to = randomPoint();
+            engine::Input::Instance().Press(0, from);
+            Step();
+            for (int i = 1; i <= 12; ++i) {
+                engine::Input::Instance().Move(0, from + (to - from) * (float(i) / 12.f));
+                Step();
+            }
+            engine::Input::Instance().Release(0, to);
+            Step();
+        } else if (action == 8 && !stay) {
+            engine::Input::Instance().BackKey(true);
+            Step();
+            engine::Input::Instance().BackKey(false);
+            Step();
+        } else if (action == 9) {
+            World().SetPaused(true);
+            Step();
+            World().SetPaused(false);
+            Step();
+        }
+        runtime_->RequestQuit();  // quitting is ignored: the monkey plays on
+        Frames(rng.Range(1, 20));
+    }
+}
+
+std::string Driver::Tree() {
+    std::string out;
+    engine::Camera* camera = engine::Camera::Main();
+    std::function<void(engine::Object&, int)> walk = [&](engine::Object& o, int depth) {
+        if (!o.ActiveInHierarchy()) return;
+        std::string line(size_t(depth * 2), ' ');
+        line += o.Name();
+        std::string types;
+        for (size_t i = 1; i < o.Components().size(); ++i)
+            types += (types.empty() ? "" : ", ") + o.Components()[i]->TypeName();
+        if (!types.empty()) line += " [" + types + "]";
+        if (auto* r = o.GetComponent<engine::SpriteRenderer>(); r && camera) {
+            const auto c = r->Corners();
+            const glm::vec2 p = camera->WorldToScreen((c[0] + c[2]) * 0.5f);
+            line += fmt::format(" @{:.3f},{:.3f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
+        }
+        out += line + "\n";
+        for (engine::Object* child : o.GetTransform().ChildObjects()) walk(*child, depth + 1);
+    };
+    for (engine::Scene* s : World().Scenes())
+        for (auto& root : s->Roots()) walk(*root, 0);
+    return out;
+}
+
+int Driver::Faults() const { return runtime_ && engine::World::Exists() ? runtime_->GetWorld().FaultCount() : 0; }
+
+DriverStats Driver::Stats() const {
+    DriverStats s;
+    s.gameSeconds = runtime_ ? runtime_->GetWorld().Time().unscaledTime : 0;
+    s.wallSeconds = WallNow() - wallStart_;
+    s.faults = Faults();
+    s.frameMsP50 = Percentile(frameMs_, 0.5);
+    s.frameMsP99 = Percentile(frameMs_, 0.99);
+    s.frameMsMax = frameMs_.empty() ? 0 : *std::max_element(frameMs_.begin(), frameMs_.end());
+    s.peakMiB = PeakMiB();
+    return s;
+}
+
+}  // namespace play

@@ -1,0 +1,96 @@
+#pragma once
+// The test driver: runs the app in steps of 1/60 s with no display, and acts on it only as a finger does.
+//
+// A target is "X,Y" (fractions of the screen from the top left) or an object's name or path; it becomes a screen
+// point that goes through the real hit test, so a covered or off-screen button fails.
+
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Runtime.h"
+
+namespace play {
+
+struct DriverOptions {
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed at the end
+    std::filesystem::path configFile;
+    glm::ivec2 size{1280, 720};
+    uint64_t seed = 1;
+    bool draw = true;
+    std::filesystem::path assets;                        // empty: next to the executable
+    std::function<void(const std::string& line)> print;  // every output line; stdout by default
+};
+
+struct DriverStats {
+    double gameSeconds = 0, wallSeconds = 0;
+    int faults = 0;
+    double frameMsP50 = 0, frameMsP99 = 0, frameMsMax = 0;
+    double blockedSecondsMax = 0;
+    double peakMiB = 0;
+    std::string Json() const;
+};
+
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    /// Starts the app; false with the reason printed as an error line.
+    bool Start();
+    /// Runs one script command; false (with an error line) when it fails.
+    bool Command(const std::string& line);
+    /// Runs a whole script, stopping at the first failure.
+    bool Script(const std::string& text);
+
+    // The commands, for playthroughs in C++.
+    bool Tap(const std::string& target);
+    bool Press(const std::string& target);
+    bool Move(const std::string& target, double seconds);
+    bool Release();
+    bool Drag(const std::string& from, const std::string& to, double seconds);
+    void Back();
+    void Wait(double seconds);
+    void Frames(int n);
+    bool Until(const std::string& kind, const std::string& what, double limitSeconds = kUntilLimit);
+    bool Switch(const std::string& scene);
+    bool Shot(const std::filesystem::path& file);
+    void Monkey(double seconds, bool stay);
+    std::string Tree();
+
+    /// The screen point (virtual pixels) a target names, or false with a reason.
+    bool Resolve(const std::string& target, glm::vec2& point, engine::Object** object, std::string* why);
+
+    engine::Runtime& Runtime() { return *runtime_; }
+    engine::World& World() { return runtime_->GetWorld(); }
+    DriverStats Stats() const;
+    int Faults() const;
+    void Print(const std::string& kind, const std::string& text);
+
+    static constexpr double kStep = 1.0 / 60;
+    static constexpr double kUntilLimit = 60;
+
+private:
+    struct Seen {
+        std::string kind, text;
+    };
+    void Step();
+    void Touched();
+    bool Fail(const std::string& why);
+
+    DriverOptions options_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::filesystem::path tempDir_;
+    std::vector<Seen> seen_;  // since the last touch or key
+    std::vector<double> frameMs_;
+    double wallStart_ = 0;
+    glm::vec2 finger_{0};
+    bool fingerDown_ = false;
+    int sink_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace play
