@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/data/Codec.h"
+#include "engine/data/TextAsset.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -294,6 +295,8 @@ Content::Content(std::filesystem::path folder) : folder_(std::move(folder)) {
     if (gContent) throw std::logic_error("only one content set at a time");
     gContent = this;
     IndexScenes();
+    AddAssetKind<TextAsset>(
+        [this](std::string_view name, std::string* error) { return TextAsset::Load(folder_, name, error); });
 }
 
 Content::~Content() { gContent = nullptr; }

@@ -3,7 +3,8 @@
 //
 // Files live under the content folder: "<folder>/<Name>.scene.yaml" is the scene <Name>; "<folder>/<name>.yaml" is
 // the template "<folder>/<name>"; "<folder>/<name>.asset.yaml" is a data asset. Paths inside a file are relative to
-// its root object ("." is the root itself); "@folder/name" names a template.
+// its root object ("." is the root itself); "@folder/name" names a template. "<folder>/<name>.json" is the text asset
+// "<folder>/<name>" (engine/data/TextAsset.h). A template may carry labels at its root ("labels: [GamePrefabs]").
 
 #include <filesystem>
 #include <functional>

@@ -1,0 +1,118 @@
+#include "utilities/AssetLocations.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/data/Content.h"
+#include "engine/data/TextAsset.h"
+#include "engine/scene/Object.h"
+#include "utilities/TypeNames.h"
+
+namespace utilities {
+namespace {
+
+constexpr std::string_view kTemplateSuffix = ".yaml";
+constexpr std::string_view kSceneSuffix = ".scene.yaml";
+constexpr std::string_view kDataAssetSuffix = ".asset.yaml";
+constexpr std::string_view kLabelsKey = "labels";
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+/// Content names of the files under the content folder with `suffix` for which `accept` holds, sorted.
+template <class F>
+std::vector<std::string> NamesWith(std::string_view suffix, F accept) {
+    const auto& folder = engine::Content::Current().Folder();
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string rel = std::filesystem::relative(it->path(), folder, ec).generic_string();
+        if (!EndsWith(rel, suffix) || !accept(it->path(), rel)) continue;
+        out.push_back(rel.substr(0, rel.size() - suffix.size()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool CarriesLabel(const std::filesystem::path& file, std::string_view label) {
+    try {
+        const YAML::Node labels = YAML::LoadFile(file.string())[std::string(kLabelsKey)];
+        if (!labels || !labels.IsSequence()) return false;
+        for (const auto& l : labels)
+            if (l.IsScalar() && l.Scalar() == label) return true;
+    } catch (const YAML::Exception&) {
+        // A broken file carries no label here; the content check reports it.
+    }
+    return false;
+}
+
+}  // namespace
+
+LabelTable AssetLocations::DefaultLabels() {
+    return {{"GamePrefabs", typeid(engine::Object)},
+            {"Sprites", typeid(SpriteKind)},
+            {"SpriteAtlas", typeid(SpriteAtlasKind)},
+            {std::string(kTextLabel), typeid(engine::TextAsset)},
+            {"Audios", typeid(AudioClipKind)}};
+}
+
+std::optional<std::vector<std::string>> AssetLocations::Find(std::string_view label, std::type_index kind) {
+    if (!engine::Content::Exists()) return std::nullopt;
+    if (kind == typeid(engine::Object))
+        return NamesWith(kTemplateSuffix, [label](const std::filesystem::path& file, const std::string& rel) {
+            return !EndsWith(rel, kSceneSuffix) && !EndsWith(rel, kDataAssetSuffix) && CarriesLabel(file, label);
+        });
+    if (kind == typeid(engine::TextAsset) && label == kTextLabel)
+        return NamesWith(engine::TextAsset::kSuffix, [](const auto&, const auto&) { return true; });
+    return std::vector<std::string>{};
+}
+
+std::shared_ptr<void> AssetLocations::Load(std::type_index kind, std::string_view name, std::string* error) {
+    if (!engine::Content::Exists()) {
+        if (error) *error = "no content is loaded";
+        return nullptr;
+    }
+    auto& content = engine::Content::Current();
+    if (kind == typeid(engine::Object)) {
+        try {
+            // The content owns its templates; the pointer shares nothing and only marks the load as done.
+            return std::shared_ptr<void>(std::shared_ptr<void>(), &content.Template(name));
+        } catch (const std::exception& e) {
+            if (error) *error = e.what();
+            return nullptr;
+        }
+    }
+    return content.FindAsset(kind, name, error);
+}
+
+std::string AssetLocations::KindName(std::type_index kind) {
+    std::string name = FullTypeName(kind);
+    for (std::string_view separator : {"::", "."})
+        if (auto at = name.rfind(separator); at != std::string::npos) name = name.substr(at + separator.size());
+    return name;
+}
+
+std::vector<std::string> CheckLabelledNames() {
+    std::vector<std::string> problems;
+    for (const auto& [label, kind] : AssetLocations::DefaultLabels()) {
+        const auto names = AssetLocations::Find(label, kind);
+        if (!names) return problems;
+        for (const auto& inner : *names)
+            for (const auto& outer : *names)
+                if (&inner != &outer && outer.find(inner) != std::string::npos)
+                    problems.push_back(
+                        fmt::format("label {}: \"{}\" is contained in \"{}\" and cannot be loaded by "
+                                    "its own name",
+                                    label, inner, outer));
+    }
+    return problems;
+}
+
+}  // namespace utilities
