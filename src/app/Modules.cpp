@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "engine/Engine.h"
+#include "utilities/Utilities.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterModules() {
     if (done) return;
     done = true;
     engine::RegisterEngineTypes();
+    utilities::Register();
 }
 
 }  // namespace app
