@@ -43,6 +43,7 @@ check "first run succeeds: $err" test "$rc" -eq 0
 check "drawing at its own size" test "$(png_size "$assets/sprites/bowl.png" 2>/dev/null)" = 120x80
 check "emoji at 256 px" test "$(png_size "$assets/sprites/emoji/pizza.png" 2>/dev/null)" = 256x256
 check "effect is mono 48 kHz 16-bit" test "$(wav_format "$assets/sounds/pop.wav" 2>/dev/null)" = "1 48000 16"
+check "voice is mono 48 kHz 16-bit" test "$(wav_format "$assets/sounds/yum.wav" 2>/dev/null)" = "1 48000 16"
 check "music is stereo 48 kHz 16-bit" test "$(wav_format "$assets/music/tune.wav" 2>/dev/null)" = "2 48000 16"
 check "music is exactly one loop long" test "$(soxi -s "$assets/music/tune.wav" 2>/dev/null)" = 96000
 peak=$(sox "$assets/sounds/pop.wav" -n stats 2>&1 | awk '/Pk lev dB/ {print $4}')
@@ -95,6 +96,8 @@ error_case "unknown recipe field" shop/sounds/ding.yaml $'kind: synth\nsox: [syn
     "shop/sounds/ding.yaml:3: unknown field 'loud'"
 error_case "clipping peak refused" shop/sounds/ding.yaml $'kind: synth\nsox: [synth, 0.1, sine, 440]\npeak: 0' \
     "shop/sounds/ding.yaml:3: peak"
+error_case "clipping inside the chain" shop/sounds/ding.yaml $'kind: synth\nsox: [synth, 0.1, sine, 440, gain, 12]' \
+    "shop/sounds/ding.yaml: sox WARN"
 error_case "failing tool" shop/sounds/ding.yaml $'kind: synth\nsox: [synth, 0.1, no-such-wave, 440]' \
     "shop/sounds/ding.yaml: sox failed"
 error_case "bar of the wrong length" shop/music/song.yaml \

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kCopyRecipe = "copy 1";
 constexpr const char* kSvgRecipe = "svg 1";
 constexpr const char* kEmojiRecipe = "emoji 1";
-constexpr const char* kSoundRecipe = "sound 1";
+constexpr const char* kSoundRecipe = "sound 3";
 constexpr int kEmojiPixels = 256;
 constexpr const char* kEmojiPrefix = "emoji/";
 constexpr const char* kEmojiPackage = "@iconify-json/fluent-emoji/icons.json";

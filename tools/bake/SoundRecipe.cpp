@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "BakeError.h"
 #include "Process.h"
@@ -37,6 +38,17 @@ void Write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
     if (!out) throw std::runtime_error(fmt::format("{}: cannot write", file.string()));
+}
+
+/// Runs SoX and refuses a chain that clipped on the way: normalising at the end cannot undo a clipped sample.
+void RunSox(const std::vector<std::string>& args) {
+    auto output = Process::Run(args);
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("clipped") != std::string::npos) {
+            throw std::runtime_error(fmt::format("{} (lower the level before that effect)", line));
+        }
+    }
 }
 
 }  // namespace
@@ -88,8 +100,9 @@ void SoundRecipe::BakeSynth(const std::filesystem::path& target) const {
     std::vector<std::string> args = {"sox", "-n",  "-r",           std::to_string(kSampleRate), "-b", "16", "-c", "1",
                                      "-t",  "wav", target.string()};
     args.insert(args.end(), effects_.begin(), effects_.end());
-    args.insert(args.end(), {"gain", "-n", Decibels(peak_)});
-    Process::Run(args);
+    // Mix down before normalising: a chain that ends in several channels would otherwise be averaged after it.
+    args.insert(args.end(), {"channels", "1", "gain", "-n", Decibels(peak_)});
+    RunSox(args);
 }
 
 void SoundRecipe::BakeVoice(const std::filesystem::path& target, const std::filesystem::path& scratch) const {
@@ -104,8 +117,9 @@ void SoundRecipe::BakeVoice(const std::filesystem::path& target, const std::file
         // trim the silence eSpeak NG leaves at both ends
         "silence", "1", "0.01", kSilence, "reverse", "silence", "1", "0.01", kSilence, "reverse"};
     args.insert(args.end(), effects_.begin(), effects_.end());
-    args.insert(args.end(), {"rate", "-v", std::to_string(kSampleRate), "gain", "-n", Decibels(peak_)});
-    Process::Run(args);
+    args.insert(args.end(),
+                {"channels", "1", "rate", "-v", std::to_string(kSampleRate), "gain", "-n", Decibels(peak_)});
+    RunSox(args);
 }
 
 void SoundRecipe::BakeScore(const std::filesystem::path& target, const std::filesystem::path& scratch,
@@ -126,12 +140,15 @@ void SoundRecipe::BakeScore(const std::filesystem::path& target, const std::file
     // a listener hears when the loop repeats, so the seam has no gap and no click.
     auto samples = static_cast<long long>(std::llround(score.LoopSeconds() * kSampleRate));
     const auto length = fmt::format("{}s", samples);
-    Process::Run({"sox", played.string(), "-e", "floating-point", "-b", "32", head.string(), "pad", "0", length, "trim",
-                  "0", length});
-    Process::Run({"sox", played.string(), "-e", "floating-point", "-b", "32", tail.string(), "pad", "0", length, "trim",
-                  length, length});
-    Process::Run({"sox", "-m", "-v", "1",   head.string(),   "-v",   "1",  tail.string(),   "-r",   rate, "-b",  "16",
-                  "-c",  "2",  "-t", "wav", target.string(), "gain", "-n", Decibels(peak_), "trim", "0",  length});
+    RunSox({"sox", played.string(), "-e", "floating-point", "-b", "32", head.string(), "pad", "0", length, "trim", "0",
+            length});
+    RunSox({"sox", played.string(), "-e", "floating-point", "-b", "32", tail.string(), "pad", "0", length, "trim",
+            length, length});
+    // Half of each keeps the sum from clipping; the normalisation after it sets the level.
+    std::vector<std::string> mix = {"sox", "-m", "-v", "0.5", head.string(), "-v", "0.5", tail.string()};
+    mix.insert(mix.end(), {"-r", rate, "-b", "16", "-c", "2", "-t", "wav", target.string()});
+    mix.insert(mix.end(), {"gain", "-n", Decibels(peak_), "trim", "0", length});
+    RunSox(mix);
 }
 
 }  // namespace bake
