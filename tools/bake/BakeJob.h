@@ -14,6 +14,7 @@ struct BakeOptions {
     std::filesystem::path out;
     std::filesystem::path soundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
     std::vector<std::filesystem::path> fontDirs;  // searched before the system's font folders
+    std::filesystem::path tool;                   // this program: a new build of it remakes everything
     unsigned jobs = 0;                            // 0: one per core
     bool verbose = false;
 };

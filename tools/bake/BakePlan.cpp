@@ -19,11 +19,12 @@ namespace bake {
 namespace fs = std::filesystem;
 namespace {
 
-// Bump a recipe's version when the way its outputs are made changes, so that they are all made again.
-constexpr const char* kCopyRecipe = "copy 1";
-constexpr const char* kSvgRecipe = "svg 1";
-constexpr const char* kEmojiRecipe = "emoji 1";
-constexpr const char* kSoundRecipe = "sound 3";
+// What each kind of output is made by. The bake's own program is an input of every output, so a change to how
+// outputs are made remakes them without anyone having to remember to.
+constexpr const char* kCopyRecipe = "copy";
+constexpr const char* kSvgRecipe = "svg";
+constexpr const char* kEmojiRecipe = "emoji";
+constexpr const char* kSoundRecipe = "sound";
 constexpr int kEmojiPixels = 256;
 constexpr const char* kEmojiPrefix = "emoji/";
 constexpr const char* kEmojiPackage = "@iconify-json/fluent-emoji/icons.json";
@@ -117,6 +118,7 @@ BakePlan::BakePlan(const BakeOptions& options) : options_(options) {
 }
 
 void BakePlan::Add(BakeJob job) {
+    if (!options_.tool.empty()) job.inputs.push_back(options_.tool);
     if (!outputs_.insert(job.output).second) {
         errors_.push_back(fmt::format("{}: made twice (from {})", job.output,
                                       job.inputs.empty() ? std::string("?") : job.inputs.front().string()));

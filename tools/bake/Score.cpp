@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -153,9 +154,14 @@ void Score::ParseBar(const YAML::Node& bar, std::int64_t barStart, Track& track)
         if (length <= 0) throw BakeError(file_, Line(bar), fmt::format("'{}': unknown duration", tokens[1]));
         int velocity = track.velocity;
         if (tokens.size() == 3) {
-            int key = ParseKey(tokens[2]);  // a bare number parses the same way
-            if (key < 1) throw BakeError(file_, Line(bar), fmt::format("'{}': velocity is 1 to 127", tokens[2]));
-            velocity = key;
+            const auto& text = tokens[2];
+            bool digits = !text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            });
+            velocity = digits ? std::stoi(text) : 0;
+            if (velocity < 1 || velocity > 127) {
+                throw BakeError(file_, Line(bar), fmt::format("'{}': velocity is 1 to 127", text));
+            }
         }
         if (tokens[0] != "r") {
             for (const auto& pitch : Split(tokens[0], '+')) {
@@ -183,9 +189,9 @@ MidiFile Score::ToMidi(double tailSeconds) const {
         if (!track.drums) {
             channel = nextChannel++;
             if (channel >= MidiFile::kDrumChannel) ++channel;
-            midi.Program(channel, track.program);
             midi.Controller(channel, kControlPan, track.pan);
         }
+        midi.Program(channel, track.program);  // on the drum channel, the program picks the kit
         midi.Controller(channel, kControlVolume, kChannelVolume);
         midi.Controller(channel, kControlReverb, track.reverb);
         for (const auto& note : track.notes) midi.Note(channel, note.key, note.velocity, note.start, note.length);

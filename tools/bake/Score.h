@@ -22,7 +22,8 @@ class RecipeFields;
 ///
 /// Each string in `notes` is one bar of comma-separated events `PITCH DURATION [VELOCITY]`. A pitch is a name such as
 /// C4, F#3 or Bb2 (C4 = key 60), a key number, several joined with '+' for a chord, or r for a rest. A duration is
-/// w, h, q, e or s, optionally dotted ('.') or a triplet ('t').
+/// w, h, q, e or s, optionally dotted ('.') or a triplet ('t'). Drum tracks play on the percussion channel, where a
+/// key is a sound (36 kick, 38 snare, 42 closed hi-hat ...) and `instrument` picks the kit.
 class Score {
 public:
     /// Reads the score's fields from a recipe whose other fields the caller has read.

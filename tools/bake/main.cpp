@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         options.content = std::filesystem::absolute(options.content).lexically_normal();
         options.nodeModules = std::filesystem::absolute(options.nodeModules).lexically_normal();
         options.out = std::filesystem::absolute(options.out).lexically_normal();
+        std::error_code error;
+        options.tool = std::filesystem::read_symlink("/proc/self/exe", error);
         return bake::Baker(options).Run();
     } catch (const std::exception& e) {
         fmt::print(stderr, "gilvo-bake: error: {}\n", e.what());
