@@ -40,8 +40,11 @@ void Write(const std::filesystem::path& file, const std::string& bytes) {
     if (!out) throw std::runtime_error(fmt::format("{}: cannot write", file.string()));
 }
 
-/// Runs SoX and refuses a chain that clipped on the way: normalising at the end cannot undo a clipped sample.
-void RunSox(const std::vector<std::string>& args) {
+/// Runs SoX (args[0] is "sox") and refuses a chain that clipped on the way: normalising at the end cannot undo a
+/// clipped sample.
+void RunSox(std::vector<std::string> args) {
+    // Repeatable mode: noise and dither start from a fixed seed, so a recipe always bakes to the same samples.
+    args.insert(args.begin() + 1, "-R");
     auto output = Process::Run(args);
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
