@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/data/Type.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -11,9 +12,11 @@ void RegisterEngineTypes() {
     auto& registry = Registry::Instance();
     Type<Object> object(registry.Add<Object>("Engine.Object"));
     object.Operation("SetActive", &Object::SetActive);
+    physics2d::Register();
 }
 
 void InstallStages(World& world) {
+    physics2d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });
