@@ -62,6 +62,11 @@ Bounds2D Collider2D::Bounds() const {
     for (b2Fixture* f : *fixtures) {
         b2AABB piece;
         f->GetShape()->ComputeAABB(&piece, f->GetBody()->GetTransform(), 0);
+        if (f->GetType() == b2Shape::e_polygon) {  // without the polygon's collision skin
+            const b2Vec2 skin(f->GetShape()->m_radius, f->GetShape()->m_radius);
+            piece.lowerBound += skin;
+            piece.upperBound -= skin;
+        }
         if (first)
             box = piece;
         else

@@ -20,6 +20,7 @@ constexpr float kMinArea2 = 1e-6f;                  // twice the smallest piece 
 constexpr float kMinRadius = 0.5f * b2_linearSlop;  // smaller circles are skipped
 constexpr float kDefaultInertia = 0.1f;             // per unit of mass, for a body with no shapes
 constexpr float kPointProbe = 1e-4f;
+constexpr float kMinScale = 1e-6f;
 
 struct Frame2D {
     glm::vec2 position;
@@ -316,7 +317,8 @@ void Simulation::SyncCollider(ColliderEntry& e) {
     DestroyFixtures(e);
     e.key = std::move(key);
     auto map = [&toBody](glm::vec2 q) { return glm::vec2(toBody * glm::vec4(q, 0, 1)); };
-    const float radiusScale = std::max(glm::length(glm::vec2(toBody[0])), glm::length(glm::vec2(toBody[1])));
+    const float scaleX = glm::length(glm::vec2(toBody[0])), scaleY = glm::length(glm::vec2(toBody[1]));
+    const float radiusScale = std::max(scaleX, scaleY), minScale = std::min(scaleX, scaleY);
 
     b2FixtureDef def;
     def.density = kDensity;
@@ -327,6 +329,7 @@ void Simulation::SyncCollider(ColliderEntry& e) {
     for (const ShapePiece& p : pieces) {
         if (p.kind == ShapePiece::Kind::Circle) {
             const float radius = p.radius * radiusScale;
+            if (!(minScale > kMinScale)) continue;                           // flattened on an axis: no fixture
             if (!(radius > kMinRadius) || !std::isfinite(radius)) continue;  // degenerate: no fixture
             b2CircleShape circle;
             circle.m_p = ToB2(map(p.center));
