@@ -120,6 +120,21 @@ TEST_F(Physics, StaticTriggersMovedByTransformSeeEachOtherAndKinematicBodies) {
     EXPECT_THAT(ears.log, testing::ElementsAre("TriggerEnter:B", "TriggerEnter:K"));
 }
 
+TEST_F(Physics, DeactivatingAnObjectEndsItsTriggerContactsOnceAndForAll) {
+    auto& zone = Box("Zone", {0, 0, 0}, {4, 4});
+    zone.isTrigger = true;
+    auto& ears = zone.GetObject().AddComponent<Listener>();
+    auto& coin = Box("Coin", {0, 0, 0});
+    Steps(2);
+    coin.GetObject().SetActive(false);
+    Steps(2);
+    EXPECT_THAT(ears.log, testing::ElementsAre("TriggerEnter:Coin", "TriggerStay:Coin", "TriggerExit:Coin"));
+    EXPECT_THAT(Physics2D::OverlapPointAll({0, 0}), testing::ElementsAre(&zone));
+    coin.GetObject().SetActive(true);
+    Steps(1);
+    EXPECT_EQ("TriggerEnter:Coin", ears.log.back());
+}
+
 TEST_F(Physics, ColliderWithoutBodyFollowsATransformWriteInTheNextQuery) {
     auto& box = Box("Box", {0, 0, 0});
     EXPECT_EQ(&box, Physics2D::OverlapPoint({0, 0}));
