@@ -4,6 +4,7 @@
 #include "engine/data/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -21,9 +22,11 @@ void RegisterEngineTypes() {
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
+    physics2d::Register();
 }
 
 void InstallStages(World& world) {
+    physics2d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });

@@ -28,10 +28,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot) {
 }
 
 void AddAudioKind(Content& content, const std::string& assetsFolder) {
+    // Effects and voices bake to sounds/, scores to music/; a name finds either.
     const std::filesystem::path sounds = std::filesystem::path(assetsFolder) / "sounds";
-    content.AddAssetKind<AudioClip>([sounds](std::string_view name, std::string* error) {
-        const auto file = sounds / (std::string(name) + ".wav");
+    const std::filesystem::path music = std::filesystem::path(assetsFolder) / "music";
+    content.AddAssetKind<AudioClip>([sounds, music](std::string_view name, std::string* error) {
+        auto file = sounds / (std::string(name) + ".wav");
         std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) file = music / (std::string(name) + ".wav");
         if (!std::filesystem::exists(file, ec)) {
             if (error) *error = "no sound named \"" + std::string(name) + "\"";
             return std::shared_ptr<AudioClip>();

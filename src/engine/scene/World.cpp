@@ -495,8 +495,10 @@ void World::Step(double realSeconds) {
     ++clock_.frame;
     clock_.unscaledDeltaTime = float(step);
     clock_.unscaledTime += step;
-    clock_.deltaTime = float(step * clock_.timeScale);
-    clock_.time += clock_.deltaTime;
+    // The clocks add in double: float frame steps would drift and skip a physics step now and then.
+    const double scaled = step * double(clock_.timeScale);
+    clock_.deltaTime = float(scaled);
+    clock_.time += scaled;
 
     for (auto& s : stages_[int(Stage::Input)]) s();
     ProcessSceneOperations();

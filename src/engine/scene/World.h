@@ -120,14 +120,16 @@ public:
     void Guard(Component* component, const char* hook, F&& body) {
         Component* outer = running_;
         running_ = component;
+        // The hook may destroy its own object: report through a handle, never the raw pointer.
+        Handle<Component> alive(component);
         try {
             body();
         } catch (const std::exception& e) {
-            Fault(component, hook, e.what());
+            Fault(alive.TryGet(), hook, e.what());
         } catch (...) {
-            Fault(component, hook, "unknown error");
+            Fault(alive.TryGet(), hook, "unknown error");
         }
-        running_ = outer;
+        running_ = alive ? outer : (outer == component ? nullptr : outer);
     }
     void Fault(const Component* component, std::string_view hook, std::string_view what);
     int FaultCount() const { return faults_; }

@@ -1,0 +1,97 @@
+// The home screen as a child meets it: a kitchen, the logo, and a play button that bounces and clicks.
+
+#include <cmath>
+
+#include "PlayFixture.h"
+#include "engine/audio/device/Device.h"
+#include "engine/render/gfx/Renderer.h"
+#include "engine/scene/Transform.h"
+
+namespace playtest {
+namespace {
+
+double Rms(const std::vector<float>& samples, size_t from, size_t to) {
+    double sum = 0;
+    to = std::min(to, samples.size());
+    for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0;
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Home : public Playthrough {
+protected:
+    /// The pixel at fractions of the screen from the top left, from a fresh picture.
+    Pixel At(const std::vector<uint8_t>& rgba, glm::ivec2 size, float fx, float fy) {
+        const int x = int(fx * float(size.x)), y = int((1 - fy) * float(size.y));
+        const size_t i = size_t((y * size.x + x) * 4);
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+};
+
+TEST_F(Home, TheFirstPictureIsTheKitchenWithABouncingPlayButton) {
+    Driver().Wait(0.5);
+    const auto file = std::filesystem::temp_directory_path() / ("gilvo-home-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(Driver().Shot(file)) << Output();
+    std::string error;
+    auto picture = engine::gfx::Texture::Load(file, &error);
+    ASSERT_TRUE(picture) << error;
+    std::filesystem::remove(file);
+    const glm::ivec2 size{picture->Width(), picture->Height()};
+    EXPECT_EQ(glm::ivec2(1280, 720), size);
+
+    // The play button is green in the middle; the wall above it is a light tile; the counter below is wood.
+    glm::vec2 play;
+    std::string why;
+    ASSERT_TRUE(Driver().Resolve("Play", play, nullptr, &why)) << why;
+    const float px = play.x / engine::Screen::Width(), py = 1 - play.y / engine::Screen::Height();
+    const Pixel button = At(picture->Pixels(), size, px - 0.04f, py);
+    EXPECT_GT(button.g, button.r + 40) << "green button";
+    const Pixel wall = At(picture->Pixels(), size, 0.5f, 0.05f);
+    EXPECT_GT(wall.r + wall.g + wall.b, 600) << "light wall tiles";
+    const Pixel wood = At(picture->Pixels(), size, 0.5f, 0.97f);
+    EXPECT_GT(wood.r, wood.b + 40) << "a wooden counter";
+
+    // It bounces by itself.
+    auto* t = &Driver().World().Find("Home/Play")->GetTransform();
+    float smallest = 10, largest = 0;
+    for (int i = 0; i < 90; ++i) {
+        Driver().Frames(1);
+        smallest = std::min(smallest, t->LocalScale().x);
+        largest = std::max(largest, t->LocalScale().x);
+    }
+    EXPECT_LT(smallest, 1.01f);
+    EXPECT_GT(largest, 1.06f);
+}
+
+TEST_F(Home, TappingPlayClicksOverTheMusic) {
+    auto& device = engine::audio::Device::Instance();
+    device.StartCapture();
+    Driver().Wait(1);
+    const auto music = device.TakeCapture();
+    ASSERT_TRUE(Driver().Press("Play")) << Output();
+    device.TakeCapture();
+    ASSERT_TRUE(Driver().Release()) << Output();
+    Driver().Wait(0.03);
+    const auto click = device.TakeCapture();
+    EXPECT_TRUE(Saw("sound click")) << Output();
+
+    // The loudest stretch of music as long as the click's window, against the window with the click in it.
+    double loudestMusic = 0;
+    for (size_t at = 0; at + click.size() <= music.size(); at += click.size() / 4)
+        loudestMusic = std::max(loudestMusic, Rms(music, at, at + click.size()));
+    EXPECT_GT(loudestMusic, 0.01) << "the home music is playing";
+    EXPECT_GT(Rms(click, 0, click.size()), loudestMusic * 1.3) << "the click is heard over the music";
+    for (float s : click) ASSERT_LE(std::fabs(s), 1.0f) << "no clipping";
+}
+
+TEST_F(Home, ATapBesideTheButtonDoesNotClick) {
+    ASSERT_TRUE(Driver().Tap("0.5,0.12")) << Output();
+    Driver().Wait(0.2);
+    EXPECT_FALSE(Saw("sound click"));
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,51 @@
+#pragma once
+// A playthrough: the real app in the test driver, acting only by touch; it may read state to decide.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "play/Driver.h"
+
+namespace playtest {
+
+class Playthrough : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override {
+        if (driver_) {
+            EXPECT_EQ(0, driver_->Faults()) << Output();
+        }
+        driver_.reset();
+    }
+
+    void Start(glm::ivec2 size = {1280, 720}) {
+        driver_.reset();
+        play::DriverOptions options;
+        options.assets = GILVO_ASSETS_DIR;
+        options.size = size;
+        options.print = [this](const std::string& line) { lines_.push_back(line); };
+        driver_ = std::make_unique<play::Driver>(options);
+        ASSERT_TRUE(driver_->Start()) << Output();
+    }
+
+    play::Driver& Driver() { return *driver_; }
+    bool Saw(const std::string& text) const {
+        for (auto& l : lines_)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string Output() const {
+        std::string all;
+        for (auto& l : lines_) all += l + "\n";
+        return all;
+    }
+
+    std::unique_ptr<play::Driver> driver_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace playtest
