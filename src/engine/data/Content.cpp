@@ -470,7 +470,12 @@ std::vector<std::string> Content::CheckAll(std::vector<std::string>* unusedTypes
                        kind != assetFiles_.end()) {
                 std::string why;
                 const std::string name = rel.substr(0, rel.size() - kind->first.size());
-                if (!FindAsset(kind->second, name, &why)) problems.push_back(why);
+                if (!FindAsset(kind->second, name, &why))
+                    for (size_t from = 0; from <= why.size();) {  // one problem a line
+                        const size_t end = std::min(why.find('\n', from), why.size());
+                        problems.push_back(why.substr(from, end - from));
+                        from = end + 1;
+                    }
             } else if (rel.find("/art/") == std::string::npos && rel.find("/sounds/") == std::string::npos &&
                        rel.find("/music/") == std::string::npos && file != "palette.yaml") {
                 Template(rel.substr(0, rel.size() - 5));

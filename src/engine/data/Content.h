@@ -101,9 +101,9 @@ private:
     std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
     std::map<std::type_index, AssetLoader> loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
-    std::vector<std::pair<std::string, std::type_index>> assetFiles_;  // suffix, kind
-    std::vector<std::string> loading_;                                 // templates being built, to refuse cycles
+    std::vector<std::string> loading_;  // templates being built, to refuse cycles
     std::map<std::string, int> typeUses_;
+    std::vector<std::pair<std::string, std::type_index>> assetFiles_;  // suffix, kind
 };
 
 }  // namespace engine
