@@ -1,10 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
     physics2d::Register();
+    animation::Register();
 }
 
 void InstallStages(World& world) {
@@ -30,6 +32,7 @@ void InstallStages(World& world) {
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });
+    animation::Install(world);
 }
 
 }  // namespace engine

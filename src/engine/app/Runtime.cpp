@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/device/Device.h"
 #include "engine/input/Input.h"
@@ -99,6 +100,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     auto content = std::make_unique<Content>(assets / "content");
     AddSpriteKind(*content, assets.string());
     AddAudioKind(*content, assets.string());
+    animation::AddAssetKinds(*content);
     return content;
 }
 

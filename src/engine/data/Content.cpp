@@ -383,6 +383,11 @@ Object& Content::Template(std::string_view name) {
 
 void Content::AddAssetKind(std::type_index kind, AssetLoader loader) { loaders_[kind] = std::move(loader); }
 
+void Content::AddAssetFiles(std::string suffix, std::type_index kind) {
+    std::erase_if(assetFiles_, [&](const auto& entry) { return entry.first == suffix; });
+    assetFiles_.emplace_back(std::move(suffix), kind);
+}
+
 std::shared_ptr<void> Content::FindAsset(std::type_index kind, std::string_view name, std::string* error) {
     auto key = std::make_pair(kind, std::string(name));
     if (auto it = assets_.find(key); it != assets_.end()) return it->second;
@@ -463,6 +468,17 @@ std::vector<std::string> Content::CheckAll(std::vector<std::string>* unusedTypes
                     const std::string name = rel.substr(0, rel.size() - kAssetSuffix.size());
                     if (!FindAsset(info->id, name, &why)) problems.push_back(why);
                 }
+            } else if (auto kind = std::find_if(assetFiles_.begin(), assetFiles_.end(),
+                                                [&](const auto& entry) { return EndsWith(file, entry.first); });
+                       kind != assetFiles_.end()) {
+                std::string why;
+                const std::string name = rel.substr(0, rel.size() - kind->first.size());
+                if (!FindAsset(kind->second, name, &why))
+                    for (size_t from = 0; from <= why.size();) {  // one problem a line
+                        const size_t end = std::min(why.find('\n', from), why.size());
+                        problems.push_back(why.substr(from, end - from));
+                        from = end + 1;
+                    }
             } else if (rel.find("/art/") == std::string::npos && rel.find("/sounds/") == std::string::npos &&
                        rel.find("/music/") == std::string::npos && file != "palette.yaml") {
                 Template(rel.substr(0, rel.size() - 5));

@@ -77,6 +77,9 @@ public:
             return LoadDataAsset(n, asset.get(), asset, typeid(T), e) ? asset : nullptr;
         });
     }
+    /// Files "<folder>/<name><suffix>" (like ".clip.yaml") are assets of `kind` named "<folder>/<name>": they are
+    /// never taken for templates, and CheckAll loads each one.
+    void AddAssetFiles(std::string suffix, std::type_index kind);
     std::shared_ptr<void> FindAsset(std::type_index kind, std::string_view name, std::string* error);
     template <class A>
     std::shared_ptr<A> Find(std::string_view name, std::string* error = nullptr) {
@@ -101,6 +104,7 @@ private:
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
     std::vector<std::string> loading_;  // templates being built, to refuse cycles
     std::map<std::string, int> typeUses_;
+    std::vector<std::pair<std::string, std::type_index>> assetFiles_;  // suffix, kind
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct FieldInfo {
     std::function<void(void* owner, const YAML::Node&, LoadContext&)> read;
     std::function<void(const void* from, void* to, CopyContext&)> copy;
     std::function<bool(void* owner, const Value&)> set;  // empty when the field cannot be bound
+    std::function<Value(const void* owner)> get;         // empty when the field cannot be bound
 };
 
 struct OperationInfo {
@@ -76,6 +77,7 @@ public:
         };
         if constexpr (ValueOf<F>::supported) {
             f.set = [member](void* o, const Value& v) { return ValueOf<F>::From(v, static_cast<T*>(o)->*member); };
+            f.get = [member](const void* o) { return ValueOf<F>::To(static_cast<const T*>(o)->*member); };
         }
         info_.fields.push_back(std::move(f));
         return *this;
