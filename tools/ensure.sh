@@ -8,6 +8,10 @@ say() { printf 'gilvo: %s\n' "$*" >&2; }
 ensure_packages() {
   local wanted missing=()
   wanted=$(grep -vE '^\s*(#|$)' "$ROOT/packages/debian.txt")
+  # A Node.js that brings its own npm (as some machines have) serves as well as Debian's two packages.
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    wanted=$(grep -vxE 'nodejs|npm' <<<"$wanted")
+  fi
   # dpkg-query prints one status line per known package; anything not "installed" is missing.
   local status
   status=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' $wanted 2>/dev/null || true)
