@@ -5,6 +5,7 @@
 #include "engine/data/Type.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,8 @@ void RegisterEngineTypes() {
     object.Operation("SetActive", &Object::SetActive);
     registry.Add<Camera>("Engine.Camera");
     registry.Add<SpriteRenderer>("Engine.SpriteRenderer");
+    registry.Add<SortingGroup>("Engine.SortingGroup");
+    registry.Add<ParticleSystem>("Engine.ParticleSystem");
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");

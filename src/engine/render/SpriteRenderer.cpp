@@ -19,6 +19,8 @@ glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.f, 
 
 }  // namespace
 
+Drawable::~Drawable() { RenderSystem::Remove(*this); }
+
 void SpriteRenderer::OnEnable() { RenderSystem::Add(*this); }
 void SpriteRenderer::OnDisable() { RenderSystem::Remove(*this); }
 
@@ -42,7 +44,7 @@ void SpriteRenderer::Draw(gfx::Renderer& renderer) {
     if (flipY) std::swap(v0, v1);
     std::array<gfx::Vertex, 4> quad = {gfx::Vertex{corners[0], {u0, v0}, c}, gfx::Vertex{corners[1], {u1, v0}, c},
                                        gfx::Vertex{corners[2], {u1, v1}, c}, gfx::Vertex{corners[3], {u0, v1}, c}};
-    renderer.DrawQuad(*sprite->texture, quad);
+    renderer.DrawQuad(*sprite->texture, quad, blend);
 }
 
 bool SpriteRenderer::Covers(glm::vec2 screen) const {
@@ -68,15 +70,50 @@ void RenderSystem::Add(Drawable& d) {
 
 void RenderSystem::Remove(Drawable& d) { std::erase(Drawables(), &d); }
 
+namespace {
+
+/// Where a drawable sorts: its sorting group's place first (when it has one), then its own.
+struct SortKey {
+    int groupLayer, groupOrder;
+    float groupDepth;
+    const SortingGroup* group;
+    int layer, order;
+    float depth;
+};
+
+SortKey KeyOf(Drawable* d) {
+    Component& c = d->AsComponent();
+    SortKey k{int(d->Layer()), d->Order(), d->Depth(), nullptr, int(d->Layer()), d->Order(), d->Depth()};
+    if (auto* g = c.GetObject().GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
+        k.group = g;
+        k.groupLayer = int(g->layer);
+        k.groupOrder = g->order;
+        k.groupDepth = g->GetTransform().Position().z;
+    }
+    return k;
+}
+
+}  // namespace
+
 std::vector<Drawable*> RenderSystem::Sorted() {
-    std::vector<Drawable*> list = Drawables();
+    const std::vector<Drawable*>& all = Drawables();
+    std::vector<std::pair<SortKey, Drawable*>> keyed;
+    keyed.reserve(all.size());
+    for (Drawable* d : all) keyed.emplace_back(KeyOf(d), d);
     // Layer, then order, then farther first; ties keep the order they were enabled in.
-    std::stable_sort(list.begin(), list.end(), [](Drawable* a, Drawable* b) {
-        if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
-        if (a->Order() != b->Order()) return a->Order() < b->Order();
-        return a->Depth() > b->Depth();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& pa, const auto& pb) {
+        const SortKey &a = pa.first, &b = pb.first;
+        if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.group != b.group && a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
     });
-    return list;
+    std::vector<Drawable*> out;
+    out.reserve(keyed.size());
+    for (auto& [k, d] : keyed) out.push_back(d);
+    return out;
 }
 
 void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {

@@ -7,18 +7,16 @@
 #include "engine/data/Type.h"
 #include "engine/render/DrawLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/gfx/Renderer.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-namespace gfx {
-class Renderer;
-}
-
 /// What the draw stage sorts: every visible drawable gives its layer, order and depth.
 class Drawable {
 public:
-    virtual ~Drawable() = default;
+    /// A drawable that dies without being disabled (a world torn down) still leaves the draw list.
+    virtual ~Drawable();
     virtual void Draw(gfx::Renderer& renderer) = 0;
     virtual DrawLayer Layer() const = 0;
     virtual int Order() const = 0;
@@ -26,6 +24,16 @@ public:
     /// True when a screen point (virtual pixels) falls on what it draws; for picking.
     virtual bool Covers(glm::vec2 /*screen*/) const { return false; }
     virtual Component& AsComponent() = 0;
+};
+
+/// Draws everything beneath it as one unit in the draw order: outsiders sort against the group's layer and order.
+class SortingGroup : public Component {
+public:
+    static void Describe(Type<SortingGroup>& type) {
+        type.Field("layer", &SortingGroup::layer).Field("order", &SortingGroup::order);
+    }
+    DrawLayer layer = DrawLayer::Default;
+    int order = 0;
 };
 
 class SpriteRenderer : public Component, public Drawable {
@@ -37,7 +45,8 @@ public:
             .Field("order", &SpriteRenderer::order)
             .Field("flipX", &SpriteRenderer::flipX)
             .Field("flipY", &SpriteRenderer::flipY)
-            .Field("size", &SpriteRenderer::size);
+            .Field("size", &SpriteRenderer::size)
+            .Field("blend", &SpriteRenderer::blend);
     }
 
     void Draw(gfx::Renderer& renderer) override;
@@ -58,6 +67,8 @@ public:
     bool flipY = false;
     /// Drawn size in units for nine-sliced sprites; zero draws the sprite at its own size.
     glm::vec2 size{0};
+    /// How it mixes with what is beneath: Alpha, Additive (glows, sparkles) or Multiply (shade).
+    gfx::Blend blend = gfx::Blend::Alpha;
 
 protected:
     void OnEnable() override;
@@ -75,3 +86,5 @@ public:
 };
 
 }  // namespace engine
+
+GILVO_ENUM_NAMES(engine::gfx::Blend, "Alpha", "Additive", "Multiply")

@@ -1,0 +1,80 @@
+#pragma once
+// Particles: sprites born from a shape, moved by speed and gravity, fading and shrinking over their life.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/data/Type.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+class ParticleSystem : public Component, public Drawable {
+public:
+    enum class Shape { Point, Circle, Box };
+
+    static void Describe(Type<ParticleSystem>& type);
+
+    void Play();
+    void Stop();
+    /// Stops emitting and removes what is alive.
+    void Clear();
+    void Emit(int count);
+    bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    int Count() const { return int(particles_.size()); }
+
+    void Draw(gfx::Renderer& renderer) override;
+    DrawLayer Layer() const override { return layer; }
+    int Order() const override { return order; }
+    float Depth() const override;
+    Component& AsComponent() override { return *this; }
+
+    std::shared_ptr<const Sprite> sprite;
+    DrawLayer layer = DrawLayer::Foreground;
+    int order = 0;
+    gfx::Blend blend = gfx::Blend::Alpha;
+    bool playOnAwake = true;
+    bool loop = true;
+    float duration = 5;  // seconds of emission per cycle
+    float rate = 10;     // particles a second
+    int burst = 0;       // particles at once when it starts
+    int maxParticles = 200;
+    glm::vec2 lifetime{1, 2};  // seconds, min and max
+    glm::vec2 speed{1, 2};     // units a second
+    float direction = 90;      // degrees, 0 is +x
+    float spread = 360;        // degrees around the direction
+    glm::vec2 gravity{0, 0};   // units a second squared
+    glm::vec2 startSize{0.2f, 0.4f};
+    float endSize = 1;  // fraction of the start size at the end of life
+    glm::vec4 startColor{1};
+    glm::vec4 endColor{1, 1, 1, 0};
+    std::vector<glm::vec4> palette;  // when set, each particle takes one of these as its start colour
+    glm::vec2 spin{0, 0};            // degrees a second, min and max
+    Shape shape = Shape::Point;
+    glm::vec2 shapeSize{1, 1};  // circle radius in x, or box size
+    bool worldSpace = true;     // particles stay where they were born when the emitter moves
+
+protected:
+    void Awake() override;
+    void OnEnable() override { RenderSystem::Add(*this); }
+    void OnDisable() override { RenderSystem::Remove(*this); }
+    void Update() override;
+
+private:
+    struct Particle {
+        glm::vec2 position, velocity;
+        float age, life, size, rotation, spin;
+        glm::vec4 color;
+    };
+    void Spawn();
+
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    float elapsed_ = 0;
+    float owed_ = 0;
+};
+
+}  // namespace engine
+
+GILVO_ENUM_NAMES(engine::ParticleSystem::Shape, "Point", "Circle", "Box")

@@ -1,0 +1,150 @@
+// Pointer routing: the topmost thing under the finger takes the press; events bubble to the first object with a
+// handler and reach all its enabled handlers in component order; drag and up go to the pressed object, drop to the
+// one under the finger.
+
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "engine/data/Type.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace enginetest {
+namespace {
+
+std::vector<std::string>* gEvents = nullptr;
+
+class Listener : public engine::Component,
+                 public engine::PointerDownHandler,
+                 public engine::PointerUpHandler,
+                 public engine::PointerClickHandler,
+                 public engine::DragHandler,
+                 public engine::DropHandler {
+public:
+    static void Describe(engine::Type<Listener>&) {}
+    std::string tag;
+    void OnPointerDown(engine::PointerEvent&) override { Note("down"); }
+    void OnPointerUp(engine::PointerEvent&) override { Note("up"); }
+    void OnPointerClick(engine::PointerEvent&) override { Note("click"); }
+    void OnBeginDrag(engine::PointerEvent&) override { Note("begin"); }
+    void OnDrag(engine::PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(engine::PointerEvent&) override { Note("end"); }
+    void OnDrop(engine::PointerEvent&) override { Note("drop"); }
+
+private:
+    void Note(const char* what) {
+        if (gEvents && (gEvents->empty() || gEvents->back() != tag + "." + what)) gEvents->push_back(tag + "." + what);
+    }
+};
+
+class Pointer : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Registry::Instance().Add<Listener>("Test.Listener");
+        world_->AddStage(engine::Stage::Input, [] {
+            engine::Input::Instance().BeginFrame();
+            engine::PointerSystem::Instance().Process();
+        });
+        engine::Input::Instance().Reset();
+        engine::PointerSystem::Instance().Reset();
+        engine::Screen::SetWindowSize({1280, 720});
+        world_->CreateObject("Camera").AddComponent<engine::Camera>();
+        auto square = std::make_shared<engine::Sprite>();
+        square->texture = engine::gfx::Texture::FromPixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+        square_ = square;
+        gEvents = &events;
+    }
+    void TearDown() override {
+        gEvents = nullptr;
+        EngineFixture::TearDown();
+    }
+    /// A 1x1-unit square at (x, y) drawn in `layer` and `order`.
+    engine::Object& Square(const std::string& name, glm::vec2 at, engine::DrawLayer layer, int order = 0,
+                           engine::Transform* parent = nullptr) {
+        engine::Object& o = world_->CreateObject(name, parent);
+        o.GetTransform().SetPosition({at, 0});
+        auto& r = o.AddComponent<engine::SpriteRenderer>();
+        r.sprite = square_;
+        r.layer = layer;
+        r.order = order;
+        return o;
+    }
+    Listener& Listen(engine::Object& o, const std::string& tag) {
+        auto& l = o.AddComponent<Listener>();
+        l.tag = tag;
+        return l;
+    }
+    glm::vec2 Screen(glm::vec2 world) { return engine::Camera::Main()->WorldToScreen({world, 0}); }
+
+    std::shared_ptr<const engine::Sprite> square_;
+    std::vector<std::string> events;
+};
+
+TEST_F(Pointer, TheTopmostByDrawOrderTakesThePressAndATapClicks) {
+    Listen(Square("Back", {0, 0}, engine::DrawLayer::Background), "back");
+    Listen(Square("Front", {0.3f, 0}, engine::DrawLayer::Foreground), "front");
+    Frames(1);
+    auto& input = engine::Input::Instance();
+    input.Press(0, Screen({0.2f, 0}));
+    input.Release(0, Screen({0.2f, 0}));
+    Frames(3);
+    EXPECT_THAT(events, ::testing::ElementsAre("front.down", "front.up", "front.click"))
+        << "press and release in one frame still fall on different frames";
+}
+
+TEST_F(Pointer, EventsBubbleToTheFirstObjectWithAHandlerAndReachAllItsHandlersInOrder) {
+    engine::Object& card = world_->CreateObject("Card");
+    Listen(card, "first");
+    Listen(card, "second").SetEnabled(false);
+    Listen(card, "third");
+    Square("Face", {0, 0}, engine::DrawLayer::Default, 0, &card.GetTransform());
+    Frames(1);
+    engine::Input::Instance().Press(0, Screen({0, 0}));
+    Frames(1);
+    EXPECT_THAT(events, ::testing::ElementsAre("first.down", "third.down"));
+}
+
+TEST_F(Pointer, DragAndUpGoToThePressedObjectAndDropToTheOneUnderTheFinger) {
+    Listen(Square("Piece", {-3, 0}, engine::DrawLayer::Foreground), "piece");
+    Listen(Square("Basket", {3, 0}, engine::DrawLayer::Background), "basket");
+    Frames(1);
+    auto& input = engine::Input::Instance();
+    input.Press(0, Screen({-3, 0}));
+    Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        input.Move(0, Screen({-3 + i, 0}));
+        Frames(1);
+    }
+    Frames(2);  // no motion, no drag events
+    input.Release(0, Screen({3, 0}));
+    Frames(2);
+    EXPECT_THAT(events, ::testing::ElementsAre("piece.down", "piece.begin", "piece.drag", "piece.up", "piece.end",
+                                               "basket.drop"))
+        << "no click after a drag";
+}
+
+TEST_F(Pointer, TransparentPixelsAndInactiveObjectsDoNotTakeAPress) {
+    auto ring = std::make_shared<engine::Sprite>();
+    std::vector<uint8_t> pixels(64 * 64 * 4, 255);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;  // fully transparent
+    ring->texture = engine::gfx::Texture::FromPixels(64, 64, pixels);
+    engine::Object& clear = world_->CreateObject("Clear");
+    clear.AddComponent<engine::SpriteRenderer>().sprite = ring;
+    clear.GetComponent<engine::SpriteRenderer>()->layer = engine::DrawLayer::Overlay;
+    Listen(clear, "clear");
+    engine::Object& hidden = Square("Hidden", {0, 0}, engine::DrawLayer::UI);
+    Listen(hidden, "hidden");
+    hidden.SetActive(false);
+    Listen(Square("Beneath", {0, 0}, engine::DrawLayer::Default), "beneath");
+    Frames(1);
+    engine::Input::Instance().Press(0, Screen({0, 0}));
+    Frames(1);
+    EXPECT_THAT(events, ::testing::ElementsAre("beneath.down"));
+}
+
+}  // namespace
+}  // namespace enginetest
