@@ -137,9 +137,10 @@ AppConfig DefaultAppConfig() {
 }
 
 std::optional<AppConfig> LoadAppConfig(const std::filesystem::path& file, std::string* error) {
-    auto text = ReadFile(file);
+    std::string why;
+    auto text = ReadFile(file, &why);
     if (!text) {
-        if (error) *error = file.string() + ": cannot read the configuration file";
+        if (error) *error = file.string() + ": cannot read the configuration file: " + why;
         return std::nullopt;
     }
     try {

@@ -103,20 +103,23 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        Error("cannot read {}: {}", path.string(), Reason(errno));
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* why) {
+    auto fail = [&](int err) -> std::optional<std::string> {
+        if (why)
+            *why = Reason(err);
+        else
+            Error("cannot read {}: {}", path.string(), Reason(err));
         return std::nullopt;
-    }
+    };
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) return fail(errno);
     std::string content;
     char buffer[kReadChunk];
     for (;;) {
         ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            Error("cannot read {}: {}", path.string(), Reason(errno));
-            return std::nullopt;
+            return fail(errno);
         }
         if (got == 0) break;
         content.append(buffer, size_t(got));

@@ -14,7 +14,8 @@ namespace platform {
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 /// The whole content of a regular file, or none (logged) when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// With `why`, a failure is described there instead of logged.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* why = nullptr);
 
 /// Renames an unreadable file to `<name>.broken-<n>` (the first free n from 1), so it is kept rather than overwritten.
 /// `asideAs`, when given, receives the new path.
