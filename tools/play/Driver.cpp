@@ -121,6 +121,7 @@ bool Driver::Start() {
     ro.draw = options_.draw;
     ro.window = options_.draw;
     ro.loopbackAudio = true;
+    ro.finishFrames = true;
     runtime_ = std::make_unique<engine::Runtime>(ro);
     engine::audio::Device::Instance().SetPlayObserver(
         [this](const engine::audio::Clip& clip, float) { Print("sound", clip.Name()); });

@@ -195,6 +195,7 @@ void Runtime::Draw() {
     if (!renderer_ || !window_ || window_->IsHidden()) return;
     RenderSystem::Draw(*renderer_, window_->DrawableSize());
     window_->Swap();
+    if (options_.finishFrames) renderer_->Finish();
 }
 
 int Runtime::Run() {

@@ -25,6 +25,7 @@ struct RuntimeOptions {
     bool window = true;          // false: no window until a picture is asked for
     bool draw = true;            // false: no drawing at all (game logic only)
     bool loopbackAudio = false;  // mix into memory, as the test driver hears it
+    bool finishFrames = false;   // wait for each frame to be drawn (offscreen, where nothing throttles)
     std::string firstScene;      // empty: the first of the build list
 };
 

@@ -287,6 +287,10 @@ void Renderer::EndFrame() {
     lastStats_ = stats_;
 }
 
+void Renderer::Finish() {
+    if (gl_ && gl_->Live()) glFinish();
+}
+
 std::vector<uint8_t> Renderer::ReadPixels(glm::ivec2& size) const {
     size = framebufferSize_;
     std::vector<uint8_t> pixels(static_cast<size_t>(std::max(size.x, 0)) * std::max(size.y, 0) * 4);

@@ -56,7 +56,9 @@ public:
     /// std::invalid_argument for a partial triangle or more vertices than 16-bit indices reach.
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                        Blend blend = Blend::Alpha);
-    void EndFrame();                                        // flushes
+    void EndFrame();
+    /// Waits until the GPU has drawn everything asked of it; frames drawn offscreen are never throttled otherwise.
+    void Finish();                                          // flushes
     const FrameStats& Stats() const { return lastStats_; }  // of the last finished frame
     /// RGBA8, rows bottom-up, of the framebuffer after EndFrame and before the window swaps.
     std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Measures the budgets on the software renderer at 1280x720, each against its reference taken in the same run.
+# Usage: tools/bench.sh BUILD_DIR [--cold]   (--cold also times a cold build, which takes minutes)
+set -euo pipefail
+build="$1"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cold="${2:-}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+json() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$1" "$2"; }
+stats() { grep '^stats ' | sed 's/^stats //'; }
+row() { printf '%-44s %12s %12s %10s\n' "$1" "$2" "$3" "$4"; }
+verdict() { python3 -c "import sys; print('ok' if float(sys.argv[1]) <= float(sys.argv[2]) else 'OVER')" "$1" "$2"; }
+
+bare=$("$build/gilvo-bench" window)
+layers10=$("$build/gilvo-bench" layers 10)
+layers16=$("$build/gilvo-bench" layers 16)
+layers50=$("$build/gilvo-bench" layers 50)
+
+printf 'wait 20\nmonkey 20 stay\n' >"$work/play.txt"
+play=$("$build/gilvo-play" --data-dir "$work/d1" "$work/play.txt" | stats)
+printf 'wait 60\nmonkey 60 stay\n' >"$work/logic.txt"
+logic=$("$build/gilvo-play" --no-draw --data-dir "$work/d2" "$work/logic.txt" | stats)
+printf 'wait 0.02\n' >"$work/first.txt"
+first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
+
+row "What" "Measured" "Budget" ""
+p99=$(json "$play" frame_ms_p99); ref=$(json "$layers10" frame_ms_p99)
+row "2D frame in play, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
+worst=$(json "$play" frame_ms_max); ref=$(json "$layers50" frame_ms_p99)
+row "Worst frame, curtain open (ms)" "$worst" "$ref" "$(verdict "$worst" "$ref")"
+speed=$(python3 -c "import sys; print(round(float(sys.argv[1]) / float(sys.argv[2]), 1))" "$(json "$logic" game_seconds)" "$(json "$logic" wall_seconds)")
+row "Game logic alone (times real time)" "$speed" ">= 50" "$(python3 -c "import sys; print('ok' if float(sys.argv[1]) >= 50 else 'UNDER')" "$speed")"
+launch=$(json "$first" wall_seconds); ref=$(python3 -c "import sys; print(4 * float(sys.argv[1]))" "$(json "$bare" first_picture_seconds)")
+row "Launch to first picture (s)" "$launch" "$ref" "$(verdict "$launch" "$ref")"
+peak=$(json "$play" peak_mib); ref=$(python3 -c "import sys; print(2 * float(sys.argv[1]))" "$(json "$bare" peak_mib)")
+row "Peak memory in play (MiB)" "$peak" "$ref" "$(verdict "$peak" "$ref")"
+row "Memory after 50 trips vs 5" "-" "5%" "no menus yet"
+row "(3D frame reference: 16 layers, ms)" "-" "$(json "$layers16" frame_ms_p99)" "no 3D yet"
+
+time_build() {  # seconds to rebuild after touching a file
+  touch "$1"
+  local t0 t1
+  t0=$(date +%s.%N)
+  cmake --build "$build" >/dev/null
+  t1=$(date +%s.%N)
+  python3 -c "import sys; print(round(float(sys.argv[2]) - float(sys.argv[1]), 2))" "$t0" "$t1"
+}
+t=$(time_build "$root/src/engine/ui/Button.cpp")
+row "Build: one edited component (s)" "$t" "15" "$(verdict "$t" 15)"
+t=$(time_build "$root/content/home/Scene1_HomeScene.scene.yaml")
+row "Build: one edited content file (s)" "$t" "3" "$(verdict "$t" 3)"
+if [ "$cold" = "--cold" ]; then
+  t0=$(date +%s.%N)
+  cmake -S "$root" -B "$work/cold" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
+  cmake --build "$work/cold" -j8 >/dev/null
+  t1=$(date +%s.%N)
+  t=$(python3 -c "import sys; print(round(float(sys.argv[2]) - float(sys.argv[1]), 1))" "$t0" "$t1")
+  row "Build: cold on 8 cores, no cache (s)" "$t" "600" "$(verdict "$t" 600)"
+fi
