@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -21,12 +22,14 @@ void RegisterEngineTypes() {
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
+    RegisterUiTypes();
 }
 
 void InstallStages(World& world) {
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });
+    InstallUi(world);
 }
 
 }  // namespace engine

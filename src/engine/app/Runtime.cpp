@@ -17,6 +17,7 @@
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render/gfx/Window.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FontAsset.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     auto content = std::make_unique<Content>(assets / "content");
     AddSpriteKind(*content, assets.string());
     AddAudioKind(*content, assets.string());
+    AddFontKind(*content, assets.string());
     return content;
 }
 

@@ -1,8 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +17,8 @@ std::vector<Drawable*>& Drawables() {
     static std::vector<Drawable*> list;
     return list;
 }
+
+constexpr float kScreenDepthRange = 1000;
 
 glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -70,8 +75,11 @@ void RenderSystem::Remove(Drawable& d) { std::erase(Drawables(), &d); }
 
 std::vector<Drawable*> RenderSystem::Sorted() {
     std::vector<Drawable*> list = Drawables();
-    // Layer, then order, then farther first; ties keep the order they were enabled in.
+    // Space, then layer, then order, then farther first; ties keep the order they were enabled in.
     std::stable_sort(list.begin(), list.end(), [](Drawable* a, Drawable* b) {
+        const DrawSpace sa = a->Space(), sb = b->Space();
+        if (sa.screen != sb.screen) return !sa.screen;
+        if (sa.sortOrder != sb.sortOrder) return sa.sortOrder < sb.sortOrder;
         if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
         if (a->Order() != b->Order()) return a->Order() < b->Order();
         return a->Depth() > b->Depth();
@@ -82,9 +90,24 @@ std::vector<Drawable*> RenderSystem::Sorted() {
 void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {
     Camera* camera = Camera::Main();
     renderer.BeginFrame(framebuffer, camera ? camera->background : glm::vec4(0, 0, 0, 1));
-    if (camera) {
-        renderer.SetViewProjection(camera->ViewProjection());
-        for (Drawable* d : Sorted()) d->Draw(renderer);
+    // Screen spaces map virtual pixels onto the framebuffer; the renderer flushes only when the projection or
+    // clip actually changes, so runs of one space still batch.
+    const float toFramebuffer = float(framebuffer.y) / Screen::kHeight;
+    const glm::mat4 screen = glm::ortho(0.f, float(framebuffer.x) / toFramebuffer, 0.f, Screen::kHeight,
+                                        -kScreenDepthRange, kScreenDepthRange);
+    for (Drawable* d : Sorted()) {
+        const DrawSpace space = d->Space();
+        if (!space.screen && !camera) continue;
+        renderer.SetViewProjection(space.screen ? screen : camera->ViewProjection());
+        std::optional<gfx::IRect> clip;
+        if (auto c = d->Clip()) {
+            const glm::vec4 px = *c * toFramebuffer;
+            const int x0 = int(std::floor(px.x)), y0 = int(std::floor(px.y));
+            const int x1 = int(std::ceil(px.x + px.z)), y1 = int(std::ceil(px.y + px.w));
+            clip = gfx::IRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        }
+        renderer.SetClip(clip);
+        d->Draw(renderer);
     }
     renderer.EndFrame();
 }

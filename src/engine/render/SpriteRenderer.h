@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/data/Type.h"
 #include "engine/render/DrawLayer.h"
@@ -15,7 +16,14 @@ namespace gfx {
 class Renderer;
 }
 
-/// What the draw stage sorts: every visible drawable gives its layer, order and depth.
+/// Which projection a drawable draws with: the main camera's world, or a canvas's virtual screen pixels.
+/// Screen spaces draw after (above) the world, in ascending sort order.
+struct DrawSpace {
+    bool screen = false;
+    int sortOrder = 0;  // among screen spaces
+};
+
+/// What the draw stage sorts: every visible drawable gives its space, layer, order and depth.
 class Drawable {
 public:
     virtual ~Drawable() = default;
@@ -25,6 +33,9 @@ public:
     virtual float Depth() const = 0;
     /// True when a screen point (virtual pixels) falls on what it draws; for picking.
     virtual bool Covers(glm::vec2 /*screen*/) const { return false; }
+    virtual DrawSpace Space() const { return {}; }
+    /// A scissor rectangle in virtual screen pixels (x, y, width, height), or none.
+    virtual std::optional<glm::vec4> Clip() const { return std::nullopt; }
     virtual Component& AsComponent() = 0;
 };
 
@@ -69,7 +80,7 @@ class RenderSystem {
 public:
     static void Add(Drawable& d);
     static void Remove(Drawable& d);
-    /// Visible drawables, back to front.
+    /// Visible drawables, back to front: the world first, then each screen space.
     static std::vector<Drawable*> Sorted();
     static void Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer);
 };
