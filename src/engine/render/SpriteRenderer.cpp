@@ -24,6 +24,8 @@ glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.f, 
 
 }  // namespace
 
+Drawable::~Drawable() { RenderSystem::Remove(*this); }
+
 void SpriteRenderer::OnEnable() { RenderSystem::Add(*this); }
 void SpriteRenderer::OnDisable() { RenderSystem::Remove(*this); }
 

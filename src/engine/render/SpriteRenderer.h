@@ -26,7 +26,8 @@ struct DrawSpace {
 /// What the draw stage sorts: every visible drawable gives its space, layer, order and depth.
 class Drawable {
 public:
-    virtual ~Drawable() = default;
+    /// Leaves the draw list, so a world torn down without disable hooks leaves nothing dangling behind.
+    virtual ~Drawable();
     virtual void Draw(gfx::Renderer& renderer) = 0;
     virtual DrawLayer Layer() const = 0;
     virtual int Order() const = 0;
