@@ -5,14 +5,17 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/data/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace enginetest {
@@ -412,6 +415,52 @@ TEST_F(Ui, TogglesInAGroupAndASliderFollowTheFinger) {
     EXPECT_EQ(slider.value, 10);
     slider.SetValue(std::nanf(""));
     EXPECT_EQ(slider.value, 0);
+}
+
+TEST_F(Ui, ContentBuildsACanvasWithFontsAndBaseFields) {
+    const std::filesystem::path noto = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    if (!std::filesystem::exists(noto)) GTEST_SKIP() << "Noto fonts are missing (Debian package fonts-noto-core)";
+    std::filesystem::create_directories(folder_ / "fonts");
+    std::filesystem::copy_file(noto, folder_ / "fonts" / "Round.ttf");
+    File("m/Menu.scene.yaml", R"(
+name: Menu
+components: {Canvas: {sortOrder: 3}}
+children:
+  - name: Row
+    components:
+      UIRect: {anchorMin: [0, 0], anchorMax: [1, 0], pivot: [0.5, 0], sizeDelta: [0, 200]}
+      HorizontalLayoutGroup: {spacing: 12, padding: [10, 0, 0, 0], childAlignment: MiddleLeft}
+    children:
+      - name: Dial
+        components:
+          UIRect: {sizeDelta: [150, 150]}
+          Image: {type: Filled, fillMethod: Radial360, fillAmount: 0.5, color: [1, 0, 0, 1], raycastTarget: false}
+      - name: Label
+        components:
+          UIRect: {sizeDelta: [300, 100]}
+          Engine.Text: {text: Hello, font: fonts/Round, fontSize: 40, alignment: MiddleLeft}
+)");
+    engine::AddFontKind(Content(), folder_.string());
+    ASSERT_TRUE(world_->LoadSceneNow("Menu", engine::LoadMode::Single));
+    Frames(1);
+    Object* dial = world_->Find("Menu/Row/Dial");
+    ASSERT_TRUE(dial);
+    auto* image = dial->GetComponent<engine::Image>();
+    EXPECT_EQ(image->type, engine::ImageType::Filled);
+    EXPECT_FALSE(image->raycastTarget);
+    EXPECT_EQ(image->color, glm::vec4(1, 0, 0, 1));
+    ExpectBox(dial->GetComponent<UIRect>()->Rect(), {{10, 25}, {150, 150}});
+    auto* label = world_->Find("Menu/Row/Label")->GetComponent<engine::Text>();
+    ExpectBox(label->GetObject().GetComponent<UIRect>()->Rect(), {{172, 50}, {300, 100}});
+    ASSERT_TRUE(label->font);
+    const engine::gfx::Texture* rendered = label->Rendered();
+    ASSERT_NE(rendered, nullptr);
+    EXPECT_LE(rendered->Width(), 300);
+    // Names stay inside the fonts folder.
+    std::string error;
+    EXPECT_FALSE(Content().Find<engine::FontAsset>("fonts/../fonts/Round", &error));
+    EXPECT_FALSE(Content().Find<engine::FontAsset>("fonts/Missing", &error));
+    EXPECT_NE(error.find("Missing"), std::string::npos);
 }
 
 }  // namespace
