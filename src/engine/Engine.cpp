@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterEngineTypes() {
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
     physics2d::Register();
     animation::Register();
+    RegisterUiTypes();
 }
 
 void InstallStages(World& world) {
@@ -36,6 +38,7 @@ void InstallStages(World& world) {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });
     animation::Install(world);
+    InstallUi(world);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render/gfx/Window.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FontAsset.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     AddSpriteKind(*content, assets.string());
     AddAudioKind(*content, assets.string());
     animation::AddAssetKinds(*content);
+    AddFontKind(*content, assets.string());
     return content;
 }
 

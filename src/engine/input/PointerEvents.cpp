@@ -52,12 +52,19 @@ PointerSystem& PointerSystem::Instance() {
 }
 
 Object* PointerSystem::Pick(glm::vec2 screen) const {
-    auto sorted = RenderSystem::Sorted();
-    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-        Component& c = (*it)->AsComponent();
-        if (c.IsActiveAndEnabled() && (*it)->Covers(screen)) return &c.GetObject();
-    }
-    return nullptr;
+    const auto sorted = RenderSystem::Sorted();
+    auto topmost = [&](bool screenSpace) -> Object* {
+        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+            if ((*it)->Space().screen != screenSpace) continue;
+            Component& c = (*it)->AsComponent();
+            if (c.IsActiveAndEnabled() && (*it)->Covers(screen)) return &c.GetObject();
+        }
+        return nullptr;
+    };
+    // UI first: canvases lie above everything in the world, and the topmost by draw order takes the press.
+    if (Object* ui = topmost(true)) return ui;
+    // Then the world's drawables.
+    return topmost(false);
 }
 
 bool PointerSystem::AnyPressed() const {

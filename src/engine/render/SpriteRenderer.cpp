@@ -1,8 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +17,8 @@ std::vector<Drawable*>& Drawables() {
     static std::vector<Drawable*> list;
     return list;
 }
+
+constexpr float kScreenDepthRange = 1000;
 
 glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -74,6 +79,7 @@ namespace {
 
 /// Where a drawable sorts: its sorting group's place first (when it has one), then its own.
 struct SortKey {
+    DrawSpace space;
     int groupLayer, groupOrder;
     float groupDepth;
     const SortingGroup* group;
@@ -83,7 +89,7 @@ struct SortKey {
 
 SortKey KeyOf(Drawable* d) {
     Component& c = d->AsComponent();
-    SortKey k{int(d->Layer()), d->Order(), d->Depth(), nullptr, int(d->Layer()), d->Order(), d->Depth()};
+    SortKey k{d->Space(), int(d->Layer()), d->Order(), d->Depth(), nullptr, int(d->Layer()), d->Order(), d->Depth()};
     if (auto* g = c.GetObject().GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
         k.group = g;
         k.groupLayer = int(g->layer);
@@ -100,9 +106,12 @@ std::vector<Drawable*> RenderSystem::Sorted() {
     std::vector<std::pair<SortKey, Drawable*>> keyed;
     keyed.reserve(all.size());
     for (Drawable* d : all) keyed.emplace_back(KeyOf(d), d);
-    // Layer, then order, then farther first; ties keep the order they were enabled in.
+    // Space, then layer, then order, then farther first (sorting groups first by their own place); ties keep the
+    // order they were enabled in.
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& pa, const auto& pb) {
         const SortKey &a = pa.first, &b = pb.first;
+        if (a.space.screen != b.space.screen) return !a.space.screen;
+        if (a.space.sortOrder != b.space.sortOrder) return a.space.sortOrder < b.space.sortOrder;
         if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
         if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
         if (a.group != b.group && a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
@@ -119,9 +128,24 @@ std::vector<Drawable*> RenderSystem::Sorted() {
 void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {
     Camera* camera = Camera::Main();
     renderer.BeginFrame(framebuffer, camera ? camera->background : glm::vec4(0, 0, 0, 1));
-    if (camera) {
-        renderer.SetViewProjection(camera->ViewProjection());
-        for (Drawable* d : Sorted()) d->Draw(renderer);
+    // Screen spaces map virtual pixels onto the framebuffer; the renderer flushes only when the projection or
+    // clip actually changes, so runs of one space still batch.
+    const float toFramebuffer = float(framebuffer.y) / Screen::kHeight;
+    const glm::mat4 screen = glm::ortho(0.f, float(framebuffer.x) / toFramebuffer, 0.f, Screen::kHeight,
+                                        -kScreenDepthRange, kScreenDepthRange);
+    for (Drawable* d : Sorted()) {
+        const DrawSpace space = d->Space();
+        if (!space.screen && !camera) continue;
+        renderer.SetViewProjection(space.screen ? screen : camera->ViewProjection());
+        std::optional<gfx::IRect> clip;
+        if (auto c = d->Clip()) {
+            const glm::vec4 px = *c * toFramebuffer;
+            const int x0 = int(std::floor(px.x)), y0 = int(std::floor(px.y));
+            const int x1 = int(std::ceil(px.x + px.z)), y1 = int(std::ceil(px.y + px.w));
+            clip = gfx::IRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        }
+        renderer.SetClip(clip);
+        d->Draw(renderer);
     }
     renderer.EndFrame();
 }

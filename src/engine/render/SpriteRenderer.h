@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/data/Type.h"
 #include "engine/render/DrawLayer.h"
@@ -12,10 +13,17 @@
 
 namespace engine {
 
-/// What the draw stage sorts: every visible drawable gives its layer, order and depth.
+/// Which projection a drawable draws with: the main camera's world, or a canvas's virtual screen pixels.
+/// Screen spaces draw after (above) the world, in ascending sort order.
+struct DrawSpace {
+    bool screen = false;
+    int sortOrder = 0;  // among screen spaces
+};
+
+/// What the draw stage sorts: every visible drawable gives its space, layer, order and depth.
 class Drawable {
 public:
-    /// A drawable that dies without being disabled (a world torn down) still leaves the draw list.
+    /// Leaves the draw list, so a world torn down without disable hooks leaves nothing dangling behind.
     virtual ~Drawable();
     virtual void Draw(gfx::Renderer& renderer) = 0;
     virtual DrawLayer Layer() const = 0;
@@ -23,6 +31,9 @@ public:
     virtual float Depth() const = 0;
     /// True when a screen point (virtual pixels) falls on what it draws; for picking.
     virtual bool Covers(glm::vec2 /*screen*/) const { return false; }
+    virtual DrawSpace Space() const { return {}; }
+    /// A scissor rectangle in virtual screen pixels (x, y, width, height), or none.
+    virtual std::optional<glm::vec4> Clip() const { return std::nullopt; }
     virtual Component& AsComponent() = 0;
 };
 
@@ -80,7 +91,7 @@ class RenderSystem {
 public:
     static void Add(Drawable& d);
     static void Remove(Drawable& d);
-    /// Visible drawables, back to front.
+    /// Visible drawables, back to front: the world first, then each screen space.
     static std::vector<Drawable*> Sorted();
     static void Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer);
 };

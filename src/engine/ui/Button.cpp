@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/FadeGroup.h"
 
 namespace engine {
 namespace {
@@ -14,10 +15,12 @@ void Button::SetSoundPlayer(std::function<void(const std::shared_ptr<const Audio
     gSoundPlayer = std::move(player);
 }
 
+bool Button::IsInteractable() const { return interactable && FadeGroup::Of(GetObject()).interactable; }
+
 void Button::Awake() { restScale_ = GetTransform().LocalScale(); }
 
 void Button::OnPointerDown(PointerEvent&) {
-    if (!interactable) return;
+    if (!IsInteractable()) return;
     pressed_ = true;
     Handle<Transform> t(&GetTransform());
     tween::Kill(t);
@@ -33,7 +36,7 @@ void Button::OnPointerUp(PointerEvent&) {
 }
 
 void Button::OnPointerClick(PointerEvent&) {
-    if (!interactable) return;
+    if (!IsInteractable()) return;
     if (gSoundPlayer) gSoundPlayer(clickSound);
     onClick.Raise();
 }

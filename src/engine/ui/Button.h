@@ -1,5 +1,6 @@
 #pragma once
-// A button: sinks under the finger, springs back, clicks, and raises onClick when released over it.
+// A button on a world sprite or a UI image: sinks under the finger, springs back, clicks, and raises onClick when
+// released over it without dragging.
 
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
@@ -20,6 +21,8 @@ public:
     }
 
     void SetInteractable(bool value) { interactable = value; }
+    /// Its own flag, and every fade group above it lets it be used.
+    bool IsInteractable() const;
     void OnPointerDown(PointerEvent& e) override;
     void OnPointerUp(PointerEvent& e) override;
     void OnPointerClick(PointerEvent& e) override;

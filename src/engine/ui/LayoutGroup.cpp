@@ -1,0 +1,88 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void LayoutGroup::Arrange(glm::vec2 ownSize) {
+    std::vector<UIRect*> children;
+    for (Object* child : GetTransform().ChildObjects()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto* r = child->GetComponent<UIRect>()) children.push_back(r);
+    }
+    std::vector<glm::vec2> sizes;
+    sizes.reserve(children.size());
+    for (UIRect* r : children) sizes.push_back(r->sizeDelta);
+    const std::vector<glm::vec2> corners = Place(sizes, ownSize);
+    for (size_t i = 0; i < children.size(); ++i) {
+        UIRect& r = *children[i];
+        r.anchorMin = r.anchorMax = glm::vec2(0);
+        r.anchoredPosition = corners[i] + r.pivot * sizes[i];
+    }
+}
+
+RectBox LayoutGroup::Inner(glm::vec2 ownSize) const {
+    const glm::vec2 min{padding.x, padding.w};
+    return {min, glm::max(glm::vec2(0), ownSize - glm::vec2(padding.x + padding.y, padding.z + padding.w))};
+}
+
+std::vector<glm::vec2> HorizontalLayoutGroup::Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const {
+    const RectBox inner = Inner(ownSize);
+    const glm::vec2 align = AlignmentFraction(childAlignment);
+    float total = sizes.empty() ? 0 : spacing * float(sizes.size() - 1);
+    for (glm::vec2 s : sizes) total += s.x;
+    float x = inner.min.x + (inner.size.x - total) * align.x;
+    std::vector<glm::vec2> out;
+    for (glm::vec2 s : sizes) {
+        out.push_back({x, inner.min.y + (inner.size.y - s.y) * align.y});
+        x += s.x + spacing;
+    }
+    return out;
+}
+
+std::vector<glm::vec2> VerticalLayoutGroup::Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const {
+    const RectBox inner = Inner(ownSize);
+    const glm::vec2 align = AlignmentFraction(childAlignment);
+    float total = sizes.empty() ? 0 : spacing * float(sizes.size() - 1);
+    for (glm::vec2 s : sizes) total += s.y;
+    // From the top down: the first child's top edge sits where the block starts.
+    float top = inner.Max().y - (inner.size.y - total) * (1 - align.y);
+    std::vector<glm::vec2> out;
+    for (glm::vec2 s : sizes) {
+        out.push_back({inner.min.x + (inner.size.x - s.x) * align.x, top - s.y});
+        top -= s.y + spacing;
+    }
+    return out;
+}
+
+std::vector<glm::vec2> GridLayoutGroup::Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const {
+    const RectBox inner = Inner(ownSize);
+    const glm::vec2 align = AlignmentFraction(childAlignment);
+    const int count = int(sizes.size());
+    int cols = columns;
+    if (cols <= 0) {
+        const float step = cellSize.x + spacing.x;
+        cols = step > 0 ? std::max(1, int(std::floor((inner.size.x + spacing.x) / step))) : 1;
+    }
+    cols = std::max(1, std::min(cols, std::max(count, 1)));
+    const int rows = (count + cols - 1) / cols;
+    const glm::vec2 block{float(cols) * cellSize.x + float(cols - 1) * spacing.x,
+                          float(rows) * cellSize.y + float(std::max(rows - 1, 0)) * spacing.y};
+    const float left = inner.min.x + (inner.size.x - block.x) * align.x;
+    const float top = inner.Max().y - (inner.size.y - block.y) * (1 - align.y);
+    std::vector<glm::vec2> out;
+    for (int i = 0; i < count; ++i) {
+        const int col = i % cols, row = i / cols;
+        // Each child sits centred in its cell.
+        const glm::vec2 cell{left + float(col) * (cellSize.x + spacing.x),
+                             top - float(row + 1) * cellSize.y - float(row) * spacing.y};
+        out.push_back(cell + (cellSize - sizes[size_t(i)]) * 0.5f);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Layout groups place their children's rects in a row, a column or a grid; the children keep their own sizes.
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/data/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+/// The shared part: padding, child alignment, and which children take part.
+class LayoutGroup : public Component {
+public:
+    static void Describe(Type<LayoutGroup>& type) {
+        type.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
+    }
+
+    /// Sets the anchors and positions of the children's rects inside the group's own rect size.
+    void Arrange(glm::vec2 ownSize);
+
+    glm::vec4 padding{0};  // left, right, top, bottom
+    Alignment childAlignment = Alignment::UpperLeft;
+
+protected:
+    /// Lower-left corners, in the group's rect from its lower left, one for each child's size.
+    virtual std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const = 0;
+    /// The room inside the padding: min corner and size.
+    RectBox Inner(glm::vec2 ownSize) const;
+};
+
+/// Children left to right.
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+    static void Describe(Type<HorizontalLayoutGroup>& type) {
+        type.Base<LayoutGroup>().Field("spacing", &HorizontalLayoutGroup::spacing);
+    }
+    float spacing = 0;
+
+protected:
+    std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+};
+
+/// Children top to bottom.
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    static void Describe(Type<VerticalLayoutGroup>& type) {
+        type.Base<LayoutGroup>().Field("spacing", &VerticalLayoutGroup::spacing);
+    }
+    float spacing = 0;
+
+protected:
+    std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+};
+
+/// Children in equal cells, row by row from the top left; a column count of 0 fits as many as the width takes.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    static void Describe(Type<GridLayoutGroup>& type) {
+        type.Base<LayoutGroup>()
+            .Field("cellSize", &GridLayoutGroup::cellSize)
+            .Field("spacing", &GridLayoutGroup::spacing)
+            .Field("columns", &GridLayoutGroup::columns);
+    }
+    glm::vec2 cellSize{100};
+    glm::vec2 spacing{0};
+    int columns = 0;
+
+protected:
+    std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/ui/UILayout.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+namespace {
+int gNextDrawIndex = 0;
+}  // namespace
+
+void UILayout::Run(World& world) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : world.FindComponents<Canvas>()) {
+        Object* parent = c->GetObject().Parent();
+        if (!parent || !Canvas::Of(*parent)) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    gNextDrawIndex = 0;
+    const RectBox screen = Canvas::ScreenRect();
+    for (Canvas* c : roots) {
+        Object& object = c->GetObject();
+        // The canvas is the screen: its space is virtual pixels from the bottom left.
+        object.GetTransform().SetPosition({0, 0, 0});
+        if (auto* r = object.GetComponent<UIRect>()) {
+            r->rect_ = r->parentRect_ = screen;
+            r->pivot = glm::vec2(0);
+            r->parentPivotPoint_ = glm::vec2(0);
+        }
+        LayOutChildren(object, screen, glm::vec2(0));
+    }
+}
+
+void UILayout::LayOut(Object& object, const RectBox& parent, glm::vec2 parentPivotPoint) {
+    if (!object.ActiveSelf()) return;
+    auto* r = object.GetComponent<UIRect>();
+    if (!r) {
+        // A plain object passes its parent's rect on and keeps its own transform.
+        LayOutChildren(object, parent, parentPivotPoint);
+        return;
+    }
+    r->parentRect_ = parent;
+    r->parentPivotPoint_ = parentPivotPoint;
+    r->rect_ = UIRect::Place(parent, r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta);
+    const glm::vec2 pivotPoint = r->rect_.min + r->rect_.size * r->pivot;
+    Transform& t = object.GetTransform();
+    const glm::vec2 local = pivotPoint - parentPivotPoint;
+    const glm::vec3 current = t.LocalPosition();
+    if (current.x != local.x || current.y != local.y) t.SetLocalPosition({local.x, local.y, current.z});
+    LayOutChildren(object, r->rect_, pivotPoint);
+}
+
+void UILayout::LayOutChildren(Object& object, const RectBox& own, glm::vec2 ownPivotPoint) {
+    for (Graphic* g : object.GetComponents<Graphic>()) g->drawIndex_ = gNextDrawIndex++;
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
+        if (group->Enabled()) group->Arrange(own.size);
+    // Copy: a child's hooks do not run here, but the list may still be long-lived across re-parenting.
+    const std::vector<Object*> children = object.GetTransform().ChildObjects();
+    for (Object* child : children) LayOut(*child, own, ownPivotPoint);
+}
+
+}  // namespace engine
