@@ -8,6 +8,7 @@
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -144,6 +145,24 @@ TEST_F(Pointer, TransparentPixelsAndInactiveObjectsDoNotTakeAPress) {
     engine::Input::Instance().Press(0, Screen({0, 0}));
     Frames(1);
     EXPECT_THAT(events, ::testing::ElementsAre("beneath.down"));
+}
+
+TEST_F(Pointer, CollidersTakePressesWithoutBeingDrawnAndRankByWhereTheirObjectIsDrawn) {
+    engine::Object& zone = world_->CreateObject("Zone");
+    zone.AddComponent<engine::physics2d::BoxCollider2D>().size = {4, 4};
+    Listen(zone, "zone");
+    engine::Object& lid = Square("Lid", {1.5f, 0}, engine::DrawLayer::Foreground);
+    lid.AddComponent<engine::physics2d::BoxCollider2D>().size = {1, 1};
+    Listen(lid, "lid");
+    Frames(1);
+    auto& input = engine::Input::Instance();
+    input.Press(0, Screen({-1, 0}));
+    Frames(1);
+    input.Release(0, Screen({-1, 0}));
+    Frames(1);
+    input.Press(0, Screen({1.5f, 0}));
+    Frames(1);
+    EXPECT_THAT(events, ::testing::ElementsAre("zone.down", "zone.up", "zone.click", "lid.down"));
 }
 
 }  // namespace

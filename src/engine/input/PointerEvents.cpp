@@ -1,6 +1,9 @@
 #include "engine/input/PointerEvents.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
@@ -63,8 +66,28 @@ Object* PointerSystem::Pick(glm::vec2 screen) const {
     };
     // UI first: canvases lie above everything in the world, and the topmost by draw order takes the press.
     if (Object* ui = topmost(true)) return ui;
-    // Then the world's drawables.
-    return topmost(false);
+
+    // Then the world: drawables under the finger and 2D colliders at the point, ranked by where their object is
+    // drawn; a collider with nothing drawn ranks below what is drawn, nearest (lowest z) first.
+    Object* best = topmost(false);
+    int bestRank = -1;
+    if (best)
+        for (size_t i = 0; i < sorted.size(); ++i)
+            if (&sorted[i]->AsComponent().GetObject() == best) bestRank = int(i);
+    Camera* camera = Camera::Main();
+    if (!camera) return best;
+    const glm::vec3 world = camera->ScreenToWorld(screen);
+    for (physics2d::Collider2D* collider : physics2d::Physics2D::OverlapPointAll(glm::vec2(world))) {
+        Object& o = collider->GetObject();
+        int rank = -1;
+        for (size_t i = 0; i < sorted.size(); ++i)
+            if (!sorted[i]->Space().screen && &sorted[i]->AsComponent().GetObject() == &o) rank = int(i);
+        if (!best || rank > bestRank) {
+            best = &o;
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 bool PointerSystem::AnyPressed() const {
