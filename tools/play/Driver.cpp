@@ -126,15 +126,23 @@ bool Driver::Start() {
     engine::audio::Device::Instance().SetPlayObserver(
         [this](const engine::audio::Clip& clip, float) { Print("sound", clip.Name()); });
     if (!runtime_->Start(&error)) return Fail(error);
-    World().OnSceneLoaded([this](engine::Scene& s) { Print("scene", s.Name()); });
+    World().OnSceneLoaded([this](engine::Scene& s) {
+        Print("scene", s.Name());
+        loadedThisFrame_ = true;
+    });
     if (auto* active = World().ActiveScene()) Print("scene", active->Name());
     return true;
 }
 
 void Driver::Step() {
     const double start = WallNow();
+    loadedThisFrame_ = false;
     runtime_->Frame(kStep);
-    if (options_.draw) frameMs_.push_back((WallNow() - start) * 1000);
+    // A frame that brought a scene in is drawn behind the curtain: it is not one a child sees.
+    if (options_.draw && !loadedThisFrame_ && !firstFrameDone_)
+        firstFrameDone_ = true;
+    else if (options_.draw && !loadedThisFrame_)
+        frameMs_.push_back((WallNow() - start) * 1000);
 }
 
 void Driver::Frames(int n) {

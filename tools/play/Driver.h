@@ -91,6 +91,8 @@ private:
     bool fingerDown_ = false;
     int sink_ = 0;
     bool failed_ = false;
+    bool loadedThisFrame_ = false;
+    bool firstFrameDone_ = false;  // the first frame shows what the start-up loaded
 };
 
 }  // namespace play

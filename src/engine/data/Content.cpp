@@ -480,7 +480,8 @@ std::vector<std::string> Content::CheckAll(std::vector<std::string>* unusedTypes
                         from = end + 1;
                     }
             } else if (rel.find("/art/") == std::string::npos && rel.find("/sounds/") == std::string::npos &&
-                       rel.find("/music/") == std::string::npos && file != "palette.yaml") {
+                       rel.find("/music/") == std::string::npos && file != "palette.yaml" &&
+                       rel.find('/') != std::string::npos /* files at the top are settings, not templates */) {
                 Template(rel.substr(0, rel.size() - 5));
             }
         } catch (const ContentError& e) {
