@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/device/Device.h"
 #include "engine/input/Input.h"
@@ -172,6 +173,8 @@ bool Runtime::Start(std::string* error) {
     });
 
     buildList_ = ReadBuildList(contentFolder, error);
+    Application::buildList = buildList_;
+    Application::ClearQuit();
     if (buildList_.empty()) {
         if (error->empty()) *error = "content/build.yaml lists no scenes";
         return false;
@@ -204,7 +207,8 @@ int Runtime::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool hidden = false;
-    while (!quit_) {
+    bool sleepAllowed = true;
+    while (!quit_ && !Application::QuitRequested()) {
         PumpEvents(*this, hidden);
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
@@ -213,7 +217,14 @@ int Runtime::Run() {
         world_->Step(dt);
         if (!hidden) Draw();
         // Vsync paces the loop where there is a display; below the target rate, or hidden, sleep the rest.
-        const double rate = targetFrameRate > 0 ? targetFrameRate : kNoDisplayRate;
+        if (sleepAllowed != Application::screenSleepAllowed) {
+            sleepAllowed = Application::screenSleepAllowed;
+            if (sleepAllowed)
+                SDL_EnableScreenSaver();
+            else
+                SDL_DisableScreenSaver();
+        }
+        const double rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : kNoDisplayRate;
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();
         const double budget = 1.0 / (hidden ? kNoDisplayRate / 4 : rate);
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));

@@ -53,7 +53,6 @@ public:
     Content& GetContent() { return *content_; }
     /// The scene names in build order (the build list), from content/build.yaml.
     const std::vector<std::string>& BuildList() const { return buildList_; }
-    int targetFrameRate = 60;
 
     /// Told each frame before the world steps (the driver's finger acts here).
     std::function<void()> beforeFrame;
