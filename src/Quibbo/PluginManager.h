@@ -6,10 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
+
+namespace Quibbo {
+class TouchBlockHandler;
+class PopUpDialogHandler;
+}  // namespace Quibbo
+
+using Quibbo::Modules::AudioHandler::CommonSound;
 
 class PluginManager : public engine::Component {
 public:
@@ -26,6 +34,35 @@ public:
     static std::map<std::string, int> SceneDictionary;
     static bool isPannelActive;
 
+    using Action = std::function<void()>;
+    using Clip = Quibbo::Modules::AudioHandler::Clip;
+
+    // Audio (the root object's AudioHandler) ------------------------------------------------------------------
+    void PlayBgSound();
+    void PauseBgMusic();
+    void PlayDefaultBgMusic();
+    void ChangeBgSound(Clip bgAudioClip);
+    void PlaySound(CommonSound soundName);
+    void PlaySound(Clip soundAudioClip);
+    void PlaySound(Clip soundAudioClip, float fadeInDuration);
+    void PlaySoundWithVariation(Clip clip);
+    void StopSound();
+    void StopSound(float fadeDuration);
+    void SetBgAudioVolume(float volume);
+    bool IsBgmEnabled() const;
+    bool IsSfxEnabled() const;
+
+    // Popups and touch (Modules/PopUp) -------------------------------------------------------------------------
+    void ShowPopUpWithNoButton(const std::string& title, const std::string& message, bool hideTitle);
+    void ShowPopUpWithSingleButton(const std::string& title, const std::string& message, const std::string& btnLabel,
+                                   Action onBtnClick, bool hideTitle);
+    void ShowPopUpWithDoubleButton(const std::string& title, const std::string& message,
+                                   const std::string& positivebtnLabel, Action onPositiveBtnClick,
+                                   const std::string& negativebtnLabel, Action onNegativeBtnClick, bool hideTitle);
+    void HidePopUpDialog();
+    void BlockTouch(bool value);
+    bool IsTouchEnabled() const;
+
     bool showLog = true;
     std::vector<engine::Handle<engine::Object>> parentalgateAnimation;
     bool IsPannelActiveNewSelection = true;
@@ -34,4 +71,16 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    /// A handler on the root object, looked up the first time it is needed (other start-up steps may come first).
+    template <class T>
+    T& Find(engine::Handle<T>& slot) const {
+        if (!slot) slot = engine::Handle<T>(GetObject().GetComponent<T>());
+        return slot.Get();
+    }
+
+    mutable engine::Handle<Quibbo::Modules::AudioHandler::AudioHandler> audioHandler_;
+    mutable engine::Handle<Quibbo::TouchBlockHandler> touchBlockHandler_;
+    mutable engine::Handle<Quibbo::PopUpDialogHandler> popUpDialogHandler_;
 };

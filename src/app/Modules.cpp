@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "Quibbo/Framework.h"
 #include "engine/Engine.h"
 #include "utilities/Utilities.h"
 
@@ -11,6 +12,7 @@ void RegisterModules() {
     done = true;
     engine::RegisterEngineTypes();
     utilities::Register();
+    Quibbo::Register();
 }
 
 }  // namespace app

@@ -23,6 +23,10 @@ struct Pixel {
 
 class Home : public Playthrough {
 protected:
+    void SetUp() override {
+        Playthrough::SetUp();
+        ASSERT_TRUE(Driver().Switch("Scene1_HomeScene")) << Output();
+    }
     /// The pixel at fractions of the screen from the top left, from a fresh picture.
     Pixel At(const std::vector<uint8_t>& rgba, glm::ivec2 size, float fx, float fy) {
         const int x = int(fx * float(size.x)), y = int((1 - fy) * float(size.y));

@@ -335,7 +335,9 @@ std::string Driver::Tree() {
         out += line + "\n";
         for (engine::Object* child : o.GetTransform().ChildObjects()) walk(*child, depth + 1);
     };
-    for (engine::Scene* s : World().Scenes())
+    auto scenes = World().Scenes();
+    scenes.push_back(&World().KeptScene());
+    for (engine::Scene* s : scenes)
         for (auto& root : s->Roots()) walk(*root, 0);
     return out;
 }

@@ -104,6 +104,8 @@ public:
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     Scene* FindScene(std::string_view name) const;
     std::vector<Scene*> Scenes() const;
+    /// The objects kept across scene changes, as a scene of their own.
+    Scene& KeptScene() const { return *survivors_; }
     /// Told after each scene is loaded or unloaded.
     int OnSceneLoaded(std::function<void(Scene&)> listener);
     int OnSceneUnloaded(std::function<void(Scene&)> listener);

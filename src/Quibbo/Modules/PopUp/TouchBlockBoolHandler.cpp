@@ -1,0 +1,3 @@
+#include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
+
+engine::Handle<TouchBlockBoolHandler> TouchBlockBoolHandler::Instance;
