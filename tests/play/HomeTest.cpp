@@ -71,24 +71,29 @@ TEST_F(Home, TheFirstPictureIsTheKitchenWithABouncingPlayButton) {
 }
 
 TEST_F(Home, TappingPlayClicksOverTheMusic) {
-    auto& device = engine::audio::Device::Instance();
-    device.StartCapture();
-    Driver().Wait(1);
-    const auto music = device.TakeCapture();
-    ASSERT_TRUE(Driver().Press("Play")) << Output();
-    device.TakeCapture();
-    ASSERT_TRUE(Driver().Release()) << Output();
-    Driver().Wait(0.03);
-    const auto click = device.TakeCapture();
+    // The same seed and script give the same run, so the mix with the tap less the mix without it is the click.
+    auto listen = [&](const std::string& target) {
+        auto& device = engine::audio::Device::Instance();
+        device.StartCapture();
+        Driver().Wait(1);
+        EXPECT_TRUE(Driver().Tap(target)) << Output();
+        Driver().Wait(0.1);
+        return device.TakeCapture();
+    };
+    const auto withClick = listen("Play");
     EXPECT_TRUE(Saw("sound click")) << Output();
+    Start();
+    ASSERT_TRUE(Driver().Switch("Scene1_HomeScene")) << Output();
+    const auto without = listen("0.5,0.1");
+    ASSERT_EQ(withClick.size(), without.size());
 
-    // The loudest stretch of music as long as the click's window, against the window with the click in it.
-    double loudestMusic = 0;
-    for (size_t at = 0; at + click.size() <= music.size(); at += click.size() / 4)
-        loudestMusic = std::max(loudestMusic, Rms(music, at, at + click.size()));
-    EXPECT_GT(loudestMusic, 0.01) << "the home music is playing";
-    EXPECT_GT(Rms(click, 0, click.size()), loudestMusic * 1.3) << "the click is heard over the music";
-    for (float s : click) ASSERT_LE(std::fabs(s), 1.0f) << "no clipping";
+    std::vector<float> difference(withClick.size());
+    for (size_t i = 0; i < difference.size(); ++i) difference[i] = withClick[i] - without[i];
+    const size_t tap = size_t(2 * 48000 * 1.0);  // the tap comes after one second of stereo samples
+    EXPECT_LT(Rms(difference, 0, tap), 1e-6) << "identical until the tap";
+    EXPECT_GT(Rms(without, 0, tap), 0.01) << "the home music is playing";
+    EXPECT_GT(Rms(difference, tap, difference.size()), 0.03) << "the click is in the mix";
+    for (float s : withClick) ASSERT_LE(std::fabs(s), 1.0f) << "no clipping";
 }
 
 TEST_F(Home, ATapBesideTheButtonDoesNotClick) {
