@@ -18,6 +18,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using utilities::AssetLabelLoader;
 
+struct Unlisted {};  // a kind no label selects
+
 constexpr int kLookupFrames = 6;  // five labels, one a frame, and a spare
 
 /// A content folder with labelled templates (two of which contain one another's name) and JSON texts.
@@ -60,7 +62,7 @@ TEST_F(AssetLoading, InstanceInitialisesItselfAndLooksTheLabelsUpOnLaterFrames) 
     EXPECT_FALSE(AssetLabelLoader::WaitForInit()->KeepWaiting());
     EXPECT_THAT(*loader.Locations(typeid(Object)), ElementsAre("shared/Confetti_1", "shared/Confetti_10"));
     EXPECT_THAT(*loader.Locations(typeid(TextAsset)), ElementsAre("menu/Levels"));
-    EXPECT_TRUE(loader.Locations(typeid(utilities::SpriteKind))->empty()) << "no sprite loader yet";
+    EXPECT_TRUE(loader.Locations(typeid(utilities::SpriteAtlasKind))->empty()) << "we pack no atlases";
     auto* runner = world_->Find("Utilities.AssetLoadRunner");
     ASSERT_TRUE(runner);
     world_->LoadSceneNow("Next", engine::LoadMode::Single);
@@ -217,8 +219,8 @@ TEST_F(AssetLoading, TheOlderHandlerLogsAndReturnsHandlesThatCompleteLater) {
 
     EXPECT_FALSE(handler.Load<Object>("Unlabelled"));
     EXPECT_THAT(log_, HasSubstr("error No asset found: Unlabelled"));
-    EXPECT_FALSE(handler.Load<utilities::AudioClipKind>(std::vector<std::string>{"x"}));
-    EXPECT_THAT(log_, HasSubstr("error No label found: AudioClipKind"));
+    EXPECT_FALSE(handler.Load<Unlisted>(std::vector<std::string>{"x"}));
+    EXPECT_THAT(log_, HasSubstr("error No label found: Unlisted"));
 }
 
 TEST_F(AssetLoading, TheContentCheckRefusesALabelledNameContainedInAnother) {
