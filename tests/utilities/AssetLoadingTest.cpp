@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "../engine/EngineFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/TextAsset.h"
+#include "engine/render/Sprite.h"
 #include "utilities/AssetLabelLoader.h"
 #include "utilities/AssetLoadRunner.h"
 #include "utilities/LabeledAssetHandler.h"
@@ -230,6 +232,26 @@ TEST_F(AssetLoading, TheContentCheckRefusesALabelledNameContainedInAnother) {
         ElementsAre(HasSubstr("label GamePrefabs: \"shared/Confetti_1\" is contained in \"shared/Confetti_10\"")));
     std::filesystem::remove(folder_ / "shared/Confetti_10.yaml");
     EXPECT_THAT(utilities::CheckLabelledNames(), ::testing::IsEmpty());
+}
+
+TEST_F(AssetLoading, SpritesAndSoundsAreListedFromWhatTheBakeLeftBesideTheContent) {
+    // An assets folder as the bake lays it out: content/, sprites/, sounds/ and music/ side by side.
+    const auto assets = folder_ / "assets";
+    for (const char* baked :
+         {"sprites/emoji/pizza.png", "sprites/shared/panel.png", "sprites/shared/panel_header.png",
+          "sprites/shared/notes.txt", "sounds/shared/click.wav", "music/shared/home.wav", "music/shared/click.wav"})
+        File("assets/" + std::string(baked), "");
+    File("assets/content/s/Start.scene.yaml", "name: Start\n");
+    content_ = std::make_unique<engine::Content>(assets / "content");
+
+    using utilities::AssetLocations;
+    EXPECT_THAT(*AssetLocations::Find("Sprites", typeid(engine::Sprite)),
+                ElementsAre("emoji/pizza", "shared/panel", "shared/panel_header"));
+    EXPECT_THAT(*AssetLocations::Find("Audios", typeid(engine::AudioClip)), ElementsAre("shared/click", "shared/home"))
+        << "a sound and a score of one name are one location";
+    EXPECT_THAT(*AssetLocations::Find("SpriteAtlas", typeid(utilities::SpriteAtlasKind)), ::testing::IsEmpty());
+    EXPECT_THAT(utilities::CheckLabelledNames(),
+                ElementsAre(HasSubstr("label Sprites: \"shared/panel\" is contained in \"shared/panel_header\"")));
 }
 
 }  // namespace
