@@ -3,12 +3,16 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <span>
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Content.h"
 #include "engine/data/TextAsset.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "utilities/TypeNames.h"
 
@@ -24,11 +28,16 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-/// Content names of the files under the content folder with `suffix` for which `accept` holds, sorted.
+constexpr std::string_view kSpriteSuffix = ".png";
+constexpr std::string_view kSoundSuffix = ".wav";
+// The bake's folders beside the content folder: sprites, and sounds and scores (one name space for both).
+constexpr std::string_view kSpriteFolder = "sprites";
+constexpr std::array<std::string_view, 2> kAudioFolders = {"sounds", "music"};
+
+/// Names of the files under `folder` with `suffix` for which `accept` holds, relative and without the suffix.
 template <class F>
-std::vector<std::string> NamesWith(std::string_view suffix, F accept) {
-    const auto& folder = engine::Content::Current().Folder();
-    std::vector<std::string> out;
+void AddNamesUnder(const std::filesystem::path& folder, std::string_view suffix, F accept,
+                   std::vector<std::string>& out) {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
@@ -37,7 +46,28 @@ std::vector<std::string> NamesWith(std::string_view suffix, F accept) {
         if (!EndsWith(rel, suffix) || !accept(it->path(), rel)) continue;
         out.push_back(rel.substr(0, rel.size() - suffix.size()));
     }
+}
+
+/// Content names of the files under the content folder with `suffix` for which `accept` holds, sorted.
+template <class F>
+std::vector<std::string> NamesWith(std::string_view suffix, F accept) {
+    std::vector<std::string> out;
+    AddNamesUnder(engine::Content::Current().Folder(), suffix, accept, out);
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// Names of the baked files with `suffix` in the given folders beside the content folder, sorted, each once.
+std::vector<std::string> BakedNames(std::span<const std::string_view> folders, std::string_view suffix) {
+    auto content = engine::Content::Current().Folder();
+    if (!content.has_filename()) content = content.parent_path();  // a trailing separator
+    const auto assets = content.parent_path();
+    std::vector<std::string> out;
+    for (std::string_view folder : folders)
+        AddNamesUnder(
+            assets / folder, suffix, [](const auto&, const auto&) { return true; }, out);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -57,10 +87,10 @@ bool CarriesLabel(const std::filesystem::path& file, std::string_view label) {
 
 LabelTable AssetLocations::DefaultLabels() {
     return {{"GamePrefabs", typeid(engine::Object)},
-            {"Sprites", typeid(SpriteKind)},
+            {std::string(kSpriteLabel), typeid(engine::Sprite)},
             {"SpriteAtlas", typeid(SpriteAtlasKind)},
             {std::string(kTextLabel), typeid(engine::TextAsset)},
-            {"Audios", typeid(AudioClipKind)}};
+            {std::string(kAudioLabel), typeid(engine::AudioClip)}};
 }
 
 std::optional<std::vector<std::string>> AssetLocations::Find(std::string_view label, std::type_index kind) {
@@ -71,6 +101,9 @@ std::optional<std::vector<std::string>> AssetLocations::Find(std::string_view la
         });
     if (kind == typeid(engine::TextAsset) && label == kTextLabel)
         return NamesWith(engine::TextAsset::kSuffix, [](const auto&, const auto&) { return true; });
+    if (kind == typeid(engine::Sprite) && label == kSpriteLabel)
+        return BakedNames(std::array{kSpriteFolder}, kSpriteSuffix);
+    if (kind == typeid(engine::AudioClip) && label == kAudioLabel) return BakedNames(kAudioFolders, kSoundSuffix);
     return std::vector<std::string>{};
 }
 

@@ -10,11 +10,8 @@
 
 namespace utilities {
 
-/// Stand-in kinds for sprites, sprite atlases and audio clips until their content loaders exist: their labels
-/// select nothing yet.
-struct SpriteKind {};
+/// The kind the sprite-atlas label selects. We pack no atlases, so it stays empty: every sprite is its own image.
 struct SpriteAtlasKind {};
-struct AudioClipKind {};
 
 /// One entry of a label table: a label and the kind of asset it selects.
 struct LabelAndType {
@@ -23,11 +20,16 @@ struct LabelAndType {
 };
 using LabelTable = std::vector<LabelAndType>;
 
-/// Answers "which assets of this kind carry this label" from the content folder. Templates carry labels at their
-/// root ("labels: [GamePrefabs]"); every "<folder>/<name>.json" text asset carries the label "Json".
+/// Answers "which assets of this kind carry this label" from the content folder and the baked assets beside it.
+/// Templates carry labels at their root ("labels: [GamePrefabs]"); every "<folder>/<name>.json" text asset carries
+/// the label "Json"; every baked sprite ("emoji/<name>", "<folder>/<name>") the label "Sprites"; every baked sound
+/// or score the label "Audios". Sprites and sounds are listed from what the bake left, so a listed name always
+/// loads; before a bake those lists are empty.
 class AssetLocations {
 public:
     static constexpr std::string_view kTextLabel = "Json";
+    static constexpr std::string_view kSpriteLabel = "Sprites";
+    static constexpr std::string_view kAudioLabel = "Audios";
 
     /// The app's five labels, in lookup order: GamePrefabs, Sprites, SpriteAtlas, Json, Audios.
     static LabelTable DefaultLabels();
@@ -39,7 +41,7 @@ public:
     /// the content), else the content's asset of that kind. Null with a reason on failure; never throws.
     static std::shared_ptr<void> Load(std::type_index kind, std::string_view name, std::string* error);
 
-    /// The kind's short name for log lines ("Object", "TextAsset").
+    /// The kind's short name for log lines ("Object", "TextAsset", "Sprite").
     static std::string KindName(std::type_index kind);
 };
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "../engine/EngineFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/TextAsset.h"
+#include "engine/render/Sprite.h"
 #include "utilities/AssetLabelLoader.h"
 #include "utilities/AssetLoadRunner.h"
 #include "utilities/LabeledAssetHandler.h"
@@ -17,6 +19,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using utilities::AssetLabelLoader;
+
+struct Unlisted {};  // a kind no label selects
 
 constexpr int kLookupFrames = 6;  // five labels, one a frame, and a spare
 
@@ -60,7 +64,7 @@ TEST_F(AssetLoading, InstanceInitialisesItselfAndLooksTheLabelsUpOnLaterFrames) 
     EXPECT_FALSE(AssetLabelLoader::WaitForInit()->KeepWaiting());
     EXPECT_THAT(*loader.Locations(typeid(Object)), ElementsAre("shared/Confetti_1", "shared/Confetti_10"));
     EXPECT_THAT(*loader.Locations(typeid(TextAsset)), ElementsAre("menu/Levels"));
-    EXPECT_TRUE(loader.Locations(typeid(utilities::SpriteKind))->empty()) << "no sprite loader yet";
+    EXPECT_TRUE(loader.Locations(typeid(utilities::SpriteAtlasKind))->empty()) << "we pack no atlases";
     auto* runner = world_->Find("Utilities.AssetLoadRunner");
     ASSERT_TRUE(runner);
     world_->LoadSceneNow("Next", engine::LoadMode::Single);
@@ -217,8 +221,8 @@ TEST_F(AssetLoading, TheOlderHandlerLogsAndReturnsHandlesThatCompleteLater) {
 
     EXPECT_FALSE(handler.Load<Object>("Unlabelled"));
     EXPECT_THAT(log_, HasSubstr("error No asset found: Unlabelled"));
-    EXPECT_FALSE(handler.Load<utilities::AudioClipKind>(std::vector<std::string>{"x"}));
-    EXPECT_THAT(log_, HasSubstr("error No label found: AudioClipKind"));
+    EXPECT_FALSE(handler.Load<Unlisted>(std::vector<std::string>{"x"}));
+    EXPECT_THAT(log_, HasSubstr("error No label found: Unlisted"));
 }
 
 TEST_F(AssetLoading, TheContentCheckRefusesALabelledNameContainedInAnother) {
@@ -228,6 +232,26 @@ TEST_F(AssetLoading, TheContentCheckRefusesALabelledNameContainedInAnother) {
         ElementsAre(HasSubstr("label GamePrefabs: \"shared/Confetti_1\" is contained in \"shared/Confetti_10\"")));
     std::filesystem::remove(folder_ / "shared/Confetti_10.yaml");
     EXPECT_THAT(utilities::CheckLabelledNames(), ::testing::IsEmpty());
+}
+
+TEST_F(AssetLoading, SpritesAndSoundsAreListedFromWhatTheBakeLeftBesideTheContent) {
+    // An assets folder as the bake lays it out: content/, sprites/, sounds/ and music/ side by side.
+    const auto assets = folder_ / "assets";
+    for (const char* baked :
+         {"sprites/emoji/pizza.png", "sprites/shared/panel.png", "sprites/shared/panel_header.png",
+          "sprites/shared/notes.txt", "sounds/shared/click.wav", "music/shared/home.wav", "music/shared/click.wav"})
+        File("assets/" + std::string(baked), "");
+    File("assets/content/s/Start.scene.yaml", "name: Start\n");
+    content_ = std::make_unique<engine::Content>(assets / "content");
+
+    using utilities::AssetLocations;
+    EXPECT_THAT(*AssetLocations::Find("Sprites", typeid(engine::Sprite)),
+                ElementsAre("emoji/pizza", "shared/panel", "shared/panel_header"));
+    EXPECT_THAT(*AssetLocations::Find("Audios", typeid(engine::AudioClip)), ElementsAre("shared/click", "shared/home"))
+        << "a sound and a score of one name are one location";
+    EXPECT_THAT(*AssetLocations::Find("SpriteAtlas", typeid(utilities::SpriteAtlasKind)), ::testing::IsEmpty());
+    EXPECT_THAT(utilities::CheckLabelledNames(),
+                ElementsAre(HasSubstr("label Sprites: \"shared/panel\" is contained in \"shared/panel_header\"")));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <forward_list>
 
 #include "../engine/EngineFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
+#include "engine/physics2d/Collider2D.h"
+#include "utilities/AnimatorExtensions.h"
 #include "utilities/CollectionsExtension.h"
 #include "utilities/Collider2DExtension.h"
 #include "utilities/ComponentExtensions.h"
@@ -283,6 +286,78 @@ TEST_F(Extensions, ScreenBoundsFollowTheAspectAndTakeTheCameraOnce) {
     ScreenBoundsManager::Configure([] { return glm::vec2(2400, 1080); }, [] { return std::optional<float>(); });
     EXPECT_FLOAT_EQ(5.76f, ScreenBoundsManager::GetScreenHalfHeight()) << "no main camera";
     ScreenBoundsManager::Configure({}, {});
+}
+
+TEST_F(Extensions, IsPlayingFollowsTheCurrentStateByNameAndByHash) {
+    using utilities::AnimatorExtensions;
+    File("a/cook.anim.yaml", "default: Idle\nstates: [{name: Idle}, {name: Stir}]\n");
+    File("a/Kitchen.scene.yaml",
+         "name: Kitchen\ncomponents: {Animator: {controller: a/cook}}\n"
+         "children: [{name: Bare, components: {Animator: {}}}]\n");
+    engine::animation::AddAssetKinds(Content());
+    std::string error;
+    ASSERT_TRUE(world_->LoadSceneNow("Kitchen", engine::LoadMode::Single, &error)) << error;
+    auto& animator = *world_->Find("Kitchen")->GetComponent<engine::Animator>();
+    Frames(1);
+    EXPECT_TRUE(AnimatorExtensions::IsPlaying(animator, "Idle", 0));
+    EXPECT_FALSE(AnimatorExtensions::IsPlaying(animator, "Stir", 0));
+    animator.Play("Stir");
+    EXPECT_TRUE(AnimatorExtensions::IsPlaying(animator, "Idle", 0)) << "play takes effect at the next update";
+    Frames(1);
+    EXPECT_TRUE(AnimatorExtensions::IsPlaying(animator, "Stir", 0));
+    EXPECT_TRUE(AnimatorExtensions::IsPlaying(animator, engine::Animator::StringToHash("Stir"), 0));
+    EXPECT_FALSE(AnimatorExtensions::IsPlaying(animator, "Idle", 0));
+    EXPECT_FALSE(AnimatorExtensions::IsPlaying(animator, engine::Animator::StringToHash("Idle"), 0));
+    EXPECT_THROW(AnimatorExtensions::IsPlaying(animator, "Stir", 1), std::invalid_argument);
+
+    auto& bare = *world_->Find("Kitchen/Bare")->GetComponent<engine::Animator>();
+    EXPECT_FALSE(AnimatorExtensions::IsPlaying(bare, "", 0)) << "no controller plays no state";
+    EXPECT_FALSE(AnimatorExtensions::IsPlaying(bare, 0, 0));
+}
+
+TEST_F(Extensions, CopyFromTakesTheShapeOfTheSourcesKindAndAlwaysTheOffset) {
+    using namespace engine::physics2d;
+    using utilities::Collider2DExtension;
+    auto& box = world_->CreateObject("Box").AddComponent<BoxCollider2D>();
+    box.size = {2, 3};
+    box.offset = {1, -1};
+    auto& boxCopy = world_->CreateObject("BoxCopy").AddComponent<BoxCollider2D>();
+    Collider2DExtension::CopyFrom(boxCopy, box);
+    EXPECT_EQ(glm::vec2(2, 3), boxCopy.size);
+    EXPECT_EQ(glm::vec2(1, -1), boxCopy.offset);
+
+    auto& circle = world_->CreateObject("Circle").AddComponent<CircleCollider2D>();
+    circle.radius = 1.5f;
+    circle.offset = {0, 2};
+    auto& circleCopy = world_->CreateObject("CircleCopy").AddComponent<CircleCollider2D>();
+    Collider2DExtension::CopyFrom(circleCopy, circle);
+    EXPECT_EQ(1.5f, circleCopy.radius);
+    EXPECT_EQ(glm::vec2(0, 2), circleCopy.offset);
+
+    auto& polygon = world_->CreateObject("Polygon").AddComponent<PolygonCollider2D>();
+    polygon.points = {{0, 0}, {2, 0}, {0, 2}};
+    polygon.offset = {3, 3};
+    auto& polygonCopy = world_->CreateObject("PolygonCopy").AddComponent<PolygonCollider2D>();
+    Collider2DExtension::CopyFrom(polygonCopy, polygon);
+    EXPECT_EQ(polygon.points, polygonCopy.points);
+    EXPECT_EQ(glm::vec2(3, 3), polygonCopy.offset);
+
+    EXPECT_THROW(Collider2DExtension::CopyFrom(circleCopy, box), std::invalid_argument);
+    EXPECT_EQ(glm::vec2(0, 2), circleCopy.offset) << "a refused copy changes nothing";
+}
+
+TEST_F(Extensions, IsOverlappingTakesCollidersByTheirWorldBounds) {
+    using namespace engine::physics2d;
+    using utilities::Collider2DExtension;
+    auto& a = world_->CreateObject("A").AddComponent<BoxCollider2D>();
+    auto& b = world_->CreateObject("B").AddComponent<BoxCollider2D>();
+    b.GetTransform().SetPosition({1, 0.5f, 40});  // edges touch on x; any sensible depth meets
+    EXPECT_TRUE(Collider2DExtension::IsOverlapping(a, b));
+    b.offset = {0.01f, 0};
+    EXPECT_FALSE(Collider2DExtension::IsOverlapping(a, b)) << "the offset moves the bounds";
+    b.offset = {0, 0};
+    b.GetTransform().SetPosition({1, 0.5f, 2000});
+    EXPECT_FALSE(Collider2DExtension::IsOverlapping(a, b)) << "beyond the depth reach";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/Modules.h"
 #include "engine/app/Runtime.h"
 #include "play/Driver.h"
+#include "utilities/AssetLocations.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ int CheckContent() {
     auto content = engine::OpenContent(app::AssetsFolder());
     std::vector<std::string> unused;
     auto problems = content->CheckAll(&unused);
+    for (auto& p : utilities::CheckLabelledNames()) problems.push_back(std::move(p));
     for (auto& p : problems) std::cout << "error " << p << '\n';
     for (auto& u : unused) std::cout << "unused " << u << '\n';
     std::cout << (problems.empty() ? "content is sound\n" : "content has problems\n");
