@@ -212,6 +212,14 @@ protected:
         Playthrough::TearDown();
         LocalizationManager::SetLanguage("en");
     }
+    /// Taps the middle of a UI rect as a finger would (the driver's named targets are world drawables).
+    bool TapUi(const std::string& path) {
+        engine::Object* object = Driver().World().Find(path);
+        if (!object) return false;
+        const glm::vec2 centre = object->GetComponent<engine::UIRect>()->Rect().Center();
+        const float fx = centre.x / engine::Screen::Width(), fy = 1 - centre.y / engine::Screen::Height();
+        return Driver().Tap(fmt::format("{},{}", fx, fy));
+    }
     std::string TextOf(const std::string& path) {
         engine::Object* object = Driver().World().Find(path);
         return object ? object->GetComponent<engine::Text>()->text : "<no " + path + ">";
@@ -225,22 +233,24 @@ TEST_F(Preview, LoadsAndTheLanguageButtonsSwitchEveryText) {
     const std::string panel = std::string(kRoot) + "Panel/";
     EXPECT_EQ("Language", TextOf(panel + "Title"));
     EXPECT_EQ("No internet connection. Please try again.", TextOf(panel + "Lines/NoInternet"));
-    EXPECT_EQ("Русский", TextOf(std::string(kRoot) + "Languages/Russian/Label"));
+    EXPECT_EQ("Русский", TextOf(std::string(kRoot) + "Languages/Row2/Russian/Label"));
 
-    ASSERT_TRUE(Driver().Tap("Russian")) << Output();
+    ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/Row2/Russian")) << Output();
     Driver().Wait(0.2);
     EXPECT_EQ("Язык", TextOf(panel + "Title"));
     EXPECT_EQ("ОК", TextOf(panel + "Ok/Label"));
+    EXPECT_EQ("Версия: 1.0", TextOf(panel + "Lines/Version"));
 
-    ASSERT_TRUE(Driver().Tap("Arabic")) << Output();
+    ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/Row2/Arabic")) << Output();
     Driver().Wait(0.2);
     EXPECT_EQ("اللغة", TextOf(panel + "Title"));
     EXPECT_EQ("خطأ", TextOf(panel + "Lines/Error"));
     if (const char* shots = std::getenv("GILVO_L10N_SHOTS")) {  // pictures to look at by eye
-        for (const char* language : {"English", "Russian", "Arabic"}) {
-            ASSERT_TRUE(Driver().Tap(language)) << Output();
+        for (const char* language : {"Row1/English", "Row2/Russian", "Row2/Arabic"}) {
+            ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/" + language)) << Output();
             Driver().Wait(0.3);
-            ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / (std::string(language) + ".png"))) << Output();
+            ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / (std::string(language).substr(5) + ".png")))
+                << Output();
         }
     }
 }

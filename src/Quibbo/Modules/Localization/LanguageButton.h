@@ -22,7 +22,7 @@ public:
     void Choose();
 
     std::string language = "en";
-    glm::vec4 idleTint{0.82f, 0.82f, 0.82f, 1};  // on the Image of a button whose language is not the current one
+    glm::vec4 idleTint{0.7f, 0.7f, 0.7f, 1};  // on the Image of a button whose language is not the current one
 
 protected:
     void Start() override;

@@ -41,6 +41,7 @@ void LocalizedText::Refresh() {
     Capture(*text);
     const std::string language = LocalizationManager::CurrentLanguage();
     text->text = LocalizationManager::GetLocalizedText(key, fallback.empty() ? text->text : fallback);
+    if (!suffix.empty()) text->text += " " + suffix;
     if (languageFont)
         if (auto font = LocalizationManager::FontFor(language)) text->font = std::move(font);
     const bool mirror = mirrorForRightToLeft && LocalizationManager::IsRightToLeft(language);

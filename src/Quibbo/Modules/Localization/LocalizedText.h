@@ -19,6 +19,7 @@ public:
     static void Describe(engine::Type<LocalizedText>& type) {
         type.Field("key", &LocalizedText::key)
             .Field("fallback", &LocalizedText::fallback)
+            .Field("suffix", &LocalizedText::suffix)
             .Field("languageFont", &LocalizedText::languageFont)
             .Field("mirrorForRightToLeft", &LocalizedText::mirrorForRightToLeft)
             .Operation("SetKey", &LocalizedText::SetKey)
@@ -31,6 +32,7 @@ public:
 
     std::string key;
     std::string fallback;
+    std::string suffix;                // shown after the text and a blank (a version number, a count)
     bool languageFont = true;          // take the language's font from the font table
     bool mirrorForRightToLeft = true;  // a left-aligned text aligns right in a right-to-left language
 
