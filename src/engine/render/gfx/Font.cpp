@@ -34,6 +34,23 @@ Font::~Font() = default;
 
 int Font::LineHeight() const { return TTF_FontLineSkip(native_->font); }
 
+bool Font::HasGlyphs(std::string_view utf8) const {
+    constexpr char32_t kFirstPrintable = 0x20;
+    for (size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t code = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0F : length == 2 ? lead & 0x1F : lead;
+        for (int i = 1; i < length; ++i) {
+            if (at + i >= utf8.size()) return false;  // cut short: not text this face can draw
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+        }
+        at += length;
+        if (code < kFirstPrintable) continue;
+        if (!TTF_GlyphIsProvided32(native_->font, static_cast<Uint32>(code))) return false;
+    }
+    return true;
+}
+
 void* Font::NativeHandle() const { return native_->font; }
 
 }  // namespace engine::gfx

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::gfx {
 
@@ -16,6 +17,8 @@ public:
 
     int LineHeight() const;
     int PixelSize() const { return pixelSize_; }
+    /// True when the face draws every code point of the UTF-8 text (line breaks and other controls need none).
+    bool HasGlyphs(std::string_view utf8) const;
     void* NativeHandle() const;  // the TTF_Font*, for the text renderer
 
 private:
