@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "platform/DataFolders.h"
 #include "platform/Settings.h"
 
@@ -43,6 +44,8 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
         return std::nullopt;
     }
     platform::Settings::Open(data);
+    platform::SetCurrentConfig(*config);
+    Quibbo::Modules::Localization::LocalizationManager::Configure(*config);
     return config;
 }
 

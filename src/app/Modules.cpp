@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "Quibbo/Framework.h"
+#include "Quibbo/Modules/Localization/Register.h"
 #include "engine/Engine.h"
 #include "utilities/Utilities.h"
 
@@ -13,6 +14,7 @@ void RegisterModules() {
     engine::RegisterEngineTypes();
     utilities::Register();
     Quibbo::Register();
+    Quibbo::Modules::Localization::Register();
 }
 
 }  // namespace app

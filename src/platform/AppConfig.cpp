@@ -136,6 +136,16 @@ AppConfig DefaultAppConfig() {
     return config;
 }
 
+namespace {
+AppConfig& StoredConfig() {
+    static AppConfig config;
+    return config;
+}
+}  // namespace
+
+const AppConfig& CurrentConfig() { return StoredConfig(); }
+void SetCurrentConfig(const AppConfig& config) { StoredConfig() = config; }
+
 std::optional<AppConfig> LoadAppConfig(const std::filesystem::path& file, std::string* error) {
     std::string why;
     auto text = ReadFile(file, &why);

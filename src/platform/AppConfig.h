@@ -27,6 +27,10 @@ AppConfig DefaultAppConfig();
 
 /// Reads `file` over the defaults. An unknown key, a key given twice or a bad value is refused by name, with the file
 /// and line, in `error`; the result is then none.
+/// The configuration the app started with (the defaults until one is set).
+const AppConfig& CurrentConfig();
+void SetCurrentConfig(const AppConfig& config);
+
 std::optional<AppConfig> LoadAppConfig(const std::filesystem::path& file, std::string* error);
 
 }  // namespace platform
