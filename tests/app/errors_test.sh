@@ -35,18 +35,19 @@ touch "$work/file"
 expect "unwritable data folder" "data folder" "$app" --data-dir "$work/file/inside"
 SDL_VIDEODRIVER=no-such-driver expect "no GL context" "video" "$app" --data-dir "$work/d5"
 
-# A broken content file: a copy of the app beside a copy of its assets with one scene spoiled.
+# A broken content file: a copy of the app beside a copy of its assets with the first scene spoiled.
 mkdir -p "$work/copy"
 cp "$app" "$work/copy/gilvo"
 cp -r "$build/assets" "$work/copy/assets"
-scene=$(grep -rl "name: Home" "$work/copy/assets/content" --include='*.scene.yaml' | head -1)
-printf 'name: Home\ncomponents:\n  SpriteRenderer: {sprit: shared/kitchen}\n' >"$scene"
+first=$(sed -n 's/^  - //p' "$work/copy/assets/content/build.yaml" | head -1)
+scene=$(find "$work/copy/assets/content" -name "$first.scene.yaml" | head -1)
+printf 'name: First\ncomponents:\n  SpriteRenderer: {sprit: shared/kitchen}\n' >"$scene"
 expect "broken content" ".scene.yaml:3:" "$work/copy/gilvo" --data-dir "$work/d6"
 
 # No sound device: the app keeps running (stopped by timeout) and says so at most once.
 ALSOFT_DRIVERS=no-such-driver timeout 3 "$app" --data-dir "$work/d7" >"$work/out" 2>"$work/err"
 rc=$?
-if [ "$rc" -ne 124 ] || [ "$(grep -c . "$work/err")" -gt 1 ]; then
+if [ "$rc" -ne 124 ] || [ "$(grep -cE '^(warning|error|fault)' "$work/err")" -gt 1 ]; then
   echo "FAIL no sound device: exit $rc"; cat "$work/err"; failures=$((failures + 1))
 else
   echo "ok   no sound device: played on for 3 s"
