@@ -167,15 +167,16 @@ bool Driver::Resolve(const std::string& target, glm::vec2& point, engine::Object
         return false;
     }
     if (object) *object = o;
-    auto* drawable = o->GetComponentInChildren<engine::SpriteRenderer>();
-    engine::Camera* camera = engine::Camera::Main();
-    if (!drawable || !camera) {
+    // The first thing drawn on the object, or else beneath it, gives the point.
+    std::optional<glm::vec2> centre;
+    for (engine::Component* c : o->GetComponentsInChildren<engine::Component>())
+        if (auto* d = dynamic_cast<engine::Drawable*>(c); d && c->Enabled())
+            if ((centre = d->ScreenCenter())) break;
+    if (!centre) {
         *why = "\"" + target + "\" shows nothing to touch";
         return false;
     }
-    const auto corners = drawable->Corners();
-    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-    point = camera->WorldToScreen(centre);
+    point = *centre;
     if (point.x < 0 || point.y < 0 || point.x > engine::Screen::Width() || point.y > engine::Screen::Height()) {
         *why = "\"" + target + "\" is off the screen";
         return false;

@@ -52,6 +52,13 @@ void SpriteRenderer::Draw(gfx::Renderer& renderer) {
     renderer.DrawQuad(*sprite->texture, quad, blend);
 }
 
+std::optional<glm::vec2> SpriteRenderer::ScreenCenter() const {
+    Camera* camera = Camera::Main();
+    if (!camera || !sprite) return std::nullopt;
+    const auto c = Corners();
+    return camera->WorldToScreen((c[0] + c[2]) * 0.5f);
+}
+
 bool SpriteRenderer::Covers(glm::vec2 screen) const {
     Camera* camera = Camera::Main();
     if (!camera || !sprite) return false;

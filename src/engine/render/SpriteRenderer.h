@@ -31,6 +31,8 @@ public:
     virtual float Depth() const = 0;
     /// True when a screen point (virtual pixels) falls on what it draws; for picking.
     virtual bool Covers(glm::vec2 /*screen*/) const { return false; }
+    /// The middle of what it draws, in virtual screen pixels; none when it cannot tell.
+    virtual std::optional<glm::vec2> ScreenCenter() const { return std::nullopt; }
     virtual DrawSpace Space() const { return {}; }
     /// A scissor rectangle in virtual screen pixels (x, y, width, height), or none.
     virtual std::optional<glm::vec4> Clip() const { return std::nullopt; }
@@ -65,6 +67,7 @@ public:
     int Order() const override { return order; }
     float Depth() const override;
     bool Covers(glm::vec2 screen) const override;
+    std::optional<glm::vec2> ScreenCenter() const override;
     Component& AsComponent() override { return *this; }
 
     /// The four world-space corners: bottom-left, bottom-right, top-right, top-left.

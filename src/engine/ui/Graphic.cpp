@@ -52,6 +52,13 @@ glm::vec4 Graphic::EffectiveColor() const {
     return c;
 }
 
+std::optional<glm::vec2> Graphic::ScreenCenter() const {
+    auto* r = GetObject().GetComponent<UIRect>();
+    if (!r || !Canvas::Of(GetObject())) return std::nullopt;
+    const auto c = r->Corners();
+    return (c[0] + c[2]) * 0.5f;
+}
+
 bool Graphic::Covers(glm::vec2 screen) const {
     if (!raycastTarget || !Canvas::Of(GetObject())) return false;
     auto* r = GetObject().GetComponent<UIRect>();

@@ -26,6 +26,7 @@ public:
     std::optional<glm::vec4> Clip() const override;
     /// Inside the rect as drawn, inside every mask above, and not under a fade group that blocks raycasts.
     bool Covers(glm::vec2 screen) const override;
+    std::optional<glm::vec2> ScreenCenter() const override;
     Component& AsComponent() override { return *this; }
 
     /// The colour with every fade group's alpha above multiplied in.

@@ -130,6 +130,35 @@ void Over(const Image& fill, Image& under) {
     }
 }
 
+bool IsLatinOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool JoinsRun(char c) { return c == '.' || c == ',' || c == ':' || c == '/' || c == '-' || c == '%' || c == ' '; }
+
+// Right-to-left text is laid out as one right-to-left run, which would also reverse numbers and Latin words inside it
+// ("1.0" would read "0.1"). Reversing each such run beforehand makes the layout put it back in reading order.
+std::string KeepLeftToRightRuns(std::string_view text) {
+    std::string out(text);
+    size_t i = 0;
+    while (i < out.size()) {
+        if (!IsLatinOrDigit(out[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < out.size()) {
+            if (IsLatinOrDigit(out[end])) {
+                ++end;
+            } else if (JoinsRun(out[end]) && end + 1 < out.size() && IsLatinOrDigit(out[end + 1])) {
+                end += 2;
+            } else {
+                break;
+            }
+        }
+        std::reverse(out.begin() + long(i), out.begin() + long(end));
+        i = end;
+    }
+    return out;
+}
+
 std::shared_ptr<Texture> Blank(const Font& font) {
     const int height = std::max(font.LineHeight(), 1);
     return Texture::FromPixels(1, height, std::vector<uint8_t>(static_cast<size_t>(height) * kBytesPerPixel, 0));
@@ -144,7 +173,7 @@ std::shared_ptr<Texture> RenderText(const Font& font, std::string_view utf8, con
     TTF_SetFontDirection(ttf, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(ttf, script.tag);
     TTF_SetFontWrappedAlign(ttf, WrappedAlign(style.align));
-    const std::string text(utf8);
+    const std::string text = script.rightToLeft ? KeepLeftToRightRuns(utf8) : std::string(utf8);
     const int wrapWidth = std::max(style.wrapWidth, 0);
 
     TTF_SetFontOutline(ttf, 0);
