@@ -153,9 +153,10 @@ TEST_F(UiDraw, DrawsACanvasAboveTheWorldWithMasksAndText) {
         Frames(1);
         Draw(size);
         EXPECT_EQ(english->Rendered(), first);
+        const int firstWidth = first->Width();  // the texture goes once the text changes
         english->text = "Pizza!";
         EXPECT_NE(english->Rendered(), nullptr);
-        EXPECT_LT(english->Rendered()->Width(), first->Width() + 1);
+        EXPECT_LT(english->Rendered()->Width(), firstWidth + 1);
     }
 }
 
