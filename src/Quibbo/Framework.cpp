@@ -1,6 +1,8 @@
 #include "Quibbo/Framework.h"
 
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "Quibbo/Modules/Platform/BuildConfiguration.h"
+#include "Quibbo/Modules/Platform/Platform.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
@@ -22,6 +24,10 @@ void Register() {
     registry.Add<PopUpDialogHandler>("Quibbo.PopUpDialogHandler");
     registry.Add<Modules::SystemBack::Scripts::SystemBackHandler>(
         "Quibbo.Modules.SystemBack.Scripts.SystemBackHandler");
+    registry.Add<Modules::PlatformSpecificURL>("Quibbo.Modules.PlatformSpecificURL");
+    registry.Add<Modules::Utils::PlatformSpecificSceneObject>("Quibbo.Modules.Utils.PlatformSpecificSceneObject");
+    registry.Add<Modules::AndroidBuildConfiguration>("Quibbo.Modules.AndroidBuildConfiguration");
+    registry.Add<Modules::IOSBuildConfiguration>("Quibbo.Modules.IOSBuildConfiguration");
 }
 
 }  // namespace Quibbo

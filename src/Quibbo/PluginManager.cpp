@@ -2,11 +2,15 @@
 
 #include "Quibbo/Log.h"
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
+#include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
 #include "engine/app/Application.h"
+#include "engine/data/TextAsset.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
+#include "utilities/AssetLocations.h"
 
 engine::Handle<PluginManager> PluginManager::Instance;
 std::map<std::string, int> PluginManager::SceneDictionary;
@@ -17,6 +21,11 @@ constexpr int kTargetFrameRate = 300;
 }
 
 void PluginManager::Awake() {
+    assetLabelsAndTypes = {{"Audios", typeid(engine::AudioClip)},
+                           {"Sprites", typeid(engine::Sprite)},
+                           {"SpriteAtlas", typeid(utilities::SpriteAtlasKind)},
+                           {"Json", typeid(engine::TextAsset)},
+                           {"GamePrefabs", typeid(engine::Object)}};
     if (Instance) {
         // A second root object (the first scene entered again) removes itself; the first facade stays.
         engine::World::Current().Destroy(GetObject());
@@ -41,12 +50,28 @@ void PluginManager::Awake() {
     isPannelActive = true;
 }
 
+utilities::LabeledAssetHandler& PluginManager::LabeledAssets() {
+    if (!labeledAssets_) labeledAssets_ = std::make_unique<utilities::LabeledAssetHandler>(assetLabelsAndTypes);
+    return *labeledAssets_;
+}
+
+void PluginManager::ShowNoInternetPopUp() {
+    using Quibbo::Modules::Localization::LocalizationManager;
+    ShowPopUpWithSingleButton(
+        LocalizationManager::GetLocalizedText("error", "Error"),
+        LocalizationManager::GetLocalizedText("no-internet-connection", "No internet connection. Please try again."),
+        LocalizationManager::GetLocalizedText("ok", "OK"), nullptr, false);
+}
+
 void PluginManager::Start() {
     engine::Object& root = GetObject();
     audioHandler_ = engine::Handle<Quibbo::Modules::AudioHandler::AudioHandler>(
         root.GetComponent<Quibbo::Modules::AudioHandler::AudioHandler>());
     touchBlockHandler_ = engine::Handle<Quibbo::TouchBlockHandler>(root.GetComponent<Quibbo::TouchBlockHandler>());
     popUpDialogHandler_ = engine::Handle<Quibbo::PopUpDialogHandler>(root.GetComponent<Quibbo::PopUpDialogHandler>());
+    // The game-quit handler as its own text, then the name, whatever the log switch says.
+    platform::Log("{} (GameQuitHandler)GameQuitHandler", GetObject().Name());
+    LabeledAssets();
 }
 
 // Audio

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
+#include "utilities/LabeledAssetHandler.h"
 
 namespace Quibbo {
 class TouchBlockHandler;
@@ -63,6 +64,20 @@ public:
     void BlockTouch(bool value);
     bool IsTouchEnabled() const;
 
+    // Assets by label (the facade's own loader) and the no-internet message ---------------------------------
+    template <class T>
+    utilities::LoadHandle<T> LoadAsset(std::string_view assetName) {
+        return LabeledAssets().Load<T>(assetName);
+    }
+    template <class T>
+    utilities::LoadHandle<T> LoadAssets(const std::vector<std::string>& names) {
+        return LabeledAssets().Load<T>(names);
+    }
+    void ShowNoInternetPopUp();
+
+    /// The five asset labels in the facade's own order.
+    utilities::LabelTable assetLabelsAndTypes;
+
     bool showLog = true;
     std::vector<engine::Handle<engine::Object>> parentalgateAnimation;
     bool IsPannelActiveNewSelection = true;
@@ -73,6 +88,9 @@ protected:
     void Start() override;
 
 private:
+    utilities::LabeledAssetHandler& LabeledAssets();
+    std::unique_ptr<utilities::LabeledAssetHandler> labeledAssets_;
+
     /// A handler on the root object, looked up the first time it is needed (other start-up steps may come first).
     template <class T>
     T& Find(engine::Handle<T>& slot) const {

@@ -393,6 +393,18 @@ std::shared_ptr<void> Content::FindAsset(std::type_index kind, std::string_view 
     if (auto it = assets_.find(key); it != assets_.end()) return it->second;
     auto loader = loaders_.find(kind);
     if (loader == loaders_.end()) {
+        // A registered data asset type needs no loader of its own.
+        const TypeInfo* info = Registry::Instance().Of(kind);
+        if (info && info->createData) {
+            std::shared_ptr<DataAsset> asset = info->createData();
+            std::string why;
+            if (!LoadDataAsset(name, asset.get(), asset, kind, &why)) {
+                if (error) *error = why;
+                return nullptr;
+            }
+            assets_[key] = asset;
+            return asset;
+        }
         if (error) *error = "this kind of asset has no loader";
         return nullptr;
     }

@@ -15,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/data/DataAsset.h"
 #include "engine/scene/Object.h"
 
 namespace YAML {
@@ -31,17 +32,6 @@ public:
 
 private:
     std::vector<std::string> problems_;
-};
-
-/// Base of assets described in content as plain fields ("type: GameDataAsset" and its fields).
-class DataAsset : public Trackable {
-public:
-    ~DataAsset() override = default;
-    const std::string& Name() const { return name_; }
-
-private:
-    friend class Content;
-    std::string name_;
 };
 
 class Content {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/data/Codec.h"
+#include "engine/data/DataAsset.h"
 #include "engine/data/Value.h"
 #include "engine/scene/Component.h"
 
@@ -47,8 +48,9 @@ public:
     std::string name;       // qualified, e.g. "Engine.SpriteRenderer"
     std::string shortName;  // the last part
     std::type_index id = typeid(void);
-    std::function<std::unique_ptr<Component>()> create;  // components only
-    std::function<void*(Component*)> fromComponent;      // Component* -> this type's pointer
+    std::function<std::unique_ptr<Component>()> create;      // components only
+    std::function<void*(Component*)> fromComponent;          // Component* -> this type's pointer
+    std::function<std::shared_ptr<DataAsset>()> createData;  // data assets only
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<const TypeInfo*> bases;               // searched after the own lists
@@ -138,6 +140,8 @@ public:
                 info.create = [] { return std::unique_ptr<Component>(new T()); };
             info.fromComponent = [](Component* c) -> void* { return static_cast<T*>(c); };
         }
+        if constexpr (std::is_base_of_v<DataAsset, T> && std::is_default_constructible_v<T>)
+            info.createData = [] { return std::make_shared<T>(); };
         Type<T> type(info);
         if constexpr (requires(Type<T> & t) { T::Describe(t); }) T::Describe(type);
         return info;
