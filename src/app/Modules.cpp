@@ -2,6 +2,7 @@
 
 #include "Quibbo/Framework.h"
 #include "Quibbo/Modules/Localization/Register.h"
+#include "SceneKit/Register.h"
 #include "engine/Engine.h"
 #include "utilities/Utilities.h"
 
@@ -15,6 +16,7 @@ void RegisterModules() {
     utilities::Register();
     Quibbo::Register();
     Quibbo::Modules::Localization::Register();
+    SceneKit::Register();
 }
 
 }  // namespace app

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the scene kit's component types.
+
+namespace SceneKit {
+void Register();
+}
