@@ -15,7 +15,7 @@ namespace {
 class EffectsPreview : public playtest::Playthrough {};
 
 TEST_F(EffectsPreview, ButtonsBobAboutTheirPlacesWithTheirShadowsBeneath) {
-    ASSERT_TRUE(Driver().Switch("Scene6_EffectsPreview")) << Output();
+    ASSERT_TRUE(Driver().Switch("EffectsPreview")) << Output();
     Driver().Wait(0.1);
     engine::Object* play = Driver().World().Find("EffectsPreview/UI/Play");
     ASSERT_NE(nullptr, play);
@@ -36,7 +36,7 @@ TEST_F(EffectsPreview, ButtonsBobAboutTheirPlacesWithTheirShadowsBeneath) {
     if (const char* shots = std::getenv("GILVO_EFFECTS_SHOTS"))  // pictures to look at by eye
         for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
             Start(size);
-            ASSERT_TRUE(Driver().Switch("Scene6_EffectsPreview")) << Output();
+            ASSERT_TRUE(Driver().Switch("EffectsPreview")) << Output();
             Driver().Wait(0.6);
             ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / fmt::format("effects_{}x{}.png", size.x, size.y)))
                 << Output();
