@@ -1,11 +1,14 @@
 #include "Quibbo/Framework.h"
 
+#include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
+#include "Quibbo/Modules/TouchFeedback/Register.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/data/Type.h"
 
@@ -22,6 +25,10 @@ void Register() {
     registry.Add<PopUpDialogHandler>("Quibbo.PopUpDialogHandler");
     registry.Add<Modules::SystemBack::Scripts::SystemBackHandler>(
         "Quibbo.Modules.SystemBack.Scripts.SystemBackHandler");
+    // Quit dialogs, touch feedback and snow
+    registry.Add<ApplicationQuitHandler>("Quibbo.ApplicationQuitHandler");
+    registry.Add<GameQuitHandler>("GameQuitHandler");
+    Modules::TouchFeedback::Register();
 }
 
 }  // namespace Quibbo
