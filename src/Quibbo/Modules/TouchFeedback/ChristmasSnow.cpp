@@ -10,7 +10,14 @@ bool ChristmasSnowHandler::SnowOn() { return platform::Settings::Instance().GetI
 
 void ChristmasSnowHandler::Awake() {
     if (!snowButton) return;
-    buttonImage_ = engine::Handle<engine::Image>(snowButton->GetObject().GetComponent<engine::Image>());
+    // The icon on the button flips, not its round base; a plain image button flips itself.
+    engine::Image* face = snowButton->GetObject().GetComponent<engine::Image>();
+    for (auto* image : snowButton->GetObject().GetComponentsInChildren<engine::Image>(true))
+        if (&image->GetObject() != &snowButton->GetObject()) {
+            face = image;
+            break;
+        }
+    buttonImage_ = engine::Handle<engine::Image>(face);
     snowButton->onClick.AddListener([this] { ToggleSnow(); });
 }
 
