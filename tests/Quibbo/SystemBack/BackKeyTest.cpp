@@ -96,9 +96,9 @@ TEST_F(BackKey, OnHomeItOffersToQuitAndClosesWhatIsOpen) {
     PluginManager::Instance->ShowApplicationQuitPopup();
     Driver().Wait(kSlide);
     const glm::vec3 yes = PluginManager::Instance->GetObject()
-                               .GetComponent<Quibbo::ApplicationQuitHandler>()
-                               ->yesButton->GetTransform()
-                               .Position();
+                              .GetComponent<Quibbo::ApplicationQuitHandler>()
+                              ->yesButton->GetTransform()
+                              .Position();
     ASSERT_TRUE(Driver().Tap(std::to_string(yes.x / engine::Screen::Width()) + "," +
                              std::to_string(1 - yes.y / engine::Screen::Height())))
         << Output();

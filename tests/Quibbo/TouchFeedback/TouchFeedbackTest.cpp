@@ -30,7 +30,9 @@ protected:
 TEST_F(TouchFeedback, ATapSparklesUnderTheFingerAndGoesAwayToBeReused) {
     ASSERT_TRUE(Driver().Tap("0.2,0.3")) << Output();
     ASSERT_EQ(1, Handler().ActiveTapEffects());
-    engine::Object& effect = *Driver().World().Find("Touch Feedback/Tap Sparkle(Clone)");
+    engine::Object* found = Driver().World().Find("Tap Sparkle(Clone)");
+    ASSERT_NE(nullptr, found);
+    engine::Object& effect = *found;
     const glm::vec3 at = effect.GetTransform().Position();
     EXPECT_NEAR(0.2 * engine::Screen::Width(), at.x, 2);
     EXPECT_NEAR(0.7 * engine::Screen::Height(), at.y, 2);
@@ -46,7 +48,7 @@ TEST_F(TouchFeedback, ATapSparklesUnderTheFingerAndGoesAwayToBeReused) {
 }
 
 TEST_F(TouchFeedback, ADragLeavesATrailThatStopsWhenTheFingerLifts) {
-    auto& trail = *Driver().World().Find("Touch Feedback/Trail")->GetComponent<engine::ParticleSystem>();
+    auto& trail = *Driver().World().Find("Trail")->GetComponent<engine::ParticleSystem>();
     ASSERT_TRUE(Driver().Press("0.3,0.5")) << Output();
     ASSERT_TRUE(Driver().Move("0.6,0.5", 0.5)) << Output();
     EXPECT_GT(trail.Count(), 5);
