@@ -1,6 +1,8 @@
 #include "Quibbo/Framework.h"
 
+#include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/Platform/BuildConfiguration.h"
 #include "Quibbo/Modules/Platform/Platform.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
@@ -8,6 +10,7 @@
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
+#include "Quibbo/Modules/TouchFeedback/Register.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/data/Type.h"
 
@@ -28,6 +31,10 @@ void Register() {
     registry.Add<Modules::Utils::PlatformSpecificSceneObject>("Quibbo.Modules.Utils.PlatformSpecificSceneObject");
     registry.Add<Modules::AndroidBuildConfiguration>("Quibbo.Modules.AndroidBuildConfiguration");
     registry.Add<Modules::IOSBuildConfiguration>("Quibbo.Modules.IOSBuildConfiguration");
+    // Quit dialogs, touch feedback and snow
+    registry.Add<ApplicationQuitHandler>("Quibbo.ApplicationQuitHandler");
+    registry.Add<GameQuitHandler>("GameQuitHandler");
+    Modules::TouchFeedback::Register();
 }
 
 }  // namespace Quibbo

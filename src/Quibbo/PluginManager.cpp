@@ -1,14 +1,20 @@
 #include "Quibbo/PluginManager.h"
 
+#include <cctype>
+
 #include "Quibbo/Log.h"
+#include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
+#include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "engine/app/Application.h"
 #include "engine/data/TextAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "platform/AppConfig.h"
 #include "platform/Log.h"
 #include "utilities/AssetLocations.h"
 
@@ -116,3 +122,20 @@ void PluginManager::ShowPopUpWithDoubleButton(const std::string& title, const st
 void PluginManager::HidePopUpDialog() { Find(popUpDialogHandler_).HidePopUpDialog(); }
 void PluginManager::BlockTouch(bool value) { Find(touchBlockHandler_).BlockTouch(value); }
 bool PluginManager::IsTouchEnabled() const { return Find(touchBlockHandler_).IsTouchEnabled(); }
+
+// Back key and quit dialogs
+// ----------------------------------------------------------------------------------------------
+void PluginManager::ShowApplicationQuitPopup() { Find(applicationQuitHandler_).ShowPopup(); }
+void PluginManager::HideApplicationQuitPopup() { Find(applicationQuitHandler_).HidePopup(); }
+::GameQuitHandler& PluginManager::GameQuitHandler() const { return Find(gameQuitHandler_); }
+bool PluginManager::HasInternetConnection(Action onNoInternetConnection) {
+    const bool online = Quibbo::Connectivity::online;
+    if (!online && onNoInternetConnection) onNoInternetConnection();
+    return online;
+}
+bool PluginManager::CountryIsRussia() {
+    // The remote "Country" value is consulted first once remote configuration is in; until then the region decides.
+    std::string region = platform::CurrentConfig().region;
+    for (char& c : region) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return region == "RU";
+}

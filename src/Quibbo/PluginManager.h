@@ -16,7 +16,9 @@
 namespace Quibbo {
 class TouchBlockHandler;
 class PopUpDialogHandler;
+class ApplicationQuitHandler;
 }  // namespace Quibbo
+class GameQuitHandler;
 
 using Quibbo::Modules::AudioHandler::CommonSound;
 
@@ -83,6 +85,16 @@ public:
     bool IsPannelActiveNewSelection = true;
     int NewSelectionSceneIndex = 0;
 
+    // Back key and quit dialogs (Modules/SystemBack, ApplicationQuit, GameQuit) --------------------------------
+    void ShowApplicationQuitPopup();
+    void HideApplicationQuitPopup();
+    /// The leave-the-game dialog, for the game screens.
+    ::GameQuitHandler& GameQuitHandler() const;
+    /// The connectivity answer (online until a probe has failed); when offline, runs the action first if set.
+    static bool HasInternetConnection(Action onNoInternetConnection);
+    /// The regional mode: the device's region is Russia.
+    static bool CountryIsRussia();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -101,4 +113,6 @@ private:
     mutable engine::Handle<Quibbo::Modules::AudioHandler::AudioHandler> audioHandler_;
     mutable engine::Handle<Quibbo::TouchBlockHandler> touchBlockHandler_;
     mutable engine::Handle<Quibbo::PopUpDialogHandler> popUpDialogHandler_;
+    mutable engine::Handle<Quibbo::ApplicationQuitHandler> applicationQuitHandler_;
+    mutable engine::Handle<::GameQuitHandler> gameQuitHandler_;
 };

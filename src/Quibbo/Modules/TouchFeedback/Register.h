@@ -1,0 +1,6 @@
+#pragma once
+// Registers the touch feedback and seasonal snow components.
+
+namespace Quibbo::Modules::TouchFeedback {
+void Register();
+}
