@@ -1,10 +1,15 @@
 #include "Quibbo/Framework.h"
 
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/RateUs/RateUsDialogHandler.h"
+#include "Quibbo/Modules/RateUs/TazzleRateUsHandler.h"
+#include "Quibbo/Modules/Settings/HomeSettingsButton.h"
+#include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/data/Type.h"
@@ -22,6 +27,15 @@ void Register() {
     registry.Add<PopUpDialogHandler>("Quibbo.PopUpDialogHandler");
     registry.Add<Modules::SystemBack::Scripts::SystemBackHandler>(
         "Quibbo.Modules.SystemBack.Scripts.SystemBackHandler");
+
+    // Parental gate, settings panel and rate-us dialogs.
+    registry.Add<Modules::ParentalGate::Scripts::PromptClip>("Quibbo.Modules.ParentalGate.Scripts.PromptClip");
+    registry.Add<Modules::ParentalGate::Scripts::ParentalGateHandler>(
+        "Quibbo.Modules.ParentalGate.Scripts.ParentalGateHandler");
+    registry.Add<SettingsHandler>("Quibbo.SettingsHandler");
+    registry.Add<HomeSettingsButton>("Quibbo.HomeSettingsButton");
+    registry.Add<RateUsDialogHandler>("RateUsDialogHandler");
+    registry.Add<Modules::RateUs::Scripts::TazzleRateUsHandler>("Quibbo.Modules.RateUs.Scripts.TazzleRateUsHandler");
 }
 
 }  // namespace Quibbo

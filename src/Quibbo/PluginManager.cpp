@@ -2,11 +2,17 @@
 
 #include "Quibbo/Log.h"
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
+#include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/RateUs/NativeRateUsHandler.h"
+#include "Quibbo/Modules/RateUs/RateUsDialogHandler.h"
+#include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
+#include "platform/AppConfig.h"
 #include "platform/Log.h"
+#include "platform/Url.h"
 
 engine::Handle<PluginManager> PluginManager::Instance;
 std::map<std::string, int> PluginManager::SceneDictionary;
@@ -91,3 +97,54 @@ void PluginManager::ShowPopUpWithDoubleButton(const std::string& title, const st
 void PluginManager::HidePopUpDialog() { Find(popUpDialogHandler_).HidePopUpDialog(); }
 void PluginManager::BlockTouch(bool value) { Find(touchBlockHandler_).BlockTouch(value); }
 bool PluginManager::IsTouchEnabled() const { return Find(touchBlockHandler_).IsTouchEnabled(); }
+
+// Parental gate, settings panel, rate-us dialogs and web pages
+// ---------------------------------------------------------------------------------------
+void PluginManager::ShowSettings() { Find(settingsHandler_).ShowSettings(); }
+void PluginManager::HideSettings() { Find(settingsHandler_).HideSettings(); }
+
+void PluginManager::ShowParentalGate(Action onAccessGranted) {
+    for (auto& object : parentalgateAnimation)
+        if (object) object->SetActive(true);
+    Find(parentalGateHandler_).ShowParentalGate(std::move(onAccessGranted));
+}
+
+void PluginManager::OpenRateUsInStore() { platform::OpenUrl(std::string("market://details?id=") + kApplicationId); }
+
+void PluginManager::ShowRateUsDialog() {
+    // These two lines are written whatever the log switch says.
+    if (RateUsDialogHandler::IsRated()) {
+        platform::Log("Native Rateus Called");
+        ShowNativeRateUs();
+    } else {
+        platform::Log("Custom Rateus Called");
+        OpenRateUsDialog(0);
+    }
+}
+
+void PluginManager::ShowNativeRateUs() { Quibbo::Modules::RateUs::NativeRateUsHandler::ShowNativeRateUs(); }
+void PluginManager::OpenRateUsDialog(int index) { Find(rateUsDialogHandler_).OpenRateUsDialog(index); }
+
+void PluginManager::OpenSitePage(const char* page, bool showParentalGate, bool playButtonClickSound) {
+    if (playButtonClickSound) PlaySound(CommonSound::ButtonClick);
+    const auto& site = platform::CurrentConfig().siteUrl;
+    if (!site || site->empty()) {
+        Quibbo::Log::Print(std::string("No site address is configured: ") + page + " is not opened");
+        return;
+    }
+    std::string url = *site;
+    if (url.back() != '/') url += '/';
+    url += page;
+    if (!showParentalGate) {
+        platform::OpenUrl(url);
+        return;
+    }
+    ShowParentalGate([url] { platform::OpenUrl(url); });
+}
+
+void PluginManager::OpenPrivacyPolicy(bool showParentalGate, bool playButtonClickSound) {
+    OpenSitePage(kPrivacyPolicyPage, showParentalGate, playButtonClickSound);
+}
+void PluginManager::OpenTermsOfService(bool showParentalGate, bool playButtonClickSound) {
+    OpenSitePage(kTermsOfServicePage, showParentalGate, playButtonClickSound);
+}

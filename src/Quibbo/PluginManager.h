@@ -17,6 +17,14 @@ class TouchBlockHandler;
 class PopUpDialogHandler;
 }  // namespace Quibbo
 
+namespace Quibbo {
+class SettingsHandler;
+}
+namespace Quibbo::Modules::ParentalGate::Scripts {
+class ParentalGateHandler;
+}
+class RateUsDialogHandler;
+
 using Quibbo::Modules::AudioHandler::CommonSound;
 
 class PluginManager : public engine::Component {
@@ -63,6 +71,22 @@ public:
     void BlockTouch(bool value);
     bool IsTouchEnabled() const;
 
+    // Parental gate, settings panel, rate-us dialogs and web pages (Modules/ParentalGate, Settings, RateUs) ------
+    /// The store page's application identifier.
+    static constexpr const char* kApplicationId = "com.gilvo.cooking";
+    static constexpr const char* kPrivacyPolicyPage = "privacypolicy.php";
+    static constexpr const char* kTermsOfServicePage = "terms_of_service.php";
+    void ShowSettings();
+    void HideSettings();
+    /// Activates every object of `parentalgateAnimation`, then opens the gate.
+    void ShowParentalGate(Action onAccessGranted);
+    void OpenRateUsInStore();
+    void ShowRateUsDialog();
+    static void ShowNativeRateUs();
+    void OpenRateUsDialog(int index);
+    void OpenPrivacyPolicy(bool showParentalGate, bool playButtonClickSound);
+    void OpenTermsOfService(bool showParentalGate, bool playButtonClickSound);
+
     bool showLog = true;
     std::vector<engine::Handle<engine::Object>> parentalgateAnimation;
     bool IsPannelActiveNewSelection = true;
@@ -83,4 +107,8 @@ private:
     mutable engine::Handle<Quibbo::Modules::AudioHandler::AudioHandler> audioHandler_;
     mutable engine::Handle<Quibbo::TouchBlockHandler> touchBlockHandler_;
     mutable engine::Handle<Quibbo::PopUpDialogHandler> popUpDialogHandler_;
+    void OpenSitePage(const char* page, bool showParentalGate, bool playButtonClickSound);
+    mutable engine::Handle<Quibbo::SettingsHandler> settingsHandler_;
+    mutable engine::Handle<Quibbo::Modules::ParentalGate::Scripts::ParentalGateHandler> parentalGateHandler_;
+    mutable engine::Handle<RateUsDialogHandler> rateUsDialogHandler_;
 };
