@@ -1,8 +1,8 @@
 #include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 
 #include <charconv>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 
 #include "Quibbo/Log.h"

@@ -29,6 +29,12 @@ void RateUsDialogHandler::Start() {
         dialog->SetActive(false);
     };
     park(rateUsDialog.TryGet());
+    for (size_t i = 0; i < ratingButtons.size(); ++i)
+        if (ratingButtons[i]) ratingButtons[i]->onClick.AddListener([this, i] { UserRatingSelected(int(i) + 1); });
+    if (closeButton) closeButton->onClick.AddListener([this] { OnClick_CloseButton(); });
+    if (giveFeedbackBtn)
+        if (auto* button = giveFeedbackBtn->GetComponent<engine::Button>())
+            button->onClick.AddListener([this] { OnClick_GiveFeedback(); });
     for (auto& dialog : rateUsDialogs) park(dialog.TryGet());
 }
 

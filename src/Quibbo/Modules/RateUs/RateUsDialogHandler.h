@@ -7,6 +7,7 @@
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 
 class RateUsDialogHandler : public engine::Component {
 public:
@@ -14,6 +15,8 @@ public:
         type.Field("rateUsDialog", &RateUsDialogHandler::rateUsDialog)
             .Field("rateUsDialogs", &RateUsDialogHandler::rateUsDialogs)
             .Field("giveFeedbackBtn", &RateUsDialogHandler::giveFeedbackBtn)
+            .Field("ratingButtons", &RateUsDialogHandler::ratingButtons)
+            .Field("closeButton", &RateUsDialogHandler::closeButton)
             .Operation("OpenRateUsDialog", &RateUsDialogHandler::OpenRateUsDialogAt)
             .Operation("OpenClassicRateUsDialog", &RateUsDialogHandler::OpenClassicRateUsDialog)
             .Operation("CloseRateUsDialog", &RateUsDialogHandler::CloseRateUsDialog)
@@ -49,6 +52,9 @@ public:
     engine::Handle<engine::Object> rateUsDialog;
     std::vector<engine::Handle<engine::Object>> rateUsDialogs;
     engine::Handle<engine::Object> giveFeedbackBtn;
+    /// The classic dialog's stars, one to five: each gives its rating.
+    std::vector<engine::Handle<engine::Button>> ratingButtons;
+    engine::Handle<engine::Button> closeButton;
     int rateUsIndex = kNoneOpen;
 
 protected:

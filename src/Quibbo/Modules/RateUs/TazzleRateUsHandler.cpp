@@ -23,6 +23,10 @@ constexpr float kLowPitch = 0.5f, kPitchSpan = 0.5f, kStarCount = 5;
 }  // namespace
 
 void TazzleRateUsHandler::Awake() {
+    // The dialog sits under the root object that carries the handler.
+    if (!rateUsDialogHandler)
+        rateUsDialogHandler =
+            engine::Handle<RateUsDialogHandler>(GetObject().GetComponentInParent<RateUsDialogHandler>());
     if (closeButton) closeRest_ = closeButton->GetObject().GetTransform().LocalEuler();
     if (closeButton)
         closeButton->onClick.AddListener([this] {

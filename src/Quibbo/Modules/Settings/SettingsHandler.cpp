@@ -40,6 +40,8 @@ void SettingsHandler::Start() {
     if (musicToggleBtn) musicToggleBtn->onValueChanged.AddListener([this](bool on) { OnMusicToggled(on); });
     if (soundsToggleBtn) soundsToggleBtn->onValueChanged.AddListener([this](bool on) { OnSoundsToggled(on); });
     if (closeButton) closeButton->onClick.AddListener([this] { HideSettings(); });
+    if (supportButton) supportButton->onClick.AddListener([this] { OnSupportClicked(); });
+    if (rateUsButton) rateUsButton->onClick.AddListener([this] { OnRateUsClicked(); });
     if (settings && CommonCanvasHandler::Instance) CommonCanvasHandler::Instance->InitPanel(*settings);
     if (settings) settings->SetActive(false);
 }

@@ -20,6 +20,8 @@ public:
             .Field("soundsToggleBtn", &SettingsHandler::soundsToggleBtn)
             .Field("closeButton", &SettingsHandler::closeButton)
             .Field("versionInfoTMP", &SettingsHandler::versionInfoTMP)
+            .Field("supportButton", &SettingsHandler::supportButton)
+            .Field("rateUsButton", &SettingsHandler::rateUsButton)
             .Operation("ShowSettings", &SettingsHandler::ShowSettings)
             .Operation("HideSettings", &SettingsHandler::HideSettings)
             .Operation("OnSupportClicked", &SettingsHandler::OnSupportClicked)
@@ -41,6 +43,8 @@ public:
     engine::Handle<engine::Toggle> soundsToggleBtn;
     engine::Handle<engine::Button> closeButton;
     engine::Handle<engine::Text> versionInfoTMP;
+    engine::Handle<engine::Button> supportButton;
+    engine::Handle<engine::Button> rateUsButton;
     std::string versionName;
 
 protected:
