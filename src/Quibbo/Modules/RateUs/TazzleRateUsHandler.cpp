@@ -23,22 +23,26 @@ constexpr float kLowPitch = 0.5f, kPitchSpan = 0.5f, kStarCount = 5;
 }  // namespace
 
 void TazzleRateUsHandler::Awake() {
-    // The dialog sits under the root object that carries the handler.
-    if (!rateUsDialogHandler)
-        rateUsDialogHandler =
-            engine::Handle<RateUsDialogHandler>(GetObject().GetComponentInParent<RateUsDialogHandler>());
     if (closeButton) closeRest_ = closeButton->GetObject().GetTransform().LocalEuler();
     if (closeButton)
         closeButton->onClick.AddListener([this] {
-            if (rateUsDialogHandler) rateUsDialogHandler->OnClick_CloseButton();
+            if (auto* handler = Handler()) handler->OnClick_CloseButton();
         });
     if (feedbackButton)
         feedbackButton->onClick.AddListener([this] {
-            if (rateUsDialogHandler) rateUsDialogHandler->OnClick_GiveFeedback();
+            if (auto* handler = Handler()) handler->OnClick_GiveFeedback();
         });
     if (rateUsButton) rateUsButton->onClick.AddListener([this] { OnRateClicked(); });
     for (size_t i = 0; i < starButtons.size(); ++i)
         if (starButtons[i]) starButtons[i]->onClick.AddListener([this, i] { UserRatingSelected(int(i)); });
+}
+
+RateUsDialogHandler* TazzleRateUsHandler::Handler() {
+    // The dialog sits under the root object that carries the handler; it is found once the dialog is in place.
+    if (!rateUsDialogHandler)
+        rateUsDialogHandler =
+            engine::Handle<RateUsDialogHandler>(GetObject().GetComponentInParent<RateUsDialogHandler>());
+    return rateUsDialogHandler.TryGet();
 }
 
 void TazzleRateUsHandler::OnEnable() {
@@ -107,7 +111,7 @@ void TazzleRateUsHandler::OnRateClicked() {
         NativeRateUsHandler::ShowNativeRateUs();
         RateUsDialogHandler::SetRated();
     }
-    if (rateUsDialogHandler) rateUsDialogHandler->CloseRateUsDialog();
+    if (auto* handler = Handler()) handler->CloseRateUsDialog();
 }
 
 }  // namespace Quibbo::Modules::RateUs::Scripts

@@ -52,6 +52,7 @@ protected:
     void OnDisable() override;
 
 private:
+    RateUsDialogHandler* Handler();
     void Light(size_t index, bool lit);
     void SetStarsInteractable(bool value);
     engine::Routine Sweep();
