@@ -3,12 +3,17 @@
 #include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
+#include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "Quibbo/Modules/Platform/BuildConfiguration.h"
 #include "Quibbo/Modules/Platform/Platform.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/RateUs/RateUsDialogHandler.h"
+#include "Quibbo/Modules/RateUs/TazzleRateUsHandler.h"
+#include "Quibbo/Modules/Settings/HomeSettingsButton.h"
+#include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/Modules/TouchFeedback/Register.h"
 #include "Quibbo/PluginManager.h"
@@ -35,6 +40,15 @@ void Register() {
     registry.Add<ApplicationQuitHandler>("Quibbo.ApplicationQuitHandler");
     registry.Add<GameQuitHandler>("GameQuitHandler");
     Modules::TouchFeedback::Register();
+
+    // Parental gate, settings panel and rate-us dialogs.
+    registry.Add<Modules::ParentalGate::Scripts::PromptClip>("Quibbo.Modules.ParentalGate.Scripts.PromptClip");
+    registry.Add<Modules::ParentalGate::Scripts::ParentalGateHandler>(
+        "Quibbo.Modules.ParentalGate.Scripts.ParentalGateHandler");
+    registry.Add<SettingsHandler>("Quibbo.SettingsHandler");
+    registry.Add<HomeSettingsButton>("Quibbo.HomeSettingsButton");
+    registry.Add<RateUsDialogHandler>("RateUsDialogHandler");
+    registry.Add<Modules::RateUs::Scripts::TazzleRateUsHandler>("Quibbo.Modules.RateUs.Scripts.TazzleRateUsHandler");
 }
 
 }  // namespace Quibbo

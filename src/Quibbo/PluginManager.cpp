@@ -7,15 +7,21 @@
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
+#include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/RateUs/NativeRateUsHandler.h"
+#include "Quibbo/Modules/RateUs/RateUsDialogHandler.h"
+#include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
+#include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "engine/app/Application.h"
 #include "engine/data/TextAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
+#include "platform/Url.h"
 #include "utilities/AssetLocations.h"
 
 engine::Handle<PluginManager> PluginManager::Instance;
@@ -78,6 +84,22 @@ void PluginManager::Start() {
     // The game-quit handler as its own text, then the name, whatever the log switch says.
     platform::Log("{} (GameQuitHandler)GameQuitHandler", GetObject().Name());
     LabeledAssets();
+
+    // The back key closes the popups of this root object by their kind.
+    using Back = Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
+    engine::Handle<PluginManager> self(this);
+    Back::SetPopUpCloser(Back::PopUps::Settings, [self] {
+        if (self) self->HideSettings();
+    });
+    Back::SetPopUpCloser(Back::PopUps::ParentalGate, [self] {
+        if (self) self->Find(self->parentalGateHandler_).HideParentalGate();
+    });
+    Back::SetPopUpCloser(Back::PopUps::CustomRateUs, [self] {
+        if (self) self->Find(self->rateUsDialogHandler_).CloseRateUsDialog();
+    });
+    Quibbo::LeaveGameHooks::showRateUsDialog = [self] {
+        if (self) self->ShowRateUsDialog();
+    };
 }
 
 // Audio
@@ -138,4 +160,55 @@ bool PluginManager::CountryIsRussia() {
     std::string region = platform::CurrentConfig().region;
     for (char& c : region) c = char(std::toupper(static_cast<unsigned char>(c)));
     return region == "RU";
+}
+
+// Parental gate, settings panel, rate-us dialogs and web pages
+// ---------------------------------------------------------------------------------------
+void PluginManager::ShowSettings() { Find(settingsHandler_).ShowSettings(); }
+void PluginManager::HideSettings() { Find(settingsHandler_).HideSettings(); }
+
+void PluginManager::ShowParentalGate(Action onAccessGranted) {
+    for (auto& object : parentalgateAnimation)
+        if (object) object->SetActive(true);
+    Find(parentalGateHandler_).ShowParentalGate(std::move(onAccessGranted));
+}
+
+void PluginManager::OpenRateUsInStore() { platform::OpenUrl(std::string("market://details?id=") + kApplicationId); }
+
+void PluginManager::ShowRateUsDialog() {
+    // These two lines are written whatever the log switch says.
+    if (RateUsDialogHandler::IsRated()) {
+        platform::Log("Native Rateus Called");
+        ShowNativeRateUs();
+    } else {
+        platform::Log("Custom Rateus Called");
+        OpenRateUsDialog(0);
+    }
+}
+
+void PluginManager::ShowNativeRateUs() { Quibbo::Modules::RateUs::NativeRateUsHandler::ShowNativeRateUs(); }
+void PluginManager::OpenRateUsDialog(int index) { Find(rateUsDialogHandler_).OpenRateUsDialog(index); }
+
+void PluginManager::OpenSitePage(const char* page, bool showParentalGate, bool playButtonClickSound) {
+    if (playButtonClickSound) PlaySound(CommonSound::ButtonClick);
+    const auto& site = platform::CurrentConfig().siteUrl;
+    if (!site || site->empty()) {
+        Quibbo::Log::Print(std::string("No site address is configured: ") + page + " is not opened");
+        return;
+    }
+    std::string url = *site;
+    if (url.back() != '/') url += '/';
+    url += page;
+    if (!showParentalGate) {
+        platform::OpenUrl(url);
+        return;
+    }
+    ShowParentalGate([url] { platform::OpenUrl(url); });
+}
+
+void PluginManager::OpenPrivacyPolicy(bool showParentalGate, bool playButtonClickSound) {
+    OpenSitePage(kPrivacyPolicyPage, showParentalGate, playButtonClickSound);
+}
+void PluginManager::OpenTermsOfService(bool showParentalGate, bool playButtonClickSound) {
+    OpenSitePage(kTermsOfServicePage, showParentalGate, playButtonClickSound);
 }

@@ -20,6 +20,14 @@ class ApplicationQuitHandler;
 }  // namespace Quibbo
 class GameQuitHandler;
 
+namespace Quibbo {
+class SettingsHandler;
+}
+namespace Quibbo::Modules::ParentalGate::Scripts {
+class ParentalGateHandler;
+}
+class RateUsDialogHandler;
+
 using Quibbo::Modules::AudioHandler::CommonSound;
 
 class PluginManager : public engine::Component {
@@ -79,6 +87,21 @@ public:
 
     /// The five asset labels in the facade's own order.
     utilities::LabelTable assetLabelsAndTypes;
+    // Parental gate, settings panel, rate-us dialogs and web pages (Modules/ParentalGate, Settings, RateUs) ------
+    /// The store page's application identifier.
+    static constexpr const char* kApplicationId = "com.gilvo.cooking";
+    static constexpr const char* kPrivacyPolicyPage = "privacypolicy.php";
+    static constexpr const char* kTermsOfServicePage = "terms_of_service.php";
+    void ShowSettings();
+    void HideSettings();
+    /// Activates every object of `parentalgateAnimation`, then opens the gate.
+    void ShowParentalGate(Action onAccessGranted);
+    void OpenRateUsInStore();
+    void ShowRateUsDialog();
+    static void ShowNativeRateUs();
+    void OpenRateUsDialog(int index);
+    void OpenPrivacyPolicy(bool showParentalGate, bool playButtonClickSound);
+    void OpenTermsOfService(bool showParentalGate, bool playButtonClickSound);
 
     bool showLog = true;
     std::vector<engine::Handle<engine::Object>> parentalgateAnimation;
@@ -115,4 +138,8 @@ private:
     mutable engine::Handle<Quibbo::PopUpDialogHandler> popUpDialogHandler_;
     mutable engine::Handle<Quibbo::ApplicationQuitHandler> applicationQuitHandler_;
     mutable engine::Handle<::GameQuitHandler> gameQuitHandler_;
+    void OpenSitePage(const char* page, bool showParentalGate, bool playButtonClickSound);
+    mutable engine::Handle<Quibbo::SettingsHandler> settingsHandler_;
+    mutable engine::Handle<Quibbo::Modules::ParentalGate::Scripts::ParentalGateHandler> parentalGateHandler_;
+    mutable engine::Handle<RateUsDialogHandler> rateUsDialogHandler_;
 };
