@@ -5,6 +5,10 @@
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SceneTransitionEventHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SplashSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/data/Type.h"
@@ -22,6 +26,13 @@ void Register() {
     registry.Add<PopUpDialogHandler>("Quibbo.PopUpDialogHandler");
     registry.Add<Modules::SystemBack::Scripts::SystemBackHandler>(
         "Quibbo.Modules.SystemBack.Scripts.SystemBackHandler");
+    // Scene switching and the loading curtain
+    registry.Add<Modules::SceneLoadingHandler::TransitionEntry>("Quibbo.Modules.SceneLoadingHandler.TransitionEntry");
+    registry.Add<Modules::SceneLoadingHandler::LoadingSceneHandler>(
+        "Quibbo.Modules.SceneLoadingHandler.LoadingSceneHandler");
+    registry.Add<SceneTransitionEventHandler>("Quibbo.SceneTransitionEventHandler");
+    registry.Add<SceneHandler>("Quibbo.SceneHandler");
+    registry.Add<SplashSceneHandler>("Quibbo.SplashSceneHandler");
 }
 
 }  // namespace Quibbo

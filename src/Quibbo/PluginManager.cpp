@@ -4,6 +4,7 @@
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
@@ -91,3 +92,38 @@ void PluginManager::ShowPopUpWithDoubleButton(const std::string& title, const st
 void PluginManager::HidePopUpDialog() { Find(popUpDialogHandler_).HidePopUpDialog(); }
 void PluginManager::BlockTouch(bool value) { Find(touchBlockHandler_).BlockTouch(value); }
 bool PluginManager::IsTouchEnabled() const { return Find(touchBlockHandler_).IsTouchEnabled(); }
+
+// Scene switching and the loading curtain
+// -----------------------------------------------------------------------------------------------------
+using Quibbo::Modules::SceneLoadingHandler::LoadingSceneHandler;
+
+void PluginManager::ShowLoadingTransition(LoadingTransitionType loadingTransitionType) {
+    LoadingSceneHandler::Instance()->StartLoading(loadingTransitionType);
+}
+void PluginManager::StopLoadingTransition(AfterReveal endCallback) {
+    LoadingSceneHandler::Instance()->StopLoading(std::move(endCallback));
+}
+void PluginManager::SwitchScene(GameScenes scenes, Action behindLoading, AfterReveal afterReveal) {
+    SwitchScene(int(scenes), std::move(behindLoading), std::move(afterReveal));
+}
+void PluginManager::SwitchScene(int buildIndex, Action behindLoading, AfterReveal afterReveal) {
+    Find(sceneHandler_).SwitchScene(buildIndex, std::move(behindLoading), std::move(afterReveal));
+}
+void PluginManager::SwitchSceneAndWait(GameScenes scenes, bool showLoading, Action behindLoading,
+                                       AfterReveal afterReveal) {
+    Find(sceneHandler_).SwitchSceneAndWait(int(scenes), showLoading, std::move(behindLoading), std::move(afterReveal));
+}
+void PluginManager::SwitchSceneAndLoadGameScene(const std::string& sceneName, engine::LoadMode mode,
+                                                Action behindLoading, AfterReveal afterReveal, bool showLoading,
+                                                bool autoReveal) {
+    Find(sceneHandler_)
+        .SwitchSceneAndLoadGameScene(sceneName, mode, std::move(behindLoading), std::move(afterReveal), showLoading,
+                                     autoReveal);
+}
+void PluginManager::SwitchSceneAndLoadGameScene(int sceneIndex, engine::LoadMode mode, Action behindLoading,
+                                                AfterReveal afterReveal, bool showLoading, bool autoReveal) {
+    Find(sceneHandler_)
+        .SwitchSceneAndLoadGameScene(sceneIndex, mode, std::move(behindLoading), std::move(afterReveal), showLoading,
+                                     autoReveal);
+}
+void PluginManager::RevealScene() { Find(sceneHandler_).RevealScene({}); }
