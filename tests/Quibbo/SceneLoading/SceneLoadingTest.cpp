@@ -172,7 +172,7 @@ TEST_F(SceneLoading, ATapUnderTheClosedCurtainReachesNothing) {
     EXPECT_TRUE(Saw("sound click")) << "touch is back once the curtain is open";
 }
 
-/// Fully closed, every curtain hides the whole screen: hardly a point of it looks as the uncovered home does.
+/// Fully closed, every curtain hides the whole screen: the same moment drawn without the kitchen looks the same.
 TEST_F(SceneLoading, EveryCurtainCoversTheWholeScreenAtEveryShape) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("gilvo-curtains-{}", ::getpid());
     std::filesystem::create_directories(folder);
@@ -184,28 +184,28 @@ TEST_F(SceneLoading, EveryCurtainCoversTheWholeScreenAtEveryShape) {
         EXPECT_TRUE(texture) << error;
         return texture;
     };
-    constexpr int kColumns = 24, kRows = 14;  // a grid of sample points, corners included
     for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
         Start(size);
         AtHome();
-        Driver().Wait(0.3);
-        auto home = picture("home");
+        engine::Object* home = Driver().World().Find("Home");
+        ASSERT_TRUE(home);
         for (int type = 0; type <= int(LoadingTransitionType::CustomTransition5); ++type) {
             Loading().StartLoading(LoadingTransitionType(type));
             Driver().Frames(2);
             while (!SceneTransitionEventHandler::IsLoadAnimationComplete) Driver().Frames(1);
             auto covered = picture(fmt::format("{}x{}-{}", size.x, size.y, type));
-            if (!home || !covered) return;
-            int same = 0;
-            for (int p = 0; p < kColumns * kRows; ++p) {
-                const float fx = 0.01f + 0.98f * float(p % kColumns) / (kColumns - 1);
-                const float fy = 0.01f + 0.98f * float(p / kColumns) / (kRows - 1);
-                const size_t i = (size_t(fy * float(size.y)) * size_t(size.x) + size_t(fx * float(size.x))) * 4;
-                const auto &a = home->Pixels(), &b = covered->Pixels();
-                if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) < 12) ++same;
-            }
-            EXPECT_LT(same, kColumns * kRows / 20)
-                << "type " << type << " at " << size.x << "x" << size.y << " leaves the home showing";
+            // A shot draws again without advancing time, so only what is behind the curtain differs.
+            home->SetActive(false);
+            auto bare = picture(fmt::format("{}x{}-{}-bare", size.x, size.y, type));
+            home->SetActive(true);
+            if (!covered || !bare) return;
+            size_t showing = 0;
+            const auto &a = covered->Pixels(), &b = bare->Pixels();
+            for (size_t i = 0; i + 3 < a.size(); i += 4)
+                if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 6)
+                    ++showing;
+            EXPECT_EQ(0u, showing) << "type " << type << " at " << size.x << "x" << size.y
+                                   << " leaves pixels of the home showing";
             Loading().StopLoading({});
             Driver().Wait(1.1);
             EXPECT_FALSE(Loading().IsShowing());
