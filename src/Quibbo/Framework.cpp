@@ -12,6 +12,10 @@
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
 #include "Quibbo/Modules/RateUs/RateUsDialogHandler.h"
 #include "Quibbo/Modules/RateUs/TazzleRateUsHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SceneTransitionEventHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SplashSceneHandler.h"
 #include "Quibbo/Modules/Settings/HomeSettingsButton.h"
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
@@ -49,6 +53,13 @@ void Register() {
     registry.Add<HomeSettingsButton>("Quibbo.HomeSettingsButton");
     registry.Add<RateUsDialogHandler>("RateUsDialogHandler");
     registry.Add<Modules::RateUs::Scripts::TazzleRateUsHandler>("Quibbo.Modules.RateUs.Scripts.TazzleRateUsHandler");
+    // Scene switching and the loading curtain
+    registry.Add<Modules::SceneLoadingHandler::TransitionEntry>("Quibbo.Modules.SceneLoadingHandler.TransitionEntry");
+    registry.Add<Modules::SceneLoadingHandler::LoadingSceneHandler>(
+        "Quibbo.Modules.SceneLoadingHandler.LoadingSceneHandler");
+    registry.Add<SceneTransitionEventHandler>("Quibbo.SceneTransitionEventHandler");
+    registry.Add<SceneHandler>("Quibbo.SceneHandler");
+    registry.Add<SplashSceneHandler>("Quibbo.SplashSceneHandler");
 }
 
 }  // namespace Quibbo

@@ -12,6 +12,7 @@
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
 #include "Quibbo/Modules/RateUs/NativeRateUsHandler.h"
 #include "Quibbo/Modules/RateUs/RateUsDialogHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
@@ -212,3 +213,37 @@ void PluginManager::OpenPrivacyPolicy(bool showParentalGate, bool playButtonClic
 void PluginManager::OpenTermsOfService(bool showParentalGate, bool playButtonClickSound) {
     OpenSitePage(kTermsOfServicePage, showParentalGate, playButtonClickSound);
 }
+// Scene switching and the loading curtain
+// -----------------------------------------------------------------------------------------------------
+using Quibbo::Modules::SceneLoadingHandler::LoadingSceneHandler;
+
+void PluginManager::ShowLoadingTransition(LoadingTransitionType loadingTransitionType) {
+    LoadingSceneHandler::Instance()->StartLoading(loadingTransitionType);
+}
+void PluginManager::StopLoadingTransition(AfterReveal endCallback) {
+    LoadingSceneHandler::Instance()->StopLoading(std::move(endCallback));
+}
+void PluginManager::SwitchScene(GameScenes scenes, Action behindLoading, AfterReveal afterReveal) {
+    SwitchScene(int(scenes), std::move(behindLoading), std::move(afterReveal));
+}
+void PluginManager::SwitchScene(int buildIndex, Action behindLoading, AfterReveal afterReveal) {
+    Find(sceneHandler_).SwitchScene(buildIndex, std::move(behindLoading), std::move(afterReveal));
+}
+void PluginManager::SwitchSceneAndWait(GameScenes scenes, bool showLoading, Action behindLoading,
+                                       AfterReveal afterReveal) {
+    Find(sceneHandler_).SwitchSceneAndWait(int(scenes), showLoading, std::move(behindLoading), std::move(afterReveal));
+}
+void PluginManager::SwitchSceneAndLoadGameScene(const std::string& sceneName, engine::LoadMode mode,
+                                                Action behindLoading, AfterReveal afterReveal, bool showLoading,
+                                                bool autoReveal) {
+    Find(sceneHandler_)
+        .SwitchSceneAndLoadGameScene(sceneName, mode, std::move(behindLoading), std::move(afterReveal), showLoading,
+                                     autoReveal);
+}
+void PluginManager::SwitchSceneAndLoadGameScene(int sceneIndex, engine::LoadMode mode, Action behindLoading,
+                                                AfterReveal afterReveal, bool showLoading, bool autoReveal) {
+    Find(sceneHandler_)
+        .SwitchSceneAndLoadGameScene(sceneIndex, mode, std::move(behindLoading), std::move(afterReveal), showLoading,
+                                     autoReveal);
+}
+void PluginManager::RevealScene() { Find(sceneHandler_).RevealScene({}); }

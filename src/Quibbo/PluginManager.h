@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/GameScenes.h"
+#include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -102,6 +104,19 @@ public:
     void OpenRateUsDialog(int index);
     void OpenPrivacyPolicy(bool showParentalGate, bool playButtonClickSound);
     void OpenTermsOfService(bool showParentalGate, bool playButtonClickSound);
+    // Scene switching and the loading curtain (Modules/SceneLoadingHandler) ------------------------------------
+    using LoadingTransitionType = Quibbo::Modules::SceneLoadingHandler::LoadingTransitionType;
+    using AfterReveal = Quibbo::SceneHandler::AfterReveal;
+    void ShowLoadingTransition(LoadingTransitionType loadingTransitionType);
+    void StopLoadingTransition(AfterReveal endCallback);
+    void SwitchScene(GameScenes scenes, Action behindLoading, AfterReveal afterReveal);
+    void SwitchScene(int buildIndex, Action behindLoading, AfterReveal afterReveal);
+    void SwitchSceneAndWait(GameScenes scenes, bool showLoading, Action behindLoading, AfterReveal afterReveal);
+    void SwitchSceneAndLoadGameScene(const std::string& sceneName, engine::LoadMode mode, Action behindLoading,
+                                     AfterReveal afterReveal, bool showLoading, bool autoReveal);
+    void SwitchSceneAndLoadGameScene(int sceneIndex, engine::LoadMode mode, Action behindLoading,
+                                     AfterReveal afterReveal, bool showLoading, bool autoReveal);
+    void RevealScene();
 
     bool showLog = true;
     std::vector<engine::Handle<engine::Object>> parentalgateAnimation;
@@ -142,4 +157,6 @@ private:
     mutable engine::Handle<Quibbo::SettingsHandler> settingsHandler_;
     mutable engine::Handle<Quibbo::Modules::ParentalGate::Scripts::ParentalGateHandler> parentalGateHandler_;
     mutable engine::Handle<RateUsDialogHandler> rateUsDialogHandler_;
+    // Scene switching
+    mutable engine::Handle<Quibbo::SceneHandler> sceneHandler_;
 };

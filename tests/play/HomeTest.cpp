@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "Quibbo/PluginManager.h"
 #include "engine/audio/device/Device.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +26,12 @@ class Home : public Playthrough {
 protected:
     void SetUp() override {
         Playthrough::SetUp();
-        ASSERT_TRUE(Driver().Switch("Scene1_HomeScene")) << Output();
+        ReachHome();
+    }
+    /// The splash leads home by itself; home can be touched once the curtain is open.
+    void ReachHome() {
+        ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
+        while (!PluginManager::Instance->IsTouchEnabled()) Driver().Frames(1);
     }
     /// The pixel at fractions of the screen from the top left, from a fresh picture.
     Pixel At(const std::vector<uint8_t>& rgba, glm::ivec2 size, float fx, float fy) {
@@ -83,7 +89,7 @@ TEST_F(Home, TappingPlayClicksOverTheMusic) {
     const auto withClick = listen("Play");
     EXPECT_TRUE(Saw("sound click")) << Output();
     Start();
-    ASSERT_TRUE(Driver().Switch("Scene1_HomeScene")) << Output();
+    ReachHome();
     const auto without = listen("0.5,0.1");
     ASSERT_EQ(withClick.size(), without.size());
 

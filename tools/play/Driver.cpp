@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
+#include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
+#include "Quibbo/PluginManager.h"
 #include "app/AppStart.h"
 #include "app/Modules.h"
 #include "engine/audio/device/Clip.h"
@@ -37,6 +40,19 @@ double PeakMiB() {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     return 0;
+}
+
+using Quibbo::Modules::SceneLoadingHandler::LoadingSceneHandler;
+
+bool CurtainShowing() {
+    auto loading = LoadingSceneHandler::Instance();
+    return loading && loading->IsShowing();
+}
+
+bool TouchBlocked() {
+    if (!PluginManager::Instance) return false;
+    auto* block = PluginManager::Instance->GetObject().GetComponent<Quibbo::TouchBlockHandler>();
+    return block && !block->IsTouchEnabled();
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -138,11 +154,18 @@ void Driver::Step() {
     const double start = WallNow();
     loadedThisFrame_ = false;
     runtime_->Frame(kStep);
-    // A frame that brought a scene in is drawn behind the curtain: it is not one a child sees.
-    if (options_.draw && !loadedThisFrame_ && !firstFrameDone_)
+    // A frame that brought a scene in, or drawn with a curtain up, is not one a child waits through.
+    const bool counted = !loadedThisFrame_ && !CurtainShowing();
+    if (options_.draw && counted && !firstFrameDone_)
         firstFrameDone_ = true;
-    else if (options_.draw && !loadedThisFrame_)
+    else if (options_.draw && counted)
         frameMs_.push_back((WallNow() - start) * 1000);
+    const double now = World().Time().unscaledTime;
+    if (!TouchBlocked())
+        blockedSince_ = -1;
+    else if (blockedSince_ < 0)
+        blockedSince_ = now - kStep;
+    if (blockedSince_ >= 0) blockedSecondsMax_ = std::max(blockedSecondsMax_, now - blockedSince_);
 }
 
 void Driver::Frames(int n) {
@@ -266,8 +289,19 @@ bool Driver::Until(const std::string& kind, const std::string& what, double limi
 bool Driver::Switch(const std::string& scene) {
     if (!runtime_->GetContent().HasScene(scene)) return Fail("switch: no scene named \"" + scene + "\"");
     Touched();
-    World().LoadScene(scene, engine::LoadMode::Single);
-    return Until("scene", scene);
+    if (!PluginManager::Instance) {
+        World().LoadScene(scene, engine::LoadMode::Single);
+        return Until("scene", scene);
+    }
+    PluginManager::Instance->SwitchSceneAndLoadGameScene(scene, engine::LoadMode::Single, nullptr, {}, true, true);
+    if (!Until("scene", scene)) return false;
+    // Done when the curtain is open again and the scene can be touched.
+    const double deadline = World().Time().unscaledTime + kUntilLimit;
+    while (CurtainShowing() || TouchBlocked()) {
+        if (World().Time().unscaledTime >= deadline) return Fail("switch " + scene + ": the curtain stays closed");
+        Step();
+    }
+    return true;
 }
 
 bool Driver::Shot(const std::filesystem::path& file) {
@@ -353,6 +387,7 @@ DriverStats Driver::Stats() const {
     s.frameMsP50 = Percentile(frameMs_, 0.5);
     s.frameMsP99 = Percentile(frameMs_, 0.99);
     s.frameMsMax = frameMs_.empty() ? 0 : *std::max_element(frameMs_.begin(), frameMs_.end());
+    s.blockedSecondsMax = blockedSecondsMax_;
     s.peakMiB = PeakMiB();
     return s;
 }

@@ -93,6 +93,8 @@ private:
     bool failed_ = false;
     bool loadedThisFrame_ = false;
     bool firstFrameDone_ = false;  // the first frame shows what the start-up loaded
+    double blockedSince_ = -1;     // game time touch was blocked from; -1 while it is not
+    double blockedSecondsMax_ = 0;
 };
 
 }  // namespace play

@@ -41,7 +41,8 @@ TEST_F(Facade, OneFacadeForTheWholeRunWithTheSceneMapOfTheBuildList) {
     EXPECT_EQ(1, PluginManager::SceneDictionary.at("Scene1_HomeScene"));
     PluginManager* first = PluginManager::Instance.TryGet();
     const auto map = PluginManager::SceneDictionary;
-    ASSERT_TRUE(driver_->Switch("Scene0_SplashScene"));  // the first scene entered again
+    driver_->World().LoadScene("Scene0_SplashScene", engine::LoadMode::Single);  // the first scene entered again
+    ASSERT_TRUE(driver_->Until("scene", "Scene0_SplashScene"));
     driver_->Frames(2);
     EXPECT_EQ(first, PluginManager::Instance.TryGet());
     EXPECT_EQ(map, PluginManager::SceneDictionary);
