@@ -16,7 +16,6 @@
 #include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/SceneTransitionEventHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/SplashSceneHandler.h"
-#include "Quibbo/Modules/Settings/HomeSettingsButton.h"
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/Modules/TouchFeedback/Register.h"
@@ -50,7 +49,6 @@ void Register() {
     registry.Add<Modules::ParentalGate::Scripts::ParentalGateHandler>(
         "Quibbo.Modules.ParentalGate.Scripts.ParentalGateHandler");
     registry.Add<SettingsHandler>("Quibbo.SettingsHandler");
-    registry.Add<HomeSettingsButton>("Quibbo.HomeSettingsButton");
     registry.Add<RateUsDialogHandler>("RateUsDialogHandler");
     registry.Add<Modules::RateUs::Scripts::TazzleRateUsHandler>("Quibbo.Modules.RateUs.Scripts.TazzleRateUsHandler");
     // Scene switching and the loading curtain

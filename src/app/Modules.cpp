@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "BexaBase/Shell.h"
 #include "Quibbo/Framework.h"
 #include "Quibbo/Modules/Localization/Register.h"
 #include "SceneKit/Register.h"
@@ -17,6 +18,7 @@ void RegisterModules() {
     Quibbo::Register();
     Quibbo::Modules::Localization::Register();
     SceneKit::Register();
+    BexaBase::Register();
 }
 
 }  // namespace app

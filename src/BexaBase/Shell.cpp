@@ -1,0 +1,10 @@
+#include "BexaBase/Shell.h"
+
+#include "BexaBase/shell/HomeSceneHandler.h"
+#include "engine/data/Type.h"
+
+namespace BexaBase {
+
+void Register() { engine::Registry::Instance().Add<HomeSceneHandler>("BexaBase.shell.HomeSceneHandler"); }
+
+}  // namespace BexaBase
