@@ -1,4 +1,5 @@
 #include "platform/Url.h"
+#include "platform/Text.h"
 
 #include "platform/Locale.h"
 #include "platform/Log.h"
@@ -43,19 +44,6 @@ std::string Refusal(std::string_view url) {
     for (std::string_view allowed : kAllowedSchemes)
         if (scheme == allowed) return {};
     return "the scheme \"" + scheme + "\" is not allowed";
-}
-
-// Printable in a log line even when it holds control characters.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f)
-            out += fmt::format("\\x{:02x}", byte);
-        else
-            out += c;
-    }
-    return out;
 }
 
 }  // namespace

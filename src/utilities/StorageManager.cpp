@@ -1,4 +1,5 @@
 #include "utilities/StorageManager.h"
+#include "platform/Text.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -35,21 +36,8 @@ std::string RootOf(const fs::path& folder, std::string_view sub = {}) {
     return (root / kStorageFolder / "").string();
 }
 
-// A name fit for a log line, whatever bytes it holds.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f)
-            out += fmt::format("\\x{:02x}", byte);
-        else
-            out += c;
-    }
-    return out;
-}
-
 void Refuse(std::string_view operation, std::string_view name, std::string_view why) {
-    platform::Warning("StorageManager.{}: refused \"{}\": {}", operation, Printable(name), why);
+    platform::Warning("StorageManager.{}: refused \"{}\": {}", operation, platform::Printable(name), why);
 }
 
 // A root without its trailing "/", so that paths built on it compare element by element.
@@ -330,7 +318,7 @@ std::optional<std::string> StorageManager::GetFullPath(std::string_view file) {
         }
         if (IsFile(*path)) return path->string();
     }
-    platform::Log("{}{}{}", InternalLocation(), Printable(file), kMissingSuffix);
+    platform::Log("{}{}{}", InternalLocation(), platform::Printable(file), kMissingSuffix);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,14 +20,6 @@ namespace {
 double Now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-double PeakMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
 }
 
 constexpr int kWidth = 1280, kHeight = 720;
@@ -79,7 +72,7 @@ int main(int argc, char** argv) {
     if (window->parsed()) {
         frame(1);
         std::cout << fmt::format("{{\"first_picture_seconds\": {:.4f}, \"peak_mib\": {:.1f}}}\n", Now() - start,
-                                 PeakMiB());
+                                 platform::PeakMemoryMiB());
         return 0;
     }
     std::vector<double> ms;

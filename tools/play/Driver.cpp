@@ -1,4 +1,5 @@
 #include "play/Driver.h"
+#include "platform/Text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -32,14 +33,6 @@ namespace {
 double WallNow() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-double PeakMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
 }
 
 using Quibbo::Modules::SceneLoadingHandler::LoadingSceneHandler;
@@ -388,7 +381,7 @@ DriverStats Driver::Stats() const {
     s.frameMsP99 = Percentile(frameMs_, 0.99);
     s.frameMsMax = frameMs_.empty() ? 0 : *std::max_element(frameMs_.begin(), frameMs_.end());
     s.blockedSecondsMax = blockedSecondsMax_;
-    s.peakMiB = PeakMiB();
+    s.peakMiB = platform::PeakMemoryMiB();
     return s;
 }
 
