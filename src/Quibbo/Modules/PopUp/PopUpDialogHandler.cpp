@@ -1,5 +1,6 @@
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
 
+#include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
@@ -35,6 +36,12 @@ void PopUpDialogHandler::Reset() {
 
 void PopUpDialogHandler::Prepare(const std::string& title, const std::string& message, bool hideTitle) {
     Reset();
+    // Texts set by code still need the font of the language they are in.
+    using Modules::Localization::LocalizationManager;
+    if (auto font = LocalizationManager::FontFor(LocalizationManager::CurrentLanguage()))
+        for (auto* label :
+             {titleField.TryGet(), messageField.TryGet(), positiveLabel_.TryGet(), negativeLabel_.TryGet()})
+            if (label) label->font = font;
     if (titleField) {
         if (!hideTitle) titleField->GetObject().SetActive(true);
         titleField->text = title;
