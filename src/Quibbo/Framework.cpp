@@ -3,6 +3,7 @@
 #include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
+#include "Quibbo/Modules/Notifications/LocalNotificationHandler.h"
 #include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "Quibbo/Modules/Platform/BuildConfiguration.h"
 #include "Quibbo/Modules/Platform/Platform.h"
@@ -58,6 +59,11 @@ void Register() {
     registry.Add<SceneTransitionEventHandler>("Quibbo.SceneTransitionEventHandler");
     registry.Add<SceneHandler>("Quibbo.SceneHandler");
     registry.Add<SplashSceneHandler>("Quibbo.SplashSceneHandler");
+    // The reminder notification
+    registry.Add<Modules::LocalNotification::Scripts::NotificationData>(
+        "Quibbo.Modules.LocalNotification.Scripts.NotificationData");
+    registry.Add<Modules::LocalNotification::Scripts::LocalNotificationHandler>(
+        "Quibbo.Modules.LocalNotification.Scripts.LocalNotificationHandler");
 }
 
 }  // namespace Quibbo

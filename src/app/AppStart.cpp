@@ -4,6 +4,7 @@
 
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "platform/DataFolders.h"
+#include "platform/Notifications.h"
 #include "platform/Settings.h"
 
 namespace app {
@@ -44,6 +45,7 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
         return std::nullopt;
     }
     platform::Settings::Open(data);
+    platform::Notifications::Configure(data);
     platform::SetCurrentConfig(*config);
     Quibbo::Modules::Localization::LocalizationManager::Configure(*config);
     return config;
