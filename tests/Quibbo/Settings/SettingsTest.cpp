@@ -83,3 +83,21 @@ TEST_F(Settings, SupportAndRatingOpenTheMailAndTheStorePage) {
 
 }  // namespace
 }  // namespace frameworkplay
+
+namespace frameworkplay {
+namespace {
+
+TEST_F(Settings, PrivacyAndTermsOpenTheirPagesOnlyBehindTheGate) {
+    Start("siteUrl: https://example.com/gilvo/\n");
+    Open();
+    ASSERT_TRUE(TapUi(std::string(kCanvas) + "Settings Panel/Privacy")) << Output();
+    Driver().Wait(0.7);
+    EXPECT_TRUE(Urls().empty()) << "the gate first";
+    Type(Adult());
+    Driver().Wait(2.5);
+    ASSERT_EQ(1u, Urls().size()) << Output();
+    EXPECT_EQ("https://example.com/gilvo/privacypolicy.php", Urls()[0]);
+}
+
+}  // namespace
+}  // namespace frameworkplay

@@ -41,6 +41,8 @@ void SettingsHandler::Start() {
     if (soundsToggleBtn) soundsToggleBtn->onValueChanged.AddListener([this](bool on) { OnSoundsToggled(on); });
     if (closeButton) closeButton->onClick.AddListener([this] { HideSettings(); });
     if (supportButton) supportButton->onClick.AddListener([this] { OnSupportClicked(); });
+    if (privacyButton) privacyButton->onClick.AddListener([this] { OnPrivacyClicked(); });
+    if (termsButton) termsButton->onClick.AddListener([this] { OnTermsClicked(); });
     if (rateUsButton) rateUsButton->onClick.AddListener([this] { OnRateUsClicked(); });
     if (settings && CommonCanvasHandler::Instance) CommonCanvasHandler::Instance->InitPanel(*settings);
     if (settings) settings->SetActive(false);
@@ -97,5 +99,12 @@ void SettingsHandler::OnRateUsClicked() {
     PluginManager::Instance->OpenRateUsInStore();
     Analytics::LogEvent("Rate_button_tap", {{"Rate_button_tap", "Rate_button_tap"}});
 }
+
+}  // namespace Quibbo
+
+namespace Quibbo {
+
+void SettingsHandler::OnPrivacyClicked() { PluginManager::Instance->OpenPrivacyPolicy(true, true); }
+void SettingsHandler::OnTermsClicked() { PluginManager::Instance->OpenTermsOfService(true, true); }
 
 }  // namespace Quibbo

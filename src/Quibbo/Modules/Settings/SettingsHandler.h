@@ -21,11 +21,15 @@ public:
             .Field("closeButton", &SettingsHandler::closeButton)
             .Field("versionInfoTMP", &SettingsHandler::versionInfoTMP)
             .Field("supportButton", &SettingsHandler::supportButton)
+            .Field("privacyButton", &SettingsHandler::privacyButton)
+            .Field("termsButton", &SettingsHandler::termsButton)
             .Field("rateUsButton", &SettingsHandler::rateUsButton)
             .Operation("ShowSettings", &SettingsHandler::ShowSettings)
             .Operation("HideSettings", &SettingsHandler::HideSettings)
             .Operation("OnSupportClicked", &SettingsHandler::OnSupportClicked)
-            .Operation("OnRateUsClicked", &SettingsHandler::OnRateUsClicked);
+            .Operation("OnRateUsClicked", &SettingsHandler::OnRateUsClicked)
+            .Operation("OnPrivacyClicked", &SettingsHandler::OnPrivacyClicked)
+            .Operation("OnTermsClicked", &SettingsHandler::OnTermsClicked);
     }
 
     /// The application's version, as built.
@@ -37,6 +41,9 @@ public:
     bool IsSfxEnabled() const;
     void OnSupportClicked();
     void OnRateUsClicked();
+    /// The privacy and terms pages, behind the gate, with the click.
+    void OnPrivacyClicked();
+    void OnTermsClicked();
 
     engine::Handle<engine::Object> settings;
     engine::Handle<engine::Toggle> musicToggleBtn;
@@ -44,6 +51,8 @@ public:
     engine::Handle<engine::Button> closeButton;
     engine::Handle<engine::Text> versionInfoTMP;
     engine::Handle<engine::Button> supportButton;
+    engine::Handle<engine::Button> privacyButton;
+    engine::Handle<engine::Button> termsButton;
     engine::Handle<engine::Button> rateUsButton;
     std::string versionName;
 
