@@ -98,6 +98,12 @@ void PluginManager::Start() {
     Back::SetPopUpCloser(Back::PopUps::CustomRateUs, [self] {
         if (self) self->Find(self->rateUsDialogHandler_).CloseRateUsDialog();
     });
+    Quibbo::LeaveGameHooks::switchSceneAndWait = [self](int scene, bool showLoading, Action behindLoading,
+                                                        engine::EventList<>* afterReveal) {
+        if (self)
+            self->SwitchSceneAndWait(GameScenes(scene), showLoading, std::move(behindLoading),
+                                     afterReveal ? *afterReveal : engine::EventList<>{});
+    };
     Quibbo::LeaveGameHooks::showRateUsDialog = [self] {
         if (self) self->ShowRateUsDialog();
     };
