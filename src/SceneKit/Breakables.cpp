@@ -56,7 +56,9 @@ engine::Routine ObjectController::BurstAfter(float delay) {
         particle->GetTransform().SetParent(GetTransform().Parent());
         particle->GetObject().SetActive(true);
         particle->Play();
-        co_await engine::While([particle] { return particle && particle->IsAlive(); });
+        // A named wait: this compiler destroys a capturing lambda written inside a co_await expression twice.
+        const engine::Wait burning = engine::While([particle] { return particle && particle->IsAlive(); });
+        co_await burning;
         if (particle) engine::World::Current().Destroy(particle->GetObject());
     }
     engine::World::Current().Destroy(GetObject());

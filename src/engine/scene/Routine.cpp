@@ -18,7 +18,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
     detail::RoutineTask* task = h.promise().task;
     task->leaf = h;
-    World::Current().SetWait(*task, std::move(wait));
+    World::Current().SetWait(*task, wait);
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {

@@ -7,7 +7,9 @@
 //   StartRoutine(Blink());
 //
 // Take arguments by value and write routines as member functions: a capturing lambda's captures do not live in the
-// coroutine frame.
+// coroutine frame. Name a wait that holds a capturing lambda before awaiting it
+// (`const engine::Wait done = engine::Until([op] { ... }); co_await done;`): GCC 12 destroys a capturing lambda
+// written inside the co_await expression itself twice.
 
 #include <coroutine>
 #include <exception>
@@ -58,7 +60,8 @@ public:
             void await_suspend(std::coroutine_handle<promise_type> h);
             void await_resume() const noexcept {}
         };
-        WaitAwaiter await_transform(Wait wait) { return {std::move(wait)}; }
+        // Taken by reference and copied: some compilers mishandle a moved-from operand of co_await.
+        WaitAwaiter await_transform(const Wait& wait) { return WaitAwaiter{wait}; }
 
         // co_await of a nested routine: it runs at once, and this one resumes when it ends.
         struct NestedAwaiter;

@@ -55,7 +55,9 @@ engine::Routine SceneHandler::Switch(Request request, Action behindLoading, Afte
     co_await engine::Seconds(kBehindCurtainSeconds);
 
     auto op = engine::World::Current().LoadScene(request.scene, request.mode);
-    co_await engine::Until([op] { return op->done; });
+    // A named wait: this compiler destroys a capturing lambda written inside a co_await expression twice.
+    const engine::Wait loaded = engine::Until([op] { return op->done; });
+    co_await loaded;
 
     if (op->failed) {
         // A screen that never comes must not leave the child behind a closed curtain.
