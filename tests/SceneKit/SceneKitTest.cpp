@@ -247,7 +247,7 @@ TEST_F(SceneKitFixture, ContactWithThePlayerAddsUpAcrossTouchesUntilTheObjectBur
     EXPECT_FALSE(controller._processed);
     touch(10);  // and 0.2 s more
     Frames(1);
-    EXPECT_TRUE(controller._processed || !alive);
+    EXPECT_TRUE(!alive || controller._processed);  // never read a destroyed controller
     Frames(2);
     EXPECT_FALSE(alive);  // no particle effect to wait for: gone at once
 }
