@@ -5,6 +5,7 @@
 #include "BexaBase/shell/SelectionSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/PluginManager.h"
+#include "engine/data/Content.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
 
@@ -31,7 +32,8 @@ bool StartGame(const GameRef& game, Behind behind) {
         return true;
     }
     const auto scene = PluginManager::SceneDictionary.find(name);
-    if (scene == PluginManager::SceneDictionary.end()) {
+    if (scene == PluginManager::SceneDictionary.end() || !engine::Content::Exists() ||
+        !engine::Content::Current().HasScene(name)) {
         platform::Error("Scene for game {} not found in SceneDictionary.", name);
         return false;
     }

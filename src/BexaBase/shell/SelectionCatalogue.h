@@ -8,16 +8,14 @@
 #include <glm/glm.hpp>
 
 #include "BexaBase/shell/GameCatalogue.h"
+#include "BexaBase/shell/NewSelectionSceneHandler.h"
+#include "BexaBase/shell/SelectionSceneHandler.h"
 #include "engine/data/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-
-class SelectionSceneHandler;
-class NewSelectionSceneHandler;
-class NewGamePopupHandler;
 
 /// A category's picture and card colour.
 struct CategoryPicture {

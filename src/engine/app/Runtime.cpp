@@ -90,6 +90,17 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& contentFolde
     try {
         YAML::Node doc = YAML::LoadFile(file.string());
         for (const auto& s : doc["scenes"]) list.push_back(s.as<std::string>());
+        // The games' scenes follow, in the order the game catalogue lists them: each game is described once.
+        if (const auto catalogue = doc["catalogue"]) {
+            const auto games = YAML::LoadFile((contentFolder / (catalogue.as<std::string>() + ".asset.yaml")).string());
+            for (const auto& game : games["games"]) {
+                if (const auto members = game["members"]; members && members.size() > 0) {
+                    for (const auto& m : members) list.push_back(m.as<std::string>());
+                } else {
+                    list.push_back(game["scene"].as<std::string>());
+                }
+            }
+        }
     } catch (const YAML::Exception& e) {
         *error = "content/build.yaml: " + e.msg;
     }
