@@ -89,7 +89,11 @@ glm::vec3 Polyline::PointAt(float distance) const {
 
 glm::vec3 Polyline::DirectionAt(float distance) const {
     if (points_.size() < 2 || !(Length() > 0)) return glm::vec3(0);
-    size_t i = SegmentAt(std::clamp(distance, 0.f, Length()));
+    // At a corner the way on counts: the segment that starts at or before the distance and ends past it.
+    const auto it = std::upper_bound(along_.begin(), along_.end(), std::clamp(distance, 0.f, Length()));
+    size_t i = std::min(size_t(it - along_.begin()), along_.size() - 1);
+    i = i > 0 ? i - 1 : 0;
+    if (i + 1 >= points_.size()) i = points_.size() - 2;
     // Skip repeated points: they have no direction.
     while (i + 1 < points_.size() && along_[i + 1] - along_[i] <= 0) ++i;
     if (i + 1 >= points_.size()) return glm::vec3(0);

@@ -84,7 +84,8 @@ void Put(RenderTexture& target, int x, int y, glm::vec4 src, RasterBlend blend) 
 float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 // Pixels on an edge shared by two triangles belong to one of them: the one the edge is a top or left edge of.
-bool TopLeft(glm::vec2 a, glm::vec2 b) { return (a.y == b.y && b.x < a.x) || b.y > a.y; }
+// Triangles are turned anticlockwise (y up) first, so top edges run right to left and left edges run down.
+bool TopLeft(glm::vec2 a, glm::vec2 b) { return (a.y == b.y && b.x < a.x) || b.y < a.y; }
 
 void Triangle(RenderTexture& target, RasterVertex v0, RasterVertex v1, RasterVertex v2, const Material& m,
               int bounds[4]) {
