@@ -39,7 +39,7 @@ public:
     void OnEndDrag(PointerEvent& e) override;
 
     float smoothTime = 0.15f;  // seconds to close most of the distance
-    float flickSpeed = 800;    // canvas pixels a second past which a release moves on by one item
+    float flickSpeed = 500;    // canvas pixels a second past which a release moves on by one item
     EventList<int> onItemChanged;
 
 protected:
