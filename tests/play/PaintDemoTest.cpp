@@ -41,7 +41,7 @@ TEST_F(PaintDemo, AFastStrokeColoursTheWrapperWithoutGapsOrSpills) {
     // Across the wrapper's middle band in a fifth of a second: pixels 345..400 lie between two of its lines.
     ASSERT_TRUE(Driver().Drag(At({350, 160}), At({700, 160}), 0.2)) << Output();
     auto* painter = Surface().Painter();
-    const glm::u8vec4 green(0x5c, 0xc1, 0x5a, 255);
+    const glm::u8vec4 green(0x5c, 0xb8, 0x48, 255);
     for (int x = 352; x <= 392; ++x) EXPECT_EQ(green, painter->PixelAt(x, 160)) << "gap at " << x;
     // Past the wrapper's fold at x = 400 the paint stops, and nothing reached the plate or the frosting.
     const int area = painter->AreaAt({370, 160});

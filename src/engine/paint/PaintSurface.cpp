@@ -22,12 +22,12 @@ void PaintSurface::Awake() {
     painter_ = std::make_unique<TexturePainter>(page);
     if (outline && outline->texture) {
         if (outline->texture->Width() == page->Width() && outline->texture->Height() == page->Height()) {
-            // The drawing's lines are where it is dark and opaque.
+            // The drawing's lines are where it is dark and mostly opaque.
             std::vector<int> fillable(size_t(page->Width()) * size_t(page->Height()));
             const auto& px = outline->texture->Pixels();
-            constexpr int kDarkest = 50, kOpaque = 128;
+            constexpr int kOpaque = 128;
             for (size_t i = 0; i < fillable.size(); ++i)
-                fillable[i] = (px[i * 4 + 3] >= kOpaque && px[i * 4] <= kDarkest) ? 0 : 1;
+                fillable[i] = (px[i * 4 + 3] >= kOpaque && px[i * 4] <= lineDarkness) ? 0 : 1;
             painter_->SetOutline(fillable);
         } else {
             throw std::logic_error("a paint surface's outline must be the size of its page");

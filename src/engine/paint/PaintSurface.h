@@ -24,6 +24,7 @@ public:
             .Field("brushTip", &PaintSurface::brushTip)
             .Field("pattern", &PaintSurface::pattern)
             .Field("bucket", &PaintSurface::bucket)
+            .Field("lineDarkness", &PaintSurface::lineDarkness)
             .Field("strokeSound", &PaintSurface::strokeSound)
             .Field("fillSound", &PaintSurface::fillSound)
             .Field("onPainted", &PaintSurface::onPainted)
@@ -57,6 +58,8 @@ public:
     std::shared_ptr<const Sprite> brushTip;
     std::shared_ptr<const Sprite> pattern;
     bool bucket = false;
+    /// Outline pixels at least half opaque with red at most this dark are lines (the palette's outline brown is 91).
+    int lineDarkness = 100;
     std::shared_ptr<const AudioClip> strokeSound;
     std::shared_ptr<const AudioClip> fillSound;
     EventList<> onPainted;
