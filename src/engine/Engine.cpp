@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
+#include "engine/paint/PaintModule.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
     physics2d::Register();
     animation::Register();
     RegisterUiTypes();
+    paint::Register();
 }
 
 void InstallStages(World& world) {
