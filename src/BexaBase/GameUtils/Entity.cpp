@@ -58,8 +58,14 @@ void Entity::SetColliderActive(bool value) {
 }
 
 Collider2D* Entity::GetInteractionCollider() const {
-    for (Collider2D* c : GetObject().GetComponentsInChildren<Collider2D>())
-        if (c->GetObject().Name() == InteractionColliderName) return c;
+    // Active by their own flags: during the creation hooks the tree below may not be marked active yet.
+    auto activeBelow = [this](const engine::Object* o) {
+        for (; o && o != &GetObject(); o = o->Parent())
+            if (!o->ActiveSelf()) return false;
+        return true;
+    };
+    for (Collider2D* c : GetObject().GetComponentsInChildren<Collider2D>(true))
+        if (c->GetObject().Name() == InteractionColliderName && activeBelow(&c->GetObject())) return c;
     return nullptr;
 }
 
