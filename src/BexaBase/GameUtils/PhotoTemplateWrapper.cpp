@@ -52,6 +52,7 @@ void PhotoTemplateWrapper::DisablePhoto() {
 void GetScreenshot::Describe(engine::Type<GetScreenshot>& type) {
     type.Field("targetSpriteRendererOrImage", &GetScreenshot::_targetSpriteRendererOrImage)
         .Field("SnapActions", &GetScreenshot::SnapActions)
+        .Operation("SnapPhoto", &GetScreenshot::SnapPhoto)
         .Operation("ReadyForPhoto", &GetScreenshot::ReadyForPhoto)
         .Operation("TakeScreenShot", &GetScreenshot::TakeScreenShot)
         .Operation("LoadScreenShot", &GetScreenshot::LoadScreenShot)
@@ -62,6 +63,10 @@ void GetScreenshot::Describe(engine::Type<GetScreenshot>& type) {
 std::function<void()>& GetScreenshot::SequenceConfetti() {
     static std::function<void()> confetti;
     return confetti;
+}
+
+void GetScreenshot::SnapPhoto() {
+    if (auto wrapper = PhotoTemplateWrapper::Instance()) wrapper->SnapPhoto();
 }
 
 void GetScreenshot::ReadyForPhoto() {

@@ -36,6 +36,8 @@ public:
     /// The game sequence player's confetti, set while a player exists; the picture is taken under it.
     static std::function<void()>& SequenceConfetti();
 
+    /// The frame's camera button: the wrapper's snap.
+    void SnapPhoto();
     void ReadyForPhoto();
     void TakeScreenShot();
     void LoadScreenShot();
