@@ -10,6 +10,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
+#include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
 #include "BexaBase/shell/HomeSceneHandler.h"
@@ -93,6 +94,7 @@ void Register() {
     auto& registry = engine::Registry::Instance();
     RegisterCore(registry);
     RegisterShell(registry);
+    GameUtils::Register();
     WireLeaveGame();
 }
 

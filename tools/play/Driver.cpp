@@ -27,6 +27,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
+#include "platform/AppConfig.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
@@ -126,6 +127,17 @@ bool Driver::Start() {
     common.configFile = options_.configFile.string();
     std::string error;
     if (!app::PrepareData(common, &error)) return Fail(error);
+    // Pictures go to a fresh folder too unless the configuration names one: a run never fills the user's gallery.
+    if (!platform::CurrentConfig().galleryDir) {
+        if (tempDir_.empty()) {
+            tempDir_ =
+                std::filesystem::temp_directory_path() / fmt::format("gilvo-play-{}-{}", ::getpid(), options_.seed);
+            std::filesystem::remove_all(tempDir_);
+        }
+        auto config = platform::CurrentConfig();
+        config.galleryDir = tempDir_ / "gallery";
+        platform::SetCurrentConfig(config);
+    }
     app::RegisterModules();
 
     engine::RuntimeOptions ro;

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Renderer.h"
@@ -121,6 +122,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {}
 
 Runtime::~Runtime() {
+    ScreenCapture::SetSource(nullptr);
     world_.reset();
     content_.reset();
     renderer_.reset();
@@ -183,6 +185,8 @@ bool Runtime::Start(std::string* error) {
         if (effects && clip) effects->PlayOneShot(clip);
     });
 
+    ScreenCapture::SetSource([this] { return Capture(); });
+
     buildList_ = ReadBuildList(contentFolder, error);
     Application::buildList = buildList_;
     Application::ClearQuit();
@@ -241,6 +245,20 @@ int Runtime::Run() {
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }
     return 0;
+}
+
+std::shared_ptr<gfx::Texture> Runtime::Capture() {
+    std::string error;
+    if (!renderer_ && !OpenWindow(false, &error)) {
+        platform::Warning("cannot capture the screen: {}", error);
+        return nullptr;
+    }
+    // The frame as it will be shown: drawn again now, then read back before anything swaps it away.
+    RenderSystem::Draw(*renderer_, window_->DrawableSize());
+    glm::ivec2 size;
+    auto pixels = renderer_->ReadPixels(size);
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    return gfx::Texture::FromPixels(size.x, size.y, std::move(pixels));
 }
 
 bool Runtime::Shot(const std::filesystem::path& file, std::string* error) {
