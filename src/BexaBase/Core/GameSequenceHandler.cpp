@@ -69,10 +69,7 @@ void GameSequenceHandler::OnDestroy() {
 void GameSequenceHandler::Start() { StartRoutine(BeforeFirstFrame()); }
 
 engine::Routine GameSequenceHandler::BeforeFirstFrame() {
-    const engine::Wait loaderReady = engine::Until([] {
-        auto wait = utilities::AssetLabelLoader::WaitForInit();
-        return wait && !wait->KeepWaiting();
-    });
+    const engine::Wait loaderReady = engine::Until([] { return utilities::AssetLabelLoader::IsReady(); });
     co_await loaderReady;
 
     engine::Handle<GameSequenceHandler> self(this);

@@ -47,10 +47,7 @@ engine::Routine SubSelectionSceneHandler::BeforeFirstFrame() {
             if (self) self->OnBackButtonClicked();
         },
         engine::Handle<engine::Component>(this));
-    const engine::Wait loaderReady = engine::Until([] {
-        auto wait = utilities::AssetLabelLoader::WaitForInit();
-        return wait && !wait->KeepWaiting();
-    });
+    const engine::Wait loaderReady = engine::Until([] { return utilities::AssetLabelLoader::IsReady(); });
     co_await loaderReady;
     auto group = std::make_shared<engine::Handle<engine::Object>>();
     auto loaded = std::make_shared<bool>(false);
