@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Quibbo/Modules/Ads/AdsHandler.h"
+#include "Quibbo/Modules/Ads/RewardedAdViewer.h"
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "engine/render/Screen.h"
@@ -171,6 +172,37 @@ TEST_F(SampleAds, OffByDefault) {
     driver_->Wait(3);
     EXPECT_EQ(0, Count("] ad ")) << Output();
     EXPECT_FALSE(Quibbo::AdsHandler::Instance->IsInitialized());
+}
+
+TEST_F(SampleAds, PicturesOfEveryCreative) {
+    if (!std::getenv("GILVO_ADS_SHOTS")) GTEST_SKIP() << "set GILVO_ADS_SHOTS to a folder to take the pictures";
+    for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)})
+        for (const char* language : {"en", "ru", "ar"}) {
+            lines_.clear();
+            Start(fmt::format("ads: sample\nregion: GB\nlanguage: {}\n", language), size);
+            const std::string tag = fmt::format("{}-{}x{}", language, size.x, size.y);
+            Picture("banner-" + tag);
+            Quibbo::AdsHandler::Instance->TimeBetweenInterstitialAdInSecs = 0;  // no waiting for pictures
+            SystemBackHandler::SetCurrentScene(SystemBackHandler::Scenes::Game, nullptr);
+            driver_->Back();
+            driver_->Wait(0.7);
+            Picture("medium-rectangle-" + tag);
+            ASSERT_TRUE(TapUi("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
+            ASSERT_TRUE(WaitFor("] ad interstitial shown", 5)) << Output();
+            driver_->Wait(1.5);
+            Picture("interstitial-" + tag);
+            ASSERT_TRUE(TapUi(std::string(kAds) + "Full Screen/Close")) << Output();
+            auto& rewarded = driver_->World().CreateObject("Reward").AddComponent<Quibbo::RewardedAdViewer>();
+            driver_->Wait(1);
+            ASSERT_TRUE(rewarded.ShowRewardedAd()) << Output();
+            driver_->Wait(2);
+            Picture("rewarded-" + tag);
+            driver_->Wait(1.5);
+            ASSERT_TRUE(TapUi(std::string(kAds) + "Full Screen/Close")) << Output();
+            driver_->Wait(0.2);
+            EXPECT_EQ(1, Count("] ad reward earned")) << Output();
+            driver_.reset();
+        }
 }
 
 }  // namespace

@@ -120,6 +120,29 @@ TEST_F(AdsTest, TheRegionalViewerKeepsTheIntervalFromTheStart) {
     EXPECT_TRUE(first_->requests.empty());
 }
 
+TEST_F(AdsTest, AViewerRegisteredLaterKeepsTheIntervalOfTheOneBefore) {
+    auto& module = Add<Quibbo::AdMobInitializer>();
+    auto& first = Add<Quibbo::AdMobInterstitialAdViewer>();
+    module._adMobInterstitialAdViewer = &first;
+    StartUp(module);
+    Run(100);
+    ads_->ShowInterstitialAd();
+    ASSERT_TRUE(first_->ads.at(0)->shown);
+    // The regional mode is decided late: its viewer takes over 30 s on, with its own clock long past 90 s.
+    auto& regional = Add<Quibbo::IronSourceInterstitialAdViewer>();
+    regional._appKey = "key";
+    regional.InitializeIronSource();
+    regional.LoadInterstitialAd();
+    Run(30);
+    ads_->InterstitialAdViewer = &regional;
+    ads_->ShowInterstitialAd();
+    ASSERT_EQ(1u, regional_->ads.size());
+    EXPECT_FALSE(regional_->ads[0]->shown);
+    Run(61);
+    ads_->ShowInterstitialAd();
+    EXPECT_TRUE(regional_->ads[0]->shown);
+}
+
 TEST_F(AdsTest, TheFacadeOpensOnlyWhenItsNetworkIsUpAndDropsCallsBefore) {
     auto& module = Add<Quibbo::AdMobInitializer>();
     auto& viewer = Add<Quibbo::AdMobInterstitialAdViewer>();

@@ -114,7 +114,7 @@ void AdMobInterstitialAdViewer::ShowInterstitialAd() {
         return;
     }
     platform::Log("Showing interstitial ad.");
-    LastInterstitialShownTime = GameClock();
+    LastInterstitialShownTime = MarkShown();
     _interstitialAd->Show();
 }
 

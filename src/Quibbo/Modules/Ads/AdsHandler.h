@@ -61,6 +61,10 @@ public:
     engine::Handle<::Quibbo::MRECBannerAdViewer> MRECBannerAdViewer;
     engine::Handle<::Quibbo::InterstitialAdViewer> InterstitialAdViewer;
 
+    /// Game-clock seconds of the last interstitial any viewer showed: a viewer registered later (the regional one
+    /// after the first) keeps the interval from it too.
+    float lastInterstitialShownTime = -1e9f;
+
 protected:
     void Start() override;
     void Update() override;

@@ -21,6 +21,8 @@ namespace {
 /// The leave-the-game popup's width: a medium rectangle sits beside it, never over its buttons.
 constexpr float kPopupWidth = 860;
 constexpr float kPopScale = 0.6f;
+/// A medium rectangle never grows past this share of its full size, so it stays a companion of the popup.
+constexpr float kMediumRectangleMaxScale = 0.72f;
 
 glm::vec2 EdgeAnchor(BannerPosition position) {
     switch (position) {
@@ -158,7 +160,8 @@ std::pair<float, float> AdsOverlay::SizeInPixels(const Placement& placement) con
     if (placement.format == AdFormat::MediumRectangle) {
         // Beside the popup: as wide as the room left of it allows.
         const float room = std::max((screenWidth - kPopupWidth) / 2 - 2 * kEdgeMargin, 0.0f);
-        const float scale = std::min({1.0f, room / width, (screenHeight - 2 * kEdgeMargin) / height});
+        const float scale =
+            std::min({kMediumRectangleMaxScale, room / width, (screenHeight - 2 * kEdgeMargin) / height});
         width *= scale;
         height *= scale;
     } else if (width > screenWidth - 2 * kEdgeMargin) {

@@ -24,8 +24,11 @@ public:
 
 protected:
     void Awake() override;
-    /// The interval rule: true when an ad may be shown now, else logs why not.
+    /// The interval rule, from this viewer's last ad or any viewer's, whichever came later: true when an ad may be
+    /// shown now, else logs why not.
     static bool IntervalAllows(float lastShownTime);
+    /// Notes an ad shown now for every viewer's interval; returns the game clock.
+    static float MarkShown();
     static float GameClock();
 };
 

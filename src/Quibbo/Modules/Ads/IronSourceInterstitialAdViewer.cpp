@@ -90,7 +90,7 @@ void IronSourceInterstitialAdViewer::OnLoaded(std::shared_ptr<FullScreenAd> ad, 
 void IronSourceInterstitialAdViewer::ShowInterstitialAd() {
     if (!IntervalAllows(_lastInterstitialShownTime)) return;
     if (IsInterstitialReady()) {
-        _lastInterstitialShownTime = GameClock();
+        _lastInterstitialShownTime = MarkShown();
         ad_->Show();
         platform::Log("IronSource Showing Interstitial");
     } else {
