@@ -1,5 +1,6 @@
 #include "Quibbo/Framework.h"
 
+#include "Quibbo/Modules/Ads/Register.h"
 #include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
@@ -64,6 +65,8 @@ void Register() {
         "Quibbo.Modules.LocalNotification.Scripts.NotificationData");
     registry.Add<Modules::LocalNotification::Scripts::LocalNotificationHandler>(
         "Quibbo.Modules.LocalNotification.Scripts.LocalNotificationHandler");
+    // Advertising: the facade, the viewers, the ad-network start-up modules and the sample ads' overlay
+    Modules::Ads::Register();
 }
 
 }  // namespace Quibbo

@@ -31,6 +31,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
+#include "platform/ads/Ads.h"
 
 namespace play {
 namespace {
@@ -86,6 +87,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 Driver::~Driver() {
     runtime_.reset();
     platform::SetUrlRecorder(nullptr);
+    platform::ads::SetAdRecorder(nullptr);
     engine::audio::Device::Instance().SetPlayObserver(nullptr);
     platform::RemoveLogSink(sink_);
     if (!tempDir_.empty()) {
@@ -113,6 +115,8 @@ bool Driver::Start() {
         Print(std::string(platform::LogKindName(kind)), std::string(text));
     });
     platform::SetUrlRecorder([this](std::string_view url) { Print("url", std::string(url)); });
+    // What the ads put on screen: "ad interstitial shown", "ad banner hidden" ...
+    platform::ads::SetAdRecorder([this](std::string_view what) { Print("ad", std::string(what)); });
     engine::Random::Instance().Seed(options_.seed);
 
     app::CommonOptions common;
