@@ -14,6 +14,7 @@
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -189,7 +190,7 @@ engine::Routine GameSequenceHandler::BetweenGames() {
     }
     HandleTransition(TransitionType::In);
     co_await engine::Seconds(kShortWait);
-    Quibbo::NoAds::ShowInterstitialAd();
+    if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd();
     UnloadCurrentGame();
     MiniGameAudioHandler::StopAll();
     // The old game's destruction must finish before the new one is made: it would clear the new game's singletons.

@@ -7,6 +7,7 @@
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/World.h"
@@ -16,8 +17,10 @@
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
 
 void UIManager::Awake() {
-    Quibbo::NoAds::ShowBannerAd();
-    platform::Log("Banner Ad from UIManager");
+    if (Quibbo::AdsHandler::Instance) {
+        Quibbo::AdsHandler::Instance->ShowBannerAd();
+        platform::Log("Banner Ad from UIManager");
+    }
     // The back key in a 3D scene must reach this scene's way back, not a menu that is gone.
     engine::Handle<UIManager> self(this);
     SystemBackHandler::SetCurrentScene(

@@ -7,6 +7,7 @@
 #include "BexaBase/shell/GameLauncher.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
@@ -67,10 +68,10 @@ engine::Routine SubSelectionSceneHandler::BeforeFirstFrame() {
     }
     co_await LoadSubSelectionScreen(*group);
     if (showBannerAd) {
-        Quibbo::NoAds::ShowBannerAd();
+        if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowBannerAd();
         platform::Log("Banner Ad from SubSelectionSceneHandler");
     } else {
-        Quibbo::NoAds::HideBannerAd();
+        if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->HideBannerAd();
     }
 }
 
@@ -113,5 +114,5 @@ void SubSelectionSceneHandler::OnBackButtonClicked() {
 void SubSelectionSceneHandler::BackToSelection() {
     if (PluginManager::Instance)
         PluginManager::Instance->SwitchSceneAndWait(GameScenes::SelectionScene, true,
-                                                    [] { Quibbo::NoAds::ShowInterstitialAd(); }, {});
+                                                    [] { if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd(); }, {});
 }
