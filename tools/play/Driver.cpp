@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
@@ -109,6 +110,7 @@ bool Driver::Start() {
     });
     platform::SetUrlRecorder([this](std::string_view url) { Print("url", std::string(url)); });
     engine::Random::Instance().Seed(options_.seed);
+    engine::VideoPlayer::SetLockstep(true);  // films give the same pictures for the same steps
 
     app::CommonOptions common;
     if (options_.dataDir.empty()) {

@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/audio/device/Clip.h"
@@ -142,8 +143,12 @@ std::shared_ptr<audio::Clip> DecodeSound(const std::filesystem::path& file, std:
 
 }  // namespace
 
-FilmDecoder::FilmDecoder(std::filesystem::path file, bool loop)
-    : file_(std::move(file)), loop_(loop), worker_([this] { Run(); }) {}
+FilmDecoder::FilmDecoder(std::filesystem::path file, bool loop) : file_(std::move(file)), loop_(loop) {
+    // FFmpeg's own lines would go to stderr from the worker; our errors carry its reasons instead.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    worker_ = std::thread([this] { Run(); });
+}
 
 FilmDecoder::~FilmDecoder() {
     stop_ = true;
@@ -174,17 +179,26 @@ bool FilmDecoder::Finished() const {
     return decodedAll_ && queue_.empty();
 }
 
-std::optional<FilmFrame> FilmDecoder::TakeDue(double time) {
+std::optional<FilmFrame> FilmDecoder::TakeDue(double time, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     std::optional<FilmFrame> due;
-    {
-        std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    for (;;) {
         while (!queue_.empty() && queue_.front().time <= time + kDueSlack) {
             due = std::move(queue_.front());
             queue_.pop_front();
+            room_.notify_one();
         }
+        // A frame still ahead in the queue means every frame due is taken.
+        if (wait.count() <= 0 || !queue_.empty() || decodedAll_ || state_ == State::Failed) break;
+        if (news_.wait_until(lock, deadline) == std::cv_status::timeout) break;
     }
-    if (due) room_.notify_one();
     return due;
+}
+
+void FilmDecoder::WaitForPicture(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_);
+    news_.wait_for(lock, wait, [this] { return !queue_.empty() || decodedAll_ || state_ == State::Failed; });
 }
 
 void FilmDecoder::Fail(std::string why) {
@@ -192,6 +206,7 @@ void FilmDecoder::Fail(std::string why) {
     state_ = State::Failed;
     error_ = std::move(why);
     queue_.clear();
+    news_.notify_all();
 }
 
 bool FilmDecoder::Push(FilmFrame frame) {
@@ -199,6 +214,7 @@ bool FilmDecoder::Push(FilmFrame frame) {
     room_.wait(lock, [this] { return stop_ || queue_.size() < kQueuedFrames; });
     if (stop_) return false;
     queue_.push_back(std::move(frame));
+    news_.notify_all();
     return true;
 }
 
@@ -277,6 +293,7 @@ void FilmDecoder::Run() {
         }
         std::lock_guard lock(mutex_);
         decodedAll_ = true;
+        news_.notify_all();
     } catch (const std::exception& e) {
         Fail(e.what());
     }

@@ -2,6 +2,7 @@
 // Decodes a film file on a worker thread into a small queue of RGBA frames; the sound is decoded whole at opening.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -58,8 +59,11 @@ public:
 
     /// True when a frame is waiting.
     bool HasFrame() const;
-    /// The latest waiting frame due at `time`, dropping earlier ones; none when nothing is due yet.
-    std::optional<FilmFrame> TakeDue(double time);
+    /// The latest waiting frame due at `time`, dropping earlier ones; none when nothing is due yet. With a wait, it
+    /// first lets the worker catch up (at most that long) until every frame due at `time` is in: for offline runs.
+    std::optional<FilmFrame> TakeDue(double time, std::chrono::milliseconds wait = {});
+    /// Waits at most `wait` for the first picture, the end or a failure.
+    void WaitForPicture(std::chrono::milliseconds wait);
     /// True once the worker has decoded the last frame and every frame has been taken.
     bool Finished() const;
 
@@ -75,13 +79,14 @@ private:
     FilmInfo info_;  // written by the worker before Ready, read-only after
 
     mutable std::mutex mutex_;
-    std::condition_variable room_;
+    std::condition_variable room_;  // the worker waits for the queue to have room
+    std::condition_variable news_;  // a lockstep caller waits for frames, the end or a failure
     State state_ = State::Opening;
     std::string error_;
     std::deque<FilmFrame> queue_;
     bool decodedAll_ = false;
 
-    std::thread worker_;  // last, so it starts after everything above is made
+    std::thread worker_;  // started last, once everything above is made
 };
 
 }  // namespace engine::video

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/device/Clip.h"
@@ -11,13 +12,20 @@
 #include "platform/Log.h"
 
 namespace engine {
+namespace {
+
+bool lockstep = false;
+
+std::chrono::milliseconds LockstepWait(int ms) { return std::chrono::milliseconds(lockstep ? ms : 0); }
+
+}  // namespace
+
+void VideoPlayer::SetLockstep(bool value) { lockstep = value; }
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;  // the decoder joins its worker
 
-void VideoPlayer::OnEnable() {
-    if (playOnAwake) Play();
-}
+void VideoPlayer::OnEnable() { autoPlay_ = playOnAwake; }
 
 void VideoPlayer::OnDisable() { Stop(); }
 
@@ -38,6 +46,7 @@ void VideoPlayer::Open() {
 }
 
 void VideoPlayer::Prepare() {
+    autoPlay_ = false;
     if (decoder_ || prepared_) return;
     finished_ = false;
     Open();
@@ -45,12 +54,14 @@ void VideoPlayer::Prepare() {
 
 void VideoPlayer::Play() {
     if (finished_) Stop();  // a film that ended plays again from the start
+    autoPlay_ = false;
     playing_ = true;
     if (!decoder_ && !prepared_) Open();
     if (started_ && speed > 0) sound_.UnPause();
 }
 
 void VideoPlayer::Pause() {
+    autoPlay_ = false;
     if (!playing_) return;
     playing_ = false;
     sound_.Pause();
@@ -59,7 +70,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     decoder_.reset();
     sound_.Stop();
-    playing_ = prepared_ = started_ = finished_ = false;
+    autoPlay_ = playing_ = prepared_ = started_ = finished_ = false;
     clock_ = 0;
     frameTime_ = -1;
 }
@@ -92,7 +103,9 @@ double VideoPlayer::Time() const {
 }
 
 void VideoPlayer::Update() {
+    if (autoPlay_) Play();
     if (!decoder_) return;
+    if (lockstep && !prepared_) decoder_->WaitForPicture(LockstepWait(kLockstepWaitMs));
     switch (decoder_->GetState()) {
         case video::FilmDecoder::State::Failed:
             FinishWithError(decoder_->Error());
@@ -144,7 +157,7 @@ void VideoPlayer::BecomePrepared() {
 }
 
 void VideoPlayer::ShowDue() {
-    if (auto frame = decoder_->TakeDue(clock_)) {
+    if (auto frame = decoder_->TakeDue(clock_, LockstepWait(kLockstepWaitMs))) {
         sprite_->texture->SetPixels(std::move(frame->rgba));
         frameTime_ = frame->time;
     }

@@ -52,6 +52,10 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
+    /// Offline runs (the test driver, tests) let each frame wait for the picture due, so that the same steps give the
+    /// same pictures however busy the machine is. The app never does: there a late picture is held instead.
+    static void SetLockstep(bool lockstep);
+
     /// Opens the film (if not yet) and plays it from where it is; the clock starts once the first picture is in.
     void Play();
     void Pause();
@@ -102,9 +106,12 @@ private:
     void FinishWithError(const std::string& why);
     void Finish();
 
+    static constexpr int kLockstepWaitMs = 2000;  // a film this late is broken: go on without it
+
     std::unique_ptr<video::FilmDecoder> decoder_;
     audio::Source sound_;
     std::shared_ptr<Sprite> sprite_;
+    bool autoPlay_ = false;  // set on enable, acted on at the next update, once the fields are in place
     bool playing_ = false;
     bool prepared_ = false;
     bool started_ = false;
