@@ -7,7 +7,10 @@
 #include "engine/audio/device/Clip.h"
 #include "engine/render/gfx/Texture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
 #include "engine/video/FilmDecoder.h"
 #include "platform/Log.h"
 
@@ -104,6 +107,7 @@ double VideoPlayer::Time() const {
 
 void VideoPlayer::Update() {
     if (autoPlay_) Play();
+    if (prepared_) FitImage();
     if (!decoder_) return;
     if (lockstep && !prepared_) decoder_->WaitForPicture(LockstepWait(kLockstepWaitMs));
     switch (decoder_->GetState()) {
@@ -146,14 +150,35 @@ void VideoPlayer::BecomePrepared() {
         std::vector<uint8_t> black(std::size_t(info.width) * std::size_t(info.height) * 4, 0);
         for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
         sprite->texture = gfx::Texture::FromPixels(info.width, info.height, std::move(black));
+        sprite->texture->SetMipmaps(false);
         sprite_ = std::move(sprite);
     }
     Image* image = targetImage ? targetImage.TryGet() : GetObject().GetComponent<Image>();
     SpriteRenderer* renderer = targetRenderer ? targetRenderer.TryGet() : GetObject().GetComponent<SpriteRenderer>();
     if (image) image->sprite = sprite_;
     if (renderer) renderer->sprite = sprite_;
+    FitImage();
     ShowDue();
     prepared.Raise();
+}
+
+void VideoPlayer::FitImage() {
+    Image* image = targetImage ? targetImage.TryGet() : GetObject().GetComponent<Image>();
+    if (!image || image->sprite != sprite_) return;
+    image->preserveAspect = aspect == VideoAspect::FitInside;
+    if (aspect != VideoAspect::FitOutside) return;
+    auto* rect = image->GetObject().GetComponent<UIRect>();
+    if (!rect) return;
+    const Transform* above = image->GetTransform().Parent();
+    const UIRect* parent = above ? above->GetObject().GetComponent<UIRect>() : nullptr;
+    // Centred, and as large as the film's shape needs to cover the whole parent (a canvas covers the screen).
+    const glm::vec2 area = parent ? parent->Rect().size : Canvas::ScreenRect().size;
+    const glm::vec2 film = sprite_->PixelSize();
+    if (area.x <= 0 || area.y <= 0 || film.x <= 0 || film.y <= 0) return;
+    const float scale = std::max(area.x / film.x, area.y / film.y);
+    rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(0.5f);
+    rect->anchoredPosition = glm::vec2(0);
+    rect->sizeDelta = film * scale;
 }
 
 void VideoPlayer::ShowDue() {

@@ -19,6 +19,10 @@ namespace video {
 class FilmDecoder;
 }
 
+/// How a film fills its UI image: whole inside it (bars where the shapes differ), covering it (the overflow is
+/// cut off, for full-screen films from 4:3 to 20:9), or stretched to it.
+enum class VideoAspect { FitInside, FitOutside, Stretch };
+
 /// Plays a baked film, or a file given as "file://" + path. Decoding runs on a worker; a frame never waits for it
 /// and shows the latest picture due (dropping late ones, holding the last one). An unplayable or missing film
 /// raises `error` and then `ended`, so whoever waits for the end goes on.
@@ -34,6 +38,7 @@ public:
             .Field("loop", &VideoPlayer::loop)
             .Field("speed", &VideoPlayer::speed)
             .Field("volume", &VideoPlayer::volume)
+            .Field("aspect", &VideoPlayer::aspect)
             .Field("targetImage", &VideoPlayer::targetImage)
             .Field("targetRenderer", &VideoPlayer::targetRenderer)
             .Field("started", &VideoPlayer::started)
@@ -85,6 +90,7 @@ public:
     bool loop = false;
     float speed = 1;
     float volume = 1;
+    VideoAspect aspect = VideoAspect::FitInside;
     Handle<Image> targetImage;
     Handle<SpriteRenderer> targetRenderer;
     EventList<> started;
@@ -102,6 +108,7 @@ private:
     void Open();
     void BecomePrepared();
     void ShowDue();
+    void FitImage();
     void StartSound();
     void FinishWithError(const std::string& why);
     void Finish();
@@ -122,3 +129,5 @@ private:
 };
 
 }  // namespace engine
+
+GILVO_ENUM_NAMES(engine::VideoAspect, "FitInside", "FitOutside", "Stretch")

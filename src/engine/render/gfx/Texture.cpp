@@ -75,6 +75,13 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     pixelsDirty_ = true;
 }
 
+void Texture::SetMipmaps(bool mipmaps) {
+    if (mipmaps == mipmaps_) return;
+    mipmaps_ = mipmaps;
+    pixelsDirty_ = true;
+    wrapDirty_ = true;
+}
+
 void Texture::SetRepeat(bool repeat) {
     if (repeat == repeat_) return;
     repeat_ = repeat;
@@ -115,10 +122,11 @@ GLuint TextureGl::Bind(const Texture& texture) {
         // Rows go up as they are: GL's first row is the bottom one, like ours.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width_, texture.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      premultiplied.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture.mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
         texture.pixelsDirty_ = false;
     }
     if (texture.wrapDirty_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         const GLint wrap = texture.repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -30,9 +30,12 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     /// Same size as before (throws std::invalid_argument otherwise); uploaded again on next use.
     void SetPixels(std::vector<uint8_t> rgba);
-    /// Clamp by default. Filtering is always linear with mipmaps.
+    /// Clamp by default. Filtering is linear, with mipmaps unless turned off.
     void SetRepeat(bool repeat);
     bool Repeats() const { return repeat_; }
+    /// On by default. Pictures replaced every frame (films) go without: making mipmaps costs more than drawing them.
+    void SetMipmaps(bool mipmaps);
+    bool HasMipmaps() const { return mipmaps_; }
 
 private:
     friend struct detail::TextureGl;
@@ -41,6 +44,7 @@ private:
     int height_;
     std::vector<uint8_t> pixels_;
     bool repeat_ = false;
+    bool mipmaps_ = true;
 
     // GL side, touched only from the drawing thread.
     mutable unsigned glName_ = 0;
