@@ -220,6 +220,10 @@ bool FilmDecoder::Push(FilmFrame frame) {
 
 void FilmDecoder::Run() {
     try {
+        // Anything but a plain file (a pipe, a device) could block the worker where nothing can interrupt it.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file_, ec))
+            throw FilmError(file_.filename().string() + ": no such film file");
         info_.sound = DecodeSound(file_, stop_);
         FormatPtr format = OpenInput(file_, stop_);
         int index = -1;

@@ -45,6 +45,7 @@ void VideoPlayer::Open() {
         FinishWithError(url.empty() ? "no film to play" : "\"" + url + "\" is neither a baked film nor a file:// path");
         return;
     }
+    opening_ = 0;
     decoder_ = std::make_unique<video::FilmDecoder>(file, loop);
 }
 
@@ -115,13 +116,22 @@ void VideoPlayer::Update() {
             FinishWithError(decoder_->Error());
             return;
         case video::FilmDecoder::State::Opening:
+            opening_ += World::Current().Time().unscaledDeltaTime;
+            if (opening_ >= kOpenLimitSeconds)
+                FinishWithError("not opened after " + std::to_string(int(kOpenLimitSeconds)) + " s");
             return;
         case video::FilmDecoder::State::Ready:
             break;
     }
     if (!prepared_) {
-        // Held until the first picture is in, so the clock starts with something to show.
-        if (!decoder_->HasFrame() && !decoder_->Finished()) return;
+        // Held until the first picture is in, so the clock starts with something to show; a film that never
+        // shows one must not keep whoever waits for its end waiting.
+        if (!decoder_->HasFrame() && !decoder_->Finished()) {
+            opening_ += World::Current().Time().unscaledDeltaTime;
+            if (opening_ >= kOpenLimitSeconds)
+                FinishWithError("no picture after " + std::to_string(int(kOpenLimitSeconds)) + " s");
+            return;
+        }
         BecomePrepared();
         if (!decoder_) return;  // a listener stopped it
     }

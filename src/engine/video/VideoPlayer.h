@@ -113,7 +113,8 @@ private:
     void FinishWithError(const std::string& why);
     void Finish();
 
-    static constexpr int kLockstepWaitMs = 2000;  // a film this late is broken: go on without it
+    static constexpr int kLockstepWaitMs = 2000;     // a film this late is broken: go on without it
+    static constexpr double kOpenLimitSeconds = 10;  // no first picture by then: unplayable, and so ended
 
     std::unique_ptr<video::FilmDecoder> decoder_;
     audio::Source sound_;
@@ -123,7 +124,8 @@ private:
     bool prepared_ = false;
     bool started_ = false;
     bool finished_ = false;
-    double clock_ = 0;  // seconds of play since the start, passes of a loop added up
+    double opening_ = 0;  // seconds spent waiting for the first picture
+    double clock_ = 0;    // seconds of play since the start, passes of a loop added up
     double length_ = 0;
     double frameTime_ = -1;
 };

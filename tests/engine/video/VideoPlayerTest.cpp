@@ -2,6 +2,7 @@
 // device, errors that count as the end, and workers that are joined whenever the player goes.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -202,8 +203,11 @@ TEST_F(VideoTest, AnUnplayableFilmRaisesErrorThenEndedOnce) {
         in.read(head.data(), std::streamsize(head.size()));
         std::ofstream(truncated, std::ios::binary) << head;
     }
+    const auto fifo = folder_ / "fifo.mp4";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string cases[] = {
         "file://" + (folder_ / "missing.mp4").string(),
+        "file://" + fifo.string(),  // would block a reader for ever
         "file://" + corrupt.string(),
         "file://" + truncated.string(),
         "file://" + folder_.string(),                                    // a folder
