@@ -25,7 +25,13 @@ enum class VideoAspect { FitInside, FitOutside, Stretch };
 
 /// Plays a baked film, or a file given as "file://" + path. Decoding runs on a worker; a frame never waits for it
 /// and shows the latest picture due (dropping late ones, holding the last one). An unplayable or missing film
-/// raises `error` and then `ended`, so whoever waits for the end goes on.
+/// raises `error` and then `ended`, so whoever waits for the end goes on. In content:
+///
+///   VideoPlayer: {film: shared/films/intro, aspect: FitOutside, targetImage: UI/Screen,
+///                 ended: [{call: ./SplashHandler.OnFilmEnded}]}
+///
+/// With no target it shows on an Image or SpriteRenderer of its own object. It plays on enable unless
+/// `playOnAwake` is false; `prepared` comes when the first picture is in, `started` when the clock starts.
 class VideoPlayer : public Component {
 public:
     static constexpr float kMaxSpeed = 4;
