@@ -28,7 +28,7 @@ enum class VideoAspect { FitInside, FitOutside, Stretch };
 /// raises `error` and then `ended`, so whoever waits for the end goes on. In content:
 ///
 ///   VideoPlayer: {film: shared/films/intro, aspect: FitOutside, targetImage: UI/Screen,
-///                 ended: [{call: ./SplashHandler.OnFilmEnded}]}
+///                 ended: [{call: UI/Next.SetActive, with: true}]}
 ///
 /// With no target it shows on an Image or SpriteRenderer of its own object. It plays on enable unless
 /// `playOnAwake` is false; `prepared` comes when the first picture is in, `started` when the clock starts.
