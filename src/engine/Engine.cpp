@@ -14,6 +14,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterEngineTypes() {
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
+    registry.Add<VideoPlayer>("Engine.VideoPlayer");
     physics2d::Register();
     animation::Register();
     RegisterUiTypes();

@@ -28,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "platform/AppConfig.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
@@ -118,6 +119,7 @@ bool Driver::Start() {
     // What the ads put on screen: "ad interstitial shown", "ad banner hidden" ...
     platform::ads::SetAdRecorder([this](std::string_view what) { Print("ad", std::string(what)); });
     engine::Random::Instance().Seed(options_.seed);
+    engine::VideoPlayer::SetLockstep(true);  // films give the same pictures for the same steps
 
     app::CommonOptions common;
     if (options_.dataDir.empty()) {
