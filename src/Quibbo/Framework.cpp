@@ -21,6 +21,7 @@
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/Modules/TouchFeedback/Register.h"
 #include "Quibbo/PluginManager.h"
+#include "Quibbo/initializer/Register.h"
 #include "engine/data/Type.h"
 
 namespace Quibbo {
@@ -64,6 +65,8 @@ void Register() {
         "Quibbo.Modules.LocalNotification.Scripts.NotificationData");
     registry.Add<Modules::LocalNotification::Scripts::LocalNotificationHandler>(
         "Quibbo.Modules.LocalNotification.Scripts.LocalNotificationHandler");
+    // The start-up of the outside services, analytics and the consent form
+    Initializer::Register();
 }
 
 }  // namespace Quibbo
