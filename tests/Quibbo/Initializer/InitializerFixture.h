@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,9 +84,9 @@ protected:
         EXPECT_EQ(0, faults) << Log();
     }
 
-    /// Frames of 1/10 s of game time until `seconds` have passed in all.
+    /// Frames of 1/10 s of game time until at least `seconds` have passed in all (steps add up a little short).
     void RunUntil(double seconds) {
-        while (world_->Time().time < seconds - 1e-9) world_->Step(0.1);
+        while (world_->Time().time < seconds + 1e-6) world_->Step(0.1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world_->Step(0.1);
