@@ -17,9 +17,10 @@ void InternetConnectivityInitializer::Initialize(Action onSuccess, Action onFail
         if (!IsInitialized()) platform::Log("Internet connectivity: no probe address, counted as online");
         HasInternet = true;
         SetInitialized(true);
-    } else {
-        // Each call starts one more loop, as a retried module does.
-        StartRoutine(ProbeLoop());
+    } else if (!probeLoop_) {
+        // One loop for the life of the process: a retry after a slow probe waits for the running loop's answer
+        // instead of adding a loop each time (which on a slow network would add a request every few seconds).
+        probeLoop_ = StartRoutine(ProbeLoop());
     }
     StartRoutine(WaitThenReport(startTime_, "", std::move(onSuccess), std::move(onFailure)));
 }

@@ -7,7 +7,7 @@
 namespace Quibbo::Initializer {
 
 /// Succeeds once a probe has finished, whatever it found. Without a probe address the app counts as online and
-/// nothing is sent.
+/// nothing is sent. One probe loop runs however often the module is retried.
 class InternetConnectivityInitializer : public ModuleInitializerSingleton<InternetConnectivityInitializer> {
 public:
     static constexpr double kProbeTimeoutSeconds = 3;
@@ -24,6 +24,7 @@ private:
     engine::Routine ProbeLoop();
 
     double startTime_ = 0;
+    engine::RoutineHandle probeLoop_;
 };
 
 }  // namespace Quibbo::Initializer
