@@ -3,11 +3,13 @@
 // events logged meanwhile arrive once, in order, "user_type" first; the consent form asks once.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "../../platform/services/Loopback.h"
 #include "../ParentalGate/FrameworkPlay.h"
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
+#include "Quibbo/PluginManager.h"
 #include "Quibbo/initializer/ConsentFormInitializer.h"
 #include "Quibbo/initializer/FirebaseModuleInitializer.h"
 #include "Quibbo/initializer/GamingServicesInitializer.h"
@@ -193,6 +195,38 @@ TEST_F(StartUp, TheBackKeyOnTheConsentFormDeclines) {
     EXPECT_FALSE(Find(std::string(kCanvas) + "App Quit")) << "the back key closed the form, nothing more";
 }
 
+TEST_F(StartUp, TheSettingsPrivacyButtonReopensTheFormAndTheNewAnswerIsTheOneUsed) {
+    Start("ads: sample\n");
+    ASSERT_TRUE(Driver().Until("log", "Status 2 : Required")) << Output();
+    Driver().Wait(1);
+    ASSERT_TRUE(TapUi(std::string(kCanvas) + "Consent Form/Buttons/Negative")) << Output();
+    Driver().Wait(1);
+    ASSERT_FALSE(ConsentFormInitializer::Instance()->CanRequestAds);
+    std::optional<bool> seenAfterClose;
+    ConsentFormInitializer::onPrivacyOptionsClosed = [&] {
+        seenAfterClose = ConsentFormInitializer::Instance()->CanRequestAds;
+    };
+    PluginManager::Instance->ShowSettings();
+    Driver().Wait(1);
+    ASSERT_TRUE(TapUi(std::string(kCanvas) + "Settings Panel/Privacy Options")) << Output();
+    Driver().Wait(1);
+    ASSERT_TRUE(Shown("Consent Form")) << Output();
+    ASSERT_TRUE(TapUi(std::string(kCanvas) + "Consent Form/Buttons/Positive")) << Output();
+    Driver().Wait(1);
+    ConsentFormInitializer::onPrivacyOptionsClosed = nullptr;
+    EXPECT_EQ(std::optional<bool>(true), seenAfterClose);
+    EXPECT_EQ(1, platform::Settings::Instance().GetInt("ConsentAnswer", -1));
+    EXPECT_EQ(1, Count("event settings_ump"));
+}
+
+TEST_F(StartUp, WithoutTheFormThereIsNoPrivacyButton) {
+    Start();
+    PluginManager::Instance->ShowSettings();
+    Driver().Wait(1);
+    EXPECT_TRUE(Shown("Settings Panel"));
+    EXPECT_FALSE(Find(std::string(kCanvas) + "Settings Panel/Privacy Options"));
+}
+
 TEST_F(StartUp, PicturesOfTheConsentForm) {
     if (!std::getenv("GILVO_GATE_SHOTS")) GTEST_SKIP() << "set GILVO_GATE_SHOTS to a folder to take the pictures";
     for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)})
@@ -203,6 +237,11 @@ TEST_F(StartUp, PicturesOfTheConsentForm) {
             ASSERT_TRUE(Driver().Until("log", "Status 2 : Required")) << Output();
             Driver().Wait(1.5);
             Picture(fmt::format("consent-{}-{}x{}", language, size.x, size.y));
+            ASSERT_TRUE(TapUi(std::string(kCanvas) + "Consent Form/Buttons/Positive")) << Output();
+            Driver().Wait(1);
+            PluginManager::Instance->ShowSettings();
+            Driver().Wait(1);
+            Picture(fmt::format("settings-privacy-{}-{}x{}", language, size.x, size.y));
         }
 }
 
