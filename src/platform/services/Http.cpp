@@ -98,8 +98,9 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     if (code == CURLE_OK) {
         response.outcome = response.status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::Success;
-    } else if (transfer.tooLong || code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_PARTIAL_FILE ||
-               code == CURLE_BAD_CONTENT_ENCODING || (response.status > 0 && !response.timedOut)) {
+    } else if (transfer.tooLong || code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_UNSUPPORTED_PROTOCOL ||
+               code == CURLE_PARTIAL_FILE || code == CURLE_BAD_CONTENT_ENCODING ||
+               (response.status > 0 && !response.timedOut)) {
         // The server answered, but not with something usable.
         response.outcome = HttpOutcome::DataProcessingError;
     } else {
