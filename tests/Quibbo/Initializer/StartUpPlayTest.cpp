@@ -115,7 +115,7 @@ TEST_F(StartUp, ASlowNetworkHoldsNoFrameAndNoQuit) {
     EXPECT_GE(slow.holding.load(), 1) << "the quit did not wait for the server to answer";
 }
 
-TEST_F(StartUp, AnAbsentOrGarbageNetworkStillCompletesTheStartUp) {
+TEST_F(StartUp, AnAbsentFailingOrGarbageNetworkStillCompletesTheStartUp) {
     loopback::GarbageServer garbage;
     const std::string absent = "http://127.0.0.1:" + std::to_string(loopback::FreePort()) + "/";
     struct Case {
@@ -123,7 +123,10 @@ TEST_F(StartUp, AnAbsentOrGarbageNetworkStillCompletesTheStartUp) {
         std::string url;
         bool online;
     };
-    const Case cases[] = {{"absent", absent, false}, {"garbage", garbage.Url(), true}};
+    loopback::Server failing;
+    failing.status = 500;  // an error status is an answer: online, though the remote values fail
+    const Case cases[] = {
+        {"absent", absent, false}, {"garbage", garbage.Url(), true}, {"error status", failing.Url(), true}};
     for (const auto& c : cases) {
         Start(fmt::format("probeUrl: {}\nremoteConfig: {}\n", c.url, c.url));
         ASSERT_TRUE(Settle([&] { return Count("Connectivity probe") > 0; })) << c.what << "\n" << Output();
