@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/MainThread.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -37,6 +38,7 @@ void RegisterEngineTypes() {
 }
 
 void InstallStages(World& world) {
+    world.AddStage(Stage::Input, [] { MainThread::Drain(); });
     physics2d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);

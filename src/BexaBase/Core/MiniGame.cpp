@@ -5,10 +5,10 @@
 
 #include "BexaBase/Core/GameSequenceHandler.h"
 #include "BexaBase/Core/KitAnalytics.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
-#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"

@@ -7,9 +7,9 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/GameLauncher.h"
 #include "BexaBase/shell/NewSelectionSceneHandler.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
-#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
@@ -175,7 +175,12 @@ void SelectionSceneHandler::OnBackButtonClicked() {
     _scrollPosition = {0, 0};
     if (!PluginManager::Instance) return;
     PluginManager::Instance->PlaySound(CommonSound::PlayButtonClick);
-    PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene), [] { if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd(); }, {});
+    PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene),
+                                         [] {
+                                             if (Quibbo::AdsHandler::Instance)
+                                                 Quibbo::AdsHandler::Instance->ShowInterstitialAd();
+                                         },
+                                         {});
     LogEvent("back_button", {{"from_screen", "selection_screen"}});
 }
 

@@ -5,9 +5,9 @@
 #include "BexaBase/Core/KitAnalytics.h"
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/GameLauncher.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
-#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
@@ -114,5 +114,9 @@ void SubSelectionSceneHandler::OnBackButtonClicked() {
 void SubSelectionSceneHandler::BackToSelection() {
     if (PluginManager::Instance)
         PluginManager::Instance->SwitchSceneAndWait(GameScenes::SelectionScene, true,
-                                                    [] { if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd(); }, {});
+                                                    [] {
+                                                        if (Quibbo::AdsHandler::Instance)
+                                                            Quibbo::AdsHandler::Instance->ShowInterstitialAd();
+                                                    },
+                                                    {});
 }

@@ -13,7 +13,7 @@
 #include "Quibbo/Modules/Ads/IronSourceInitializer.h"
 #include "Quibbo/Modules/Ads/IronSourceInterstitialAdViewer.h"
 #include "Quibbo/Modules/Ads/RewardedAdViewer.h"
-#include "Quibbo/Modules/Ads/startup/ConsentFormInitializer.h"
+#include "Quibbo/initializer/ConsentFormInitializer.h"
 #include "ScriptedNetwork.h"
 #include "app/Modules.h"
 #include "engine/Engine.h"
@@ -71,9 +71,12 @@ protected:
     }
     /// The start-up as the initializer runs it: consent, then the first network, then the regional one.
     void StartUp(Quibbo::AdMobInitializer& first, Quibbo::IronSourceInitializer* regional = nullptr) {
-        auto& consent = Add<Quibbo::ConsentFormInitializer>();
+        auto& consent = Add<Quibbo::Initializer::ConsentFormInitializer>();
         Run(kStep);
         consent.Initialize(nullptr, nullptr);
+        // Its answer arrives on a later frame.
+        for (int i = 0; i < 50 && !consent.IsInitialized(); ++i) Run(kStep);
+        networksStartedAt_ = Now();
         first.Initialize(nullptr, nullptr);
         if (regional) regional->Initialize(nullptr, nullptr);
         Run(0.5);
@@ -84,6 +87,8 @@ protected:
         return n;
     }
 
+    /// When the networks were asked to start (consent answered).
+    double networksStartedAt_ = 0;
     std::shared_ptr<ScriptedNetwork> first_ = std::make_shared<ScriptedNetwork>();
     std::shared_ptr<ScriptedNetwork> regional_ = std::make_shared<ScriptedNetwork>();
     std::unique_ptr<engine::World> world_;

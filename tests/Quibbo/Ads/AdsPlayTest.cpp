@@ -36,18 +36,32 @@ protected:
         folder_ = std::filesystem::temp_directory_path() / fmt::format("gilvo-ads-{}", ::getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "config.yaml") << config;
+        Launch(size);
+        // With sample ads the consent form asks on the first launch, once: a parent agrees, and the ads come up
+        // in time for the first screen from the next launch on.
+        if (Rect(kConsentYes)) {
+            ASSERT_TRUE(TapUi(kConsentYes)) << Output();
+            driver_->Wait(1);
+            driver_.reset();
+            lines_.clear();
+            Launch(size);
+        }
+    }
+    void Launch(glm::ivec2 size) {
         play::DriverOptions options;
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
         options.draw = std::getenv("GILVO_ADS_SHOTS") != nullptr;
         options.configFile = folder_ / "config.yaml";
-        std::ofstream(options.configFile) << config;
+        options.dataDir = folder_ / "data";
         options.print = [this](const std::string& line) { lines_.push_back(line); };
         driver_ = std::make_unique<play::Driver>(options);
         ASSERT_TRUE(driver_->Start()) << Output();
         ASSERT_TRUE(driver_->Until("scene", "Scene1_HomeScene")) << Output();
         driver_->Wait(1);
     }
+    static constexpr const char* kConsentYes = "PluginManager/Common Canvas/Consent Form/Buttons/Positive";
     engine::UIRect* Rect(const std::string& path) {
         engine::Object* object = driver_->World().Find(path);
         return object ? object->GetComponent<engine::UIRect>() : nullptr;

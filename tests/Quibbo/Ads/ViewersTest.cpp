@@ -31,8 +31,8 @@ TEST_P(RetryBackOff, HoldsTheTableAndStopsAfterTheTwentyFirstFailure) {
         rewarded = &Add<Quibbo::RewardedAdViewer>();
         rewarded->adFailedRetryDelay = c.base;
     }
-    const double asked = Now();
     StartUp(module);
+    const double asked = networksStartedAt_;
     Run(2500);
 
     ASSERT_EQ(21u, first_->requests.size()) << log_;

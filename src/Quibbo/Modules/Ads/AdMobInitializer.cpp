@@ -1,8 +1,8 @@
 #include "Quibbo/Modules/Ads/AdMobInitializer.h"
 
 #include "Quibbo/Modules/Ads/AdsHandler.h"
-#include "Quibbo/Modules/Ads/startup/ConsentFormInitializer.h"
 #include "Quibbo/PluginManager.h"
+#include "Quibbo/initializer/ConsentFormInitializer.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
 #include "platform/ads/Ads.h"
@@ -28,11 +28,12 @@ void AdMobInitializer::Initialize(Action onSuccess, Action onFailure) {
         platform::Log("Admob not initialized. Ads are off.");
         return;
     }
-    if (!ConsentFormInitializer::Instance || !ConsentFormInitializer::Instance->IsInitialized()) {
+    if (!Initializer::ConsentFormInitializer::Instance() ||
+        !Initializer::ConsentFormInitializer::Instance()->IsInitialized()) {
         OnFailure("Consent form not Initialized.", std::move(onFailure));
         return;
     }
-    if (!ConsentFormInitializer::Instance->CanRequestAds) {
+    if (!Initializer::ConsentFormInitializer::Instance()->CanRequestAds) {
         if (onSuccess) onSuccess();
         platform::Log("Admob not initialized. ConsentForm - Can request ads returned false.");
         return;
@@ -62,14 +63,14 @@ engine::Routine AdMobInitializer::StartNetwork(Action onSuccess, Action onFailur
                 else
                     platform::Log("Adapter: {} is initialized.", name);
             }
-            if (self) self->isInitialized_ = true;
+            if (self) self->SetInitialized(true);
         });
     const float timeout = TimeoutInSeconds;
     const float start = _startTime;
     const engine::Wait up = engine::Until(
-        [self, timeout, start] { return !self || self->isInitialized_ || GameClock() - start > timeout; });
+        [self, timeout, start] { return !self || self->IsInitialized() || GameClock() - start > timeout; });
     co_await up;
-    if (isInitialized_)
+    if (IsInitialized())
         OnSuccess(std::move(onSuccess));
     else
         OnFailure("Timeout", std::move(onFailure));
@@ -95,7 +96,7 @@ void AdMobInitializer::OnSuccess(Action callback) {
     if (callback) callback();
 }
 
-void AdMobInitializer::OnFailure(std::string reason, Action callback) {
+void AdMobInitializer::OnFailure(const std::string& reason, Action callback) {
     platform::Log("Admob failed to initialize. Reason: {}", reason);
     if (callback) callback();
 }

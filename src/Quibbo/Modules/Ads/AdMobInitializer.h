@@ -7,17 +7,17 @@
 #include "Quibbo/Modules/Ads/AdMobBannerAdViewer.h"
 #include "Quibbo/Modules/Ads/AdMobInterstitialAdViewer.h"
 #include "Quibbo/Modules/Ads/AdmobInspector.h"
-#include "Quibbo/Modules/Ads/startup/ModuleInitializer.h"
+#include "Quibbo/initializer/ModuleInitializerSingleton.h"
 #include "engine/scene/Routine.h"
 
 namespace Quibbo {
 
 /// Outside the regional mode and with consent to request ads, starts the first network (child-directed when the
 /// facade says so) and, once it is up, starts and registers the banner, medium-rectangle and interstitial viewers.
-class AdMobInitializer : public ModuleInitializerSingleton<AdMobInitializer> {
+class AdMobInitializer : public Initializer::ModuleInitializerSingleton<AdMobInitializer> {
 public:
     static void Describe(engine::Type<AdMobInitializer>& type) {
-        type.Base<ModuleInitializer>()
+        type.Base<Initializer::ModuleInitializer>()
             .Field("_adMobBannerAdViewer", &AdMobInitializer::_adMobBannerAdViewer)
             .Field("_mrecadMobBannerAdViewer", &AdMobInitializer::_mrecadMobBannerAdViewer)
             .Field("_adMobInterstitialAdViewer", &AdMobInitializer::_adMobInterstitialAdViewer)
@@ -26,7 +26,7 @@ public:
 
     void Initialize(Action onSuccess, Action onFailure) override;
     void OnSuccess(Action callback) override;
-    void OnFailure(std::string reason, Action callback) override;
+    void OnFailure(const std::string& reason, Action callback) override;
     /// Reports through `onSkip` only; nothing in the app calls it.
     void SkipInitialization(Action onSkip) {
         if (onSkip) onSkip();

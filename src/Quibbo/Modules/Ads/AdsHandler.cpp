@@ -1,9 +1,10 @@
 #include "Quibbo/Modules/Ads/AdsHandler.h"
+#include "Quibbo/initializer/InternetConnectivityInitializer.h"
 
 #include "Quibbo/Modules/Ads/AdMobInitializer.h"
 #include "Quibbo/Modules/Ads/IronSourceInitializer.h"
-#include "Quibbo/Modules/Ads/startup/ConsentFormInitializer.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
+#include "Quibbo/initializer/ConsentFormInitializer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
@@ -35,8 +36,8 @@ void AdsHandler::OnDestroy() {
 bool AdsHandler::AnAdNetworkIsUp() {
     // A module missing from the scene counts as not up, rather than failing every frame.
     auto up = [](const auto& module) { return module && module->IsInitialized(); };
-    return (up(ConsentFormInitializer::Instance) && up(AdMobInitializer::Instance)) ||
-           up(IronSourceInitializer::Instance);
+    return (up(Initializer::ConsentFormInitializer::Instance()) && up(AdMobInitializer::Instance())) ||
+           up(IronSourceInitializer::Instance());
 }
 
 engine::Routine AdsHandler::WaitForAnAdNetwork() {
@@ -85,7 +86,7 @@ std::pair<float, float> AdsHandler::BannerSize() const {
 }
 
 bool AdsHandler::IsNetworkReachable() {
-    if (Connectivity::online) return true;
+    if (Initializer::InternetConnectivityInitializer::HasInternet) return true;
     platform::Warning("No Internet Connection");
     return false;
 }

@@ -37,7 +37,7 @@ engine::Routine IronSourceInitializer::StartNetwork(Action onSuccess, Action onF
         [viewer, timeout, start] { return (viewer && viewer->IsInitialized()) || GameClock() - start > timeout; });
     co_await up;
     if (viewer && viewer->IsInitialized()) {
-        isInitialized_ = true;
+        SetInitialized(true);
         OnSuccess(std::move(onSuccess));
     } else {
         OnFailure("Iron source failed to initialize: Timeout", std::move(onFailure));

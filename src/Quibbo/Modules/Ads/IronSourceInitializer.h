@@ -4,16 +4,16 @@
 
 #include "Quibbo/Modules/Ads/BannerAdViewer.h"
 #include "Quibbo/Modules/Ads/IronSourceInterstitialAdViewer.h"
-#include "Quibbo/Modules/Ads/startup/ModuleInitializer.h"
+#include "Quibbo/initializer/ModuleInitializerSingleton.h"
 #include "engine/scene/Routine.h"
 
 namespace Quibbo {
 
 /// Runs only in the regional mode; elsewhere it reports success and stays uninitialized.
-class IronSourceInitializer : public ModuleInitializerSingleton<IronSourceInitializer> {
+class IronSourceInitializer : public Initializer::ModuleInitializerSingleton<IronSourceInitializer> {
 public:
     static void Describe(engine::Type<IronSourceInitializer>& type) {
-        type.Base<ModuleInitializer>()
+        type.Base<Initializer::ModuleInitializer>()
             .Field("_ironSourceBannerAdViewer", &IronSourceInitializer::_ironSourceBannerAdViewer)
             .Field("_ironSourceInterstitialAdViewer", &IronSourceInitializer::_ironSourceInterstitialAdViewer);
     }

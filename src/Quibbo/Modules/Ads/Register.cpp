@@ -9,8 +9,7 @@
 #include "Quibbo/Modules/Ads/IronSourceInitializer.h"
 #include "Quibbo/Modules/Ads/IronSourceInterstitialAdViewer.h"
 #include "Quibbo/Modules/Ads/RewardedAdViewer.h"
-#include "Quibbo/Modules/Ads/startup/ConsentFormInitializer.h"
-#include "Quibbo/Modules/Ads/startup/TheInitializer.h"
+#include "Quibbo/initializer/ConsentFormInitializer.h"
 #include "engine/data/Type.h"
 
 namespace Quibbo::Modules::Ads {
@@ -18,9 +17,6 @@ namespace Quibbo::Modules::Ads {
 void Register() {
     auto& registry = engine::Registry::Instance();
     // The start-up modules' base and runner come first: the modules name them as their base.
-    registry.Add<ModuleInitializer>("Quibbo.ModuleInitializer");
-    registry.Add<TheInitializer>("Quibbo.TheInitializer");
-    registry.Add<ConsentFormInitializer>("Quibbo.ConsentFormInitializer");
 
     registry.Add<AdsHandler>("Quibbo.AdsHandler");
     registry.Add<InterstitialAdViewer>("Quibbo.InterstitialAdViewer");

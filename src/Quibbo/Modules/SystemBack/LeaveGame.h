@@ -1,7 +1,7 @@
 #pragma once
 // The way back from a game to its menu, and the seams it calls through until the modules behind them are in place.
 //
-// Each seam has a safe default: online, no menu choice recorded, no rate-us dialog. The app wires the real
+// Each seam has a safe default: no menu choice recorded, no rate-us dialog. The app wires the real
 // scene switch, menu state and rate-us dialog into LeaveGameHooks at start-up.
 
 #include <functional>
@@ -9,11 +9,6 @@
 #include "engine/scene/EventList.h"
 
 namespace Quibbo {
-
-/// The connectivity module's last answer: true until a probe has failed.
-struct Connectivity {
-    static inline bool online = true;
-};
 
 /// Build indices of the two menus a game returns to.
 constexpr int kSelectionScene = 2;
