@@ -19,6 +19,7 @@
 #include "BexaBase/shell/SelectionCatalogue.h"
 #include "BexaBase/shell/SelectionSceneHandler.h"
 #include "BexaBase/shell/ShellWidgets.h"
+#include "BexaBase/shell/SplashSceneHandler.h"
 #include "BexaBase/shell/SubSelectionSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "engine/data/Type.h"
@@ -53,6 +54,7 @@ void RegisterCore(engine::Registry& r) {
 
 void RegisterShell(engine::Registry& r) {
     r.Add<HomeSceneHandler>("BexaBase.shell.HomeSceneHandler");
+    r.Add<SplashSceneHandler>("BexaBase.shell.SplashSceneHandler");
     r.Add<GameDataAsset>("BexaBase.shell.GameDataAsset");
     r.Add<CatalogueGame>("BexaBase.shell.CatalogueGame");
     r.Add<GameCatalogue>("BexaBase.shell.GameCatalogue");

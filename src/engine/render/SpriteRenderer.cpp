@@ -60,6 +60,7 @@ std::optional<glm::vec2> SpriteRenderer::ScreenCenter() const {
 }
 
 bool SpriteRenderer::Covers(glm::vec2 screen) const {
+    if (!raycastTarget) return false;
     Camera* camera = Camera::Main();
     if (!camera || !sprite) return false;
     const glm::vec3 world = camera->ScreenToWorld(screen);
