@@ -4,9 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render3d/Render3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -28,12 +30,15 @@ void RegisterEngineTypes() {
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
     physics2d::Register();
+    physics3d::Register();
+    render3d::Register();
     animation::Register();
     RegisterUiTypes();
 }
 
 void InstallStages(World& world) {
     physics2d::Install(world);
+    physics3d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });
