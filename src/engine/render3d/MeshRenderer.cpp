@@ -32,6 +32,8 @@ void MeshRenderer::OnEnable() {
         LiveRenderers().push_back(this);
 }
 
+MeshRenderer::~MeshRenderer() { std::erase(LiveRenderers(), this); }
+
 void MeshRenderer::OnDisable() { std::erase(LiveRenderers(), this); }
 
 const Mesh* MeshRenderer::CurrentMesh() const {

@@ -18,6 +18,8 @@ namespace engine::render3d {
 class MeshRenderer : public Component, public Drawable {
 public:
     static void Describe(engine::Type<MeshRenderer>& type);
+    /// Leaves the list of renderers, so a world torn down without disable hooks leaves nothing dangling behind.
+    ~MeshRenderer() override;
 
     /// The run-time mesh when there is one, else the model's; null when neither.
     const Mesh* CurrentMesh() const;
