@@ -29,9 +29,9 @@ public:
     glm::vec4 ground{0.4f, 0.34f, 0.3f, 1};
     bool shadows = true;
     float shadowStrength = 0.7f;
-    float shadowSoftness = 1.5f;  // shadow-map texels
-    float shadowSize = 6;         // half the side of the shadowed square, in units
-    float shadowDepth = 30;       // how far before and behind the light's object casters may be
+    float shadowSoftness = 0;  // shadow-map texels; from 0.75 on, four filtered taps soften more at a cost
+    float shadowSize = 6;      // half the side of the shadowed square, in units
+    float shadowDepth = 30;    // how far before and behind the light's object casters may be
 };
 
 }  // namespace engine::render3d

@@ -21,7 +21,9 @@ constexpr int kInstanceFloats = kModelFloats + kNormalFloats;
 constexpr GLenum kShadowUnit = GL_TEXTURE1;
 constexpr int kShadowUnitIndex = 1;
 // Shadow acne on rounded shapes is kept off by sampling a little outside the surface, and by a slope bias.
-constexpr float kNormalOffset = 0.02f;
+constexpr float kNormalOffset = 0.03f;
+// Below this softness one filtered tap is soft enough, and it costs a quarter of four.
+constexpr float kFourTapSoftness = 0.75f;
 constexpr float kSlopeBias = 2.0f, kConstantBias = 4.0f;
 
 static_assert(sizeof(LitVertex) == 40, "LitVertex is uploaded as it is");
@@ -76,6 +78,7 @@ uniform float uShadowStrength;
 uniform float uShadowSpread;
 uniform int uReceive;
 uniform int uOrthographic;
+uniform int uShadowTaps;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
@@ -85,7 +88,8 @@ out vec4 outColor;
 float Lit() {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four filtered taps: each compares a 2x2 block, so the edge is a soft ramp.
+    // One filtered tap compares a 2x2 block, so even it gives a ramp; four of them soften the edge further.
+    if (uShadowTaps == 1) return texture(uShadowMap, p);
     float s = texture(uShadowMap, vec3(p.xy + vec2(-uShadowSpread, -uShadowSpread), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2(uShadowSpread, -uShadowSpread), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2(-uShadowSpread, uShadowSpread), p.z));
@@ -105,7 +109,8 @@ void main() {
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(uToLight + v);
     float spec = uSpecular * pow(max(dot(n, h), 0.0), uShininess) * lit * step(0.0, ndl);
-    float rim = uRim * pow(1.0 - max(dot(n, v), 0.0), 3.0);
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = uRim * edge * edge * edge;
     vec3 rgb = albedo.rgb * (ambient + uLightColor * key) + (uLightColor * spec + vec3(rim)) * albedo.a;
     outColor = vec4(min(rgb, vec3(1.0)), albedo.a);
 }
@@ -195,6 +200,12 @@ void GpuMesh::Set(std::vector<LitVertex> vertices, std::vector<uint32_t> indices
         if (i >= vertices.size()) throw std::out_of_range("mesh index past the vertices");
     for (const Range& r : ranges)
         if (size_t(r.first) + r.count > indices.size()) throw std::out_of_range("submesh past the indices");
+    glm::vec3 lo(0), hi(0);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        lo = i ? glm::min(lo, vertices[i].position) : vertices[i].position;
+        hi = i ? glm::max(hi, vertices[i].position) : vertices[i].position;
+    }
+    extent_ = glm::length(hi - lo);
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
     ranges_ = std::move(ranges);
@@ -209,7 +220,7 @@ struct LitRenderer::Gl {
     // uniform locations
     GLint litViewProjection = -1, litShadowMatrix = -1, litNormalOffset = -1, color = -1, toLight = -1, lightColor = -1,
           sky = -1, ground = -1, eye = -1, viewForward = -1, specular = -1, shininess = -1, wrap = -1, rim = -1,
-          shadowStrength = -1, shadowSpread = -1, receive = -1, orthographic = -1;
+          shadowStrength = -1, shadowSpread = -1, receive = -1, orthographic = -1, shadowTaps = -1;
     GLint shadowViewProjection = -1;
     bool shadowDrawn = false;
 
@@ -259,6 +270,7 @@ bool LitRenderer::Init(std::string* error) {
     gl->shadowSpread = glGetUniformLocation(p, "uShadowSpread");
     gl->receive = glGetUniformLocation(p, "uReceive");
     gl->orthographic = glGetUniformLocation(p, "uOrthographic");
+    gl->shadowTaps = glGetUniformLocation(p, "uShadowTaps");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(p, "uShadowMap"), kShadowUnitIndex);
@@ -320,6 +332,9 @@ void LitRenderer::Prepare(std::span<const LitItem> items, std::span<const LitMat
         else
             groups_.push_back({it.mesh, it.submesh, it.material, it.castShadows, n, 1});
     }
+    // Small things first: the big surfaces they stand on then fail the depth test early under them.
+    std::stable_sort(groups_.begin(), groups_.end(),
+                     [](const Group& a, const Group& b) { return a.mesh->extent_ < b.mesh->extent_; });
     drawCalls_ = 0;
     if (!Ready()) return;
     gl_->shadowDrawn = false;
@@ -452,6 +467,7 @@ void LitRenderer::DrawView(const LitView& view, const LitLight& light, glm::ivec
         glUniform1i(gl_->orthographic, view.orthographic ? 1 : 0);
         glUniform1f(gl_->shadowStrength, light.shadowStrength);
         glUniform1f(gl_->shadowSpread, light.shadowSoftness / float(kShadowMapSize));
+        glUniform1i(gl_->shadowTaps, light.shadowSoftness >= kFourTapSoftness ? 4 : 1);
         glActiveTexture(kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, gl_->shadowTexture);
         glActiveTexture(GL_TEXTURE0);

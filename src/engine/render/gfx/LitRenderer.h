@@ -48,6 +48,7 @@ private:
     std::vector<LitVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Range> ranges_;
+    float extent_ = 0;  // the diagonal of its bounds, for the draw order
     mutable std::unique_ptr<Gl> gl_;
     mutable bool dirty_ = true;
 };
@@ -71,7 +72,7 @@ struct LitLight {
     bool shadows = true;
     glm::mat4 shadowViewProjection{1};
     float shadowStrength = 0.55f;
-    float shadowSoftness = 1.5f;  // in shadow-map texels
+    float shadowSoftness = 0;  // in shadow-map texels; from 0.75 on, four filtered taps instead of one
 };
 
 struct LitItem {
