@@ -42,7 +42,8 @@ struct ColliderEntry {
     uint64_t serial = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
-    std::vector<int> indices;  // flattened triangles of every submesh
+    std::vector<int> indices;       // flattened triangles of every submesh
+    std::vector<glm::vec3> points;  // Bullet's own copy: the mesh's arrays may move under it
     std::vector<int> submeshOfTriangle;
     std::shared_ptr<const render3d::Mesh> mesh;
     std::unique_ptr<btCollisionObject> object;  // when it stands alone
@@ -165,17 +166,23 @@ struct Simulation::Impl {
             hull->setLocalScaling(Bt(scale));
             return hull;
         }
+        // Arrays changed without Changed() may not match: triangles past the positions are left out.
+        const size_t count = m.positions.size();
         for (size_t s = 0; s < m.submeshes.size(); ++s)
             for (size_t i = 0; i + 2 < m.submeshes[s].size(); i += 3) {
-                for (int k = 0; k < 3; ++k) e.indices.push_back(int(m.submeshes[s][i + size_t(k)]));
+                const auto& sub = m.submeshes[s];
+                if (sub[i] >= count || sub[i + 1] >= count || sub[i + 2] >= count) continue;
+                for (int k = 0; k < 3; ++k) e.indices.push_back(int(sub[i + size_t(k)]));
                 e.submeshOfTriangle.push_back(int(s));
             }
+        if (e.indices.empty()) return nullptr;
         btIndexedMesh part;
         part.m_numTriangles = int(e.indices.size() / 3);
         part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(e.indices.data());
         part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = int(m.positions.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(m.positions.data());
+        e.points = m.positions;
+        part.m_numVertices = int(e.points.size());
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(e.points.data());
         part.m_vertexStride = sizeof(glm::vec3);
         part.m_vertexType = PHY_FLOAT;
         e.triangles = std::make_unique<btTriangleIndexVertexArray>();
@@ -598,6 +605,11 @@ std::vector<RaycastHit> Simulation::Raycast(glm::vec3 origin, glm::vec3 directio
             const size_t t = size_t(raw.triangle) * 3;
             const uint32_t i0 = uint32_t(e->indices[t]), i1 = uint32_t(e->indices[t + 1]),
                            i2 = uint32_t(e->indices[t + 2]);
+            const uint32_t top = std::max({i0, i1, i2});
+            if (top >= m.positions.size()) {
+                out.push_back(hit);  // the mesh shrank since the shape was built: no coordinates to give
+                continue;
+            }
             hit.triangle = raw.triangle;
             hit.submesh = e->submeshOfTriangle[size_t(raw.triangle)];
             // Barycentric weights of the hit in the mesh's own space.
@@ -611,8 +623,8 @@ std::vector<RaycastHit> Simulation::Raycast(glm::vec3 origin, glm::vec3 directio
             if (denom != 0) {
                 const float wb = (d11 * d20 - d01 * d21) / denom, wc = (d00 * d21 - d01 * d20) / denom;
                 const float wa = 1 - wb - wc;
-                if (!m.uv0.empty()) hit.textureCoord = wa * m.uv0[i0] + wb * m.uv0[i1] + wc * m.uv0[i2];
-                if (!m.uv1.empty()) hit.textureCoord2 = wa * m.uv1[i0] + wb * m.uv1[i1] + wc * m.uv1[i2];
+                if (top < m.uv0.size()) hit.textureCoord = wa * m.uv0[i0] + wb * m.uv0[i1] + wc * m.uv0[i2];
+                if (top < m.uv1.size()) hit.textureCoord2 = wa * m.uv1[i0] + wb * m.uv1[i1] + wc * m.uv1[i2];
             }
         }
         out.push_back(hit);

@@ -29,6 +29,7 @@ void DecalPainter::Describe(engine::Type<DecalPainter>& type) {
         .Field("brushSize", &DecalPainter::brushSize)
         .Field("submesh", &DecalPainter::submesh)
         .Field("textureSize", &DecalPainter::textureSize)
+        .Field("onStroke", &DecalPainter::onStroke)
         .Operation("Clear", &DecalPainter::Clear);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 
 namespace engine {
 template <class T>
@@ -34,7 +35,7 @@ public:
 
     void OnPointerDown(PointerEvent& e) override {
         last_ = glm::vec2(-1);  // a new stroke
-        StampAtScreen(e.position);
+        if (StampAtScreen(e.position)) onStroke.Raise();
     }
     void OnDrag(PointerEvent& e) override;
 
@@ -43,6 +44,8 @@ public:
     float brushSize = 0.08f;  // diameter, in texture coordinates
     int submesh = 0;
     int textureSize = 512;
+    /// Raised when a touch starts a stroke on the mesh, for the sound and motion that answer it.
+    engine::EventList<> onStroke;
 
 protected:
     void LateUpdate() override;
