@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,50 @@ TEST_F(Physics3DTest, RaysListNearestFirstHitTriggersAndSkipDisabledAndTheOneThe
               (std::vector<std::string>{"Layered"}));
     EXPECT_EQ(Names(Physics3D::RaycastAll({0, 0, 0}, {0, 0, 1}, 4)), (std::vector<std::string>{"Near"}));
     EXPECT_FALSE(Physics3D::Raycast({0, 0, 0}, {0, 0, 0}));
+}
+
+TEST_F(Physics3DTest, EveryConvexKindIsSkippedFromInsideAndHitFromOutside) {
+    auto cube = std::make_shared<engine::render3d::Mesh>();
+    engine::render3d::MeshBuilder builder(*cube);
+    builder.RoundedBox(glm::vec3(2), 0.05f);
+    builder.Finish();
+    struct Case {
+        const char* name;
+        std::function<void(engine::Object&)> add;
+        float outsideDistance;  // from z = -5 to the near face, the collider at the origin rotated 90 about x
+    };
+    const Case cases[] = {
+        {"box",
+         [](engine::Object& o) {
+             o.AddComponent<BoxCollider>().size = {2, 2, 2};
+         },
+         4},
+        {"sphere", [](engine::Object& o) { o.AddComponent<engine::physics3d::SphereCollider>().radius = 1; }, 4},
+        {"capsule, lying along z",
+         [](engine::Object& o) {
+             auto& c = o.AddComponent<engine::physics3d::CapsuleCollider>();
+             c.radius = 0.5f;
+             c.height = 4;
+         },
+         3},
+        {"convex mesh",
+         [&](engine::Object& o) {
+             auto& c = o.AddComponent<engine::physics3d::MeshCollider>();
+             c.mesh = cube;
+             c.convex = true;
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        engine::Object& o = world_->CreateObject(c.name);
+        o.GetTransform().SetEuler({90, 0, 0});
+        c.add(o);
+        const auto outside = Physics3D::RaycastAll({0, 0, -5}, {0, 0, 1}, 20);
+        ASSERT_EQ(outside.size(), 1u) << c.name;
+        EXPECT_NEAR(outside[0].distance, c.outsideDistance, 0.05f) << c.name;
+        EXPECT_TRUE(Physics3D::RaycastAll({0, 0, 0.2f}, {0, 0, 1}, 20).empty()) << c.name;
+        world_->DestroyImmediate(o);
+    }
 }
 
 TEST_F(Physics3DTest, CollidersWithoutBodiesFollowTransformWritesAtOnce) {
@@ -151,17 +196,22 @@ TEST_F(Physics3DTest, ABodyFallsUnderGravityLandsWithAReportAndTakesImpulses) {
     engine::Object& crate = world_->CreateObject("Crate");
     crate.GetTransform().SetPosition({0, 3, 0});
     crate.AddComponent<BoxCollider>();
+    // A child's collider joins its ancestor's body: the crate stands on its foot.
+    engine::Object& foot = world_->CreateObject("Foot", &crate.GetTransform());
+    foot.GetTransform().SetLocalPosition({0, -0.75f, 0});
+    foot.AddComponent<BoxCollider>().size = {1, 0.5f, 1};
     auto& body = crate.AddComponent<engine::physics3d::Rigidbody>();
     auto& recorder = crate.AddComponent<Recorder>();
     Frames(120, 1.0 / 60);
-    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(foot.GetTransform().Position().y, 0.25f, 0.05f);
     ASSERT_FALSE(recorder.log.empty());
     EXPECT_EQ(recorder.log[0].first, "collision enter Floor");
 
     body.AddImpulse({0, 5, 0});
     EXPECT_NEAR(body.Velocity().y, 5, 1e-3f);
     Frames(6);
-    EXPECT_GT(crate.GetTransform().Position().y, 0.8f);
+    EXPECT_GT(crate.GetTransform().Position().y, 1.3f);
 
     // A kinematic body moves only as its transform is written.
     body.isKinematic = true;

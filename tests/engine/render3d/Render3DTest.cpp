@@ -9,6 +9,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render/gfx/Window.h"
@@ -184,6 +185,20 @@ TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
     EXPECT_GT(towards.r, away.r + 30);
     // The background is the camera's clear colour.
     EXPECT_EQ(glm::ivec3(shaded[0], shaded[1], shaded[2]), glm::ivec3(0, 0, 255));
+
+    // A 2D camera's sprites still draw above the 3D view.
+    world_->CreateObject("Camera 2D").AddComponent<engine::Camera>();
+    engine::Object& badge = world_->CreateObject("Badge");
+    auto& sprite = badge.AddComponent<engine::SpriteRenderer>();
+    auto white = std::make_shared<engine::Sprite>();
+    white->texture = engine::gfx::Texture::FromPixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+    sprite.sprite = white;
+    sprite.color = {0, 1, 0, 1};
+    const auto layered = frame();
+    const size_t middle = (size_t(kSize.y / 2) * size_t(kSize.x) + size_t(kSize.x / 2)) * 4;
+    EXPECT_EQ(glm::ivec3(layered[middle], layered[middle + 1], layered[middle + 2]), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(at(layered, inShadow), at(shaded, inShadow));
+    world_->DestroyImmediate(badge);
 
     ball.castShadows = false;
     const auto bare = frame();
