@@ -108,7 +108,10 @@ struct Simulation::Impl {
         if (e.object) world.removeCollisionObject(e.object.get());
         e.object.reset();
         // The body's compound points at this shape: take the body out of the world before the shape goes.
-        if (e.body) RemoveRigid(*e.body);
+        if (e.body) {
+            RemoveRigid(*e.body);
+            std::erase(e.body->children, &e);
+        }
         e.body = nullptr;
         e.child = -1;
         e.shape.reset();

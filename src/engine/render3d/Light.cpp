@@ -22,7 +22,7 @@ void Light::Describe(engine::Type<Light>& type) {
 
 Light* Light::Main() { return World::Current().FindComponent<Light>(); }
 
-gfx::LitLight Light::Describe3D(const Light* light) {
+gfx::LitLight Light::Shading(const Light* light) {
     static const Light fallback;
     const Light& l = light ? *light : fallback;
     gfx::LitLight out;

@@ -21,7 +21,7 @@ public:
     /// The first enabled light, or null.
     static Light* Main();
     /// What the shader needs; with no light in the world, a soft one from above and in front.
-    static gfx::LitLight Describe3D(const Light* light);
+    static gfx::LitLight Shading(const Light* light);
 
     glm::vec4 color{1.0f, 0.96f, 0.9f, 1};
     float intensity = 0.62f;

@@ -64,17 +64,21 @@ void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
             s.items.push_back({&gpu, sub, material, r->castShadows, model});
         }
     }
-    const gfx::LitLight light = Light::Describe3D(Light::Main());
+    const gfx::LitLight light = Light::Shading(Light::Main());
     s.lit.Prepare(s.items, s.materials);
     s.lit.DrawShadows(light);
+    // The frame began cleared to the first camera's background, depth included: no need to clear twice.
+    const Camera* first = Camera::First();
+    bool fresh = true;
     for (Camera* camera : cameras) {
         gfx::LitView view;
         view.viewProjection = camera->ViewProjection();
         view.eye = camera->GetTransform().Position();
         view.forward = camera->GetTransform().Forward();
         view.orthographic = camera->projection == Projection::Orthographic;
-        view.clearColor = camera->clearFlags == ClearFlags::Color;
-        view.clearDepth = camera->clearFlags != ClearFlags::Nothing;
+        view.clearColor = camera->clearFlags == ClearFlags::Color && !(fresh && camera == first);
+        view.clearDepth = camera->clearFlags != ClearFlags::Nothing && !fresh;
+        fresh = false;
         view.background = camera->background;
         s.lit.DrawView(view, light, framebuffer);
     }
