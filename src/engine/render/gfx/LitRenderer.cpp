@@ -28,10 +28,22 @@ constexpr float kSlopeBias = 2.0f, kConstantBias = 4.0f;
 
 static_assert(sizeof(LitVertex) == 40, "LitVertex is uploaded as it is");
 
+// Ambient, wrapped diffuse and rim light are worked out per vertex (exact for flat faces under a directional light,
+// smooth on rounded ones); only the texture, the shadow and the highlight are per pixel, which keeps the large
+// table and walls cheap on a software renderer.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uEye;
+uniform vec3 uViewForward;
+uniform int uOrthographic;
+uniform float uWrap;
+uniform float uRim;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv0;
@@ -47,33 +59,38 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vShadow;
+out vec3 vAmbient;
+out vec3 vKey;
+out float vRim;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-    vec3 normal = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+    vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
     vWorld = world.xyz;
-    vNormal = normal;
+    vNormal = n;
     vUv = aUv0;
-    vShadow = uShadowMatrix * vec4(world.xyz + normal * uNormalOffset, 1.0);
+    vShadow = uShadowMatrix * vec4(world.xyz + n * uNormalOffset, 1.0);
+    vec3 v = uOrthographic == 1 ? -uViewForward : normalize(uEye - world.xyz);
+    vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vKey = uLightColor * clamp((dot(n, uToLight) + uWrap) / (1.0 + uWrap), 0.0, 1.0);
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    vRim = uRim * edge * edge * edge;
     gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
+precision highp int;  // as in the vertex stage: uniforms shared by both must agree
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
 uniform vec3 uEye;
 uniform vec3 uViewForward;
 uniform float uSpecular;
 uniform float uShininess;
-uniform float uWrap;
-uniform float uRim;
 uniform float uShadowStrength;
 uniform float uShadowSpread;
 uniform int uReceive;
@@ -83,6 +100,9 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vShadow;
+in vec3 vAmbient;
+in vec3 vKey;
+in float vRim;
 out vec4 outColor;
 
 float Lit() {
@@ -98,20 +118,18 @@ float Lit() {
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
     vec4 albedo = texture(uTexture, vUv) * uColor;
-    vec3 v = uOrthographic == 1 ? -uViewForward : normalize(uEye - vWorld);
-    float ndl = dot(n, uToLight);
     float lit = uReceive == 1 ? Lit() : 1.0;
-    float diffuse = clamp((ndl + uWrap) / (1.0 + uWrap), 0.0, 1.0);
-    float key = diffuse * mix(1.0 - uShadowStrength, 1.0, lit);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 h = normalize(uToLight + v);
-    float spec = uSpecular * pow(max(dot(n, h), 0.0), uShininess) * lit * step(0.0, ndl);
-    float edge = 1.0 - max(dot(n, v), 0.0);
-    float rim = uRim * edge * edge * edge;
-    vec3 rgb = albedo.rgb * (ambient + uLightColor * key) + (uLightColor * spec + vec3(rim)) * albedo.a;
+    float spec = 0.0;
+    if (uSpecular > 0.0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 v = uOrthographic == 1 ? -uViewForward : normalize(uEye - vWorld);
+        vec3 h = normalize(uToLight + v);
+        spec = uSpecular * pow(max(dot(n, h), 0.0), uShininess) * lit * step(0.0, dot(n, uToLight));
+    }
+    vec3 key = vKey * mix(1.0 - uShadowStrength, 1.0, lit);
+    vec3 rgb = albedo.rgb * (vAmbient + key) + (uLightColor * spec + vec3(vRim)) * albedo.a;
     outColor = vec4(min(rgb, vec3(1.0)), albedo.a);
 }
 )";
@@ -170,8 +188,12 @@ GLuint Link(const char* vertex, const char* fragment, std::string* error) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+        glGetProgramInfoLog(program, length, nullptr, log.data());
         glDeleteProgram(program);
-        SetError(error, "lit shader program does not link");
+        SetError(error, "lit shader program does not link: " + log);
         return 0;
     }
     return program;
@@ -407,14 +429,19 @@ void LitRenderer::DrawShadows(const LitLight& light) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast: open shapes (a plate seen from below) still throw a shadow.
-    glDisable(GL_CULL_FACE);
+    // Only faces towards the light cast, as the shapes are closed; double-sided ones cast with both.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kSlopeBias, kConstantBias);
     glUseProgram(gl_->shadow);
     glUniformMatrix4fv(gl_->shadowViewProjection, 1, GL_FALSE, glm::value_ptr(light.shadowViewProjection));
     for (const Group& g : groups_) {
         if (!g.casts) continue;
+        if (materials_[size_t(g.material)].doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         BindGroup(g);
         const auto& range = g.mesh->ranges_[size_t(g.submesh)];
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
@@ -423,6 +450,8 @@ void LitRenderer::DrawShadows(const LitLight& light) {
         ++drawCalls_;
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_->shadowDrawn = true;
