@@ -3,7 +3,7 @@
 #include "engine/data/Type.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/Simulation.h"
-#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
 
 namespace engine::physics3d {
@@ -54,7 +54,7 @@ ShapeDescription MeshCollider::Shape() const {
     ShapeDescription d{convex ? ShapeDescription::Kind::ConvexMesh : ShapeDescription::Kind::Mesh};
     d.mesh = mesh;
     if (!d.mesh)
-        if (auto* r = GetObject().GetComponent<render3d::MeshRenderer>()) {
+        if (auto* r = GetObject().GetComponent<render3d::MeshRenderer3D>()) {
             // Shares the drawn mesh without owning it apart from its renderer's model or mesh.
             if (r->mesh)
                 d.mesh = r->mesh;

@@ -7,7 +7,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
-#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
 
 namespace engine::render3d {
@@ -35,7 +35,7 @@ void DecalPainter::Describe(engine::Type<DecalPainter>& type) {
 
 void DecalPainter::TakeOver() {
     if (texture_) return;
-    auto* renderer = GetObject().GetComponent<MeshRenderer>();
+    auto* renderer = GetObject().GetComponent<MeshRenderer3D>();
     if (!renderer) throw std::logic_error("a decal painter needs a mesh renderer on its object");
     Material material = renderer->MaterialOf(submesh);
     const gfx::Texture* base = material.texture ? material.texture->texture.get() : nullptr;

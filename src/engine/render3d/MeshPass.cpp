@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/gfx/LitRenderer.h"
 #include "engine/render3d/Light.h"
-#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "platform/Log.h"
@@ -53,7 +53,7 @@ void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
     }
     s.items.clear();
     s.materials.clear();
-    for (MeshRenderer* r : MeshRenderer::All()) {
+    for (MeshRenderer3D* r : MeshRenderer3D::All()) {
         const Mesh* mesh = r->CurrentMesh();
         if (!mesh || r->color.a <= 0) continue;
         const gfx::GpuMesh& gpu = mesh->Gpu();

@@ -4,7 +4,7 @@
 #include "engine/data/Type.h"
 #include "engine/render3d/DecalPainter.h"
 #include "engine/render3d/Light.h"
-#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/MeshRenderer3D.h"
 #include "engine/render3d/Model.h"
 
 namespace engine::render3d {
@@ -13,7 +13,7 @@ void Register() {
     auto& registry = Registry::Instance();
     registry.Add<Material>("Engine.Material");
     registry.Add<ModelPart>("Engine.ModelPart");
-    registry.Add<MeshRenderer>("Engine.MeshRenderer");
+    registry.Add<MeshRenderer3D>("Engine.MeshRenderer3D");
     registry.Add<Light>("Engine.Light");
     registry.Add<DecalPainter>("Engine.DecalPainter");
 }

@@ -16,7 +16,7 @@
 #include "engine/render3d/DecalPainter.h"
 #include "engine/render3d/Light.h"
 #include "engine/render3d/MeshBuilder.h"
-#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/MeshRenderer3D.h"
 #include "engine/render3d/Model.h"
 #include "engine/render3d/Render3D.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 using engine::render3d::Mesh;
 using engine::render3d::MeshBuilder;
-using engine::render3d::MeshRenderer;
+using engine::render3d::MeshRenderer3D;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -121,10 +121,10 @@ protected:
         camera.background = {0, 0, 1, 1};
         return camera;
     }
-    MeshRenderer& Renderer(const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color) {
+    MeshRenderer3D& Renderer(const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color) {
         engine::Object& o = world_->CreateObject(name);
         o.GetTransform().SetPosition(at);
-        auto& r = o.AddComponent<MeshRenderer>();
+        auto& r = o.AddComponent<MeshRenderer3D>();
         r.mesh = std::move(mesh);
         engine::render3d::Material m;
         m.color = color;
@@ -147,15 +147,15 @@ TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
     ASSERT_TRUE(renderer.Init(&error)) << error;
 
     engine::Camera& camera = TopCamera();
-    MeshRenderer& ground = Renderer("Ground", Built([](MeshBuilder& m) {
-                                        m.RoundedBox({10, 0.2f, 10}, 0.05f);
-                                    }),
-                                    {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f, 1});
+    MeshRenderer3D& ground = Renderer("Ground", Built([](MeshBuilder& m) {
+                                          m.RoundedBox({10, 0.2f, 10}, 0.05f);
+                                      }),
+                                      {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f, 1});
     ground.castShadows = false;
     auto matte = ground.MaterialOf(0);
     matte.specular = 0;  // so lit ground reads the same from every angle
     ground.SetMaterial(0, matte);
-    MeshRenderer& ball =
+    MeshRenderer3D& ball =
         Renderer("Ball", Built([](MeshBuilder& m) { m.Sphere(1, 48); }), {0, 2, 0}, {1, 0.2f, 0.1f, 1});
     // Light travelling down and towards +z at 45 degrees: the ball's shadow is centred at (0, 0, 2).
     engine::Object& sun = world_->CreateObject("Sun");
@@ -251,7 +251,7 @@ TEST_F(Render3DTest, ATouchOnAPaintedMeshStampsTheBrushUnderTheFingerOnly) {
         const glm::vec2 profile[] = {{0, 0}, {2, 0}, {2, 0.2f}, {0, 0.2f}};
         m.Lathe(profile, 48);
     });
-    MeshRenderer& pizza = Renderer("Pizza", disc, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    MeshRenderer3D& pizza = Renderer("Pizza", disc, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
     pizza.GetObject().AddComponent<engine::physics3d::MeshCollider>();
     auto& painter = pizza.GetObject().AddComponent<engine::render3d::DecalPainter>();
     painter.color = {1, 0, 0, 1};

@@ -1,4 +1,4 @@
-#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/MeshRenderer3D.h"
 
 #include <algorithm>
 
@@ -10,38 +10,38 @@
 namespace engine::render3d {
 namespace {
 
-std::vector<MeshRenderer*>& LiveRenderers() {
-    static std::vector<MeshRenderer*> list;
+std::vector<MeshRenderer3D*>& LiveRenderers() {
+    static std::vector<MeshRenderer3D*> list;
     return list;
 }
 
 }  // namespace
 
-void MeshRenderer::Describe(engine::Type<MeshRenderer>& type) {
-    type.Field("model", &MeshRenderer::model)
-        .Field("materials", &MeshRenderer::materials)
-        .Field("color", &MeshRenderer::color)
-        .Field("castShadows", &MeshRenderer::castShadows)
-        .Field("receiveShadows", &MeshRenderer::receiveShadows);
+void MeshRenderer3D::Describe(engine::Type<MeshRenderer3D>& type) {
+    type.Field("model", &MeshRenderer3D::model)
+        .Field("materials", &MeshRenderer3D::materials)
+        .Field("color", &MeshRenderer3D::color)
+        .Field("castShadows", &MeshRenderer3D::castShadows)
+        .Field("receiveShadows", &MeshRenderer3D::receiveShadows);
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return LiveRenderers(); }
+const std::vector<MeshRenderer3D*>& MeshRenderer3D::All() { return LiveRenderers(); }
 
-void MeshRenderer::OnEnable() {
+void MeshRenderer3D::OnEnable() {
     if (std::find(LiveRenderers().begin(), LiveRenderers().end(), this) == LiveRenderers().end())
         LiveRenderers().push_back(this);
 }
 
-MeshRenderer::~MeshRenderer() { std::erase(LiveRenderers(), this); }
+MeshRenderer3D::~MeshRenderer3D() { std::erase(LiveRenderers(), this); }
 
-void MeshRenderer::OnDisable() { std::erase(LiveRenderers(), this); }
+void MeshRenderer3D::OnDisable() { std::erase(LiveRenderers(), this); }
 
-const Mesh* MeshRenderer::CurrentMesh() const {
+const Mesh* MeshRenderer3D::CurrentMesh() const {
     if (mesh) return mesh.get();
     return model ? model->mesh.get() : nullptr;
 }
 
-const Material& MeshRenderer::MaterialOf(int submesh) const {
+const Material& MeshRenderer3D::MaterialOf(int submesh) const {
     static const Material plain;
     if (submesh < 0) return plain;
     if (size_t(submesh) < materials.size()) return materials[size_t(submesh)];
@@ -49,14 +49,14 @@ const Material& MeshRenderer::MaterialOf(int submesh) const {
     return plain;
 }
 
-void MeshRenderer::SetMaterial(int submesh, Material material) {
+void MeshRenderer3D::SetMaterial(int submesh, Material material) {
     if (submesh < 0) throw std::out_of_range("negative submesh");
     // Submeshes without an override of their own keep the model's material.
     while (materials.size() <= size_t(submesh)) materials.push_back(MaterialOf(int(materials.size())));
     materials[size_t(submesh)] = std::move(material);
 }
 
-std::optional<glm::vec2> MeshRenderer::ScreenCenter() const {
+std::optional<glm::vec2> MeshRenderer3D::ScreenCenter() const {
     const Mesh* m = CurrentMesh();
     const auto cameras = Camera::Views3D();
     if (!m || cameras.empty()) return std::nullopt;

@@ -15,11 +15,11 @@
 namespace engine::render3d {
 
 /// A drawable for targeting and look-up only: the 3D pass, not the 2D draw list, draws it.
-class MeshRenderer : public Component, public Drawable {
+class MeshRenderer3D : public Component, public Drawable {
 public:
-    static void Describe(engine::Type<MeshRenderer>& type);
+    static void Describe(engine::Type<MeshRenderer3D>& type);
     /// Leaves the list of renderers, so a world torn down without disable hooks leaves nothing dangling behind.
-    ~MeshRenderer() override;
+    ~MeshRenderer3D() override;
 
     /// The run-time mesh when there is one, else the model's; null when neither.
     const Mesh* CurrentMesh() const;
@@ -28,7 +28,7 @@ public:
     void SetMaterial(int submesh, Material material);
 
     /// Every enabled renderer, in the order they were enabled.
-    static const std::vector<MeshRenderer*>& All();
+    static const std::vector<MeshRenderer3D*>& All();
 
     void Draw(gfx::Renderer&) override {}
     DrawLayer Layer() const override { return DrawLayer::Default; }
