@@ -17,6 +17,7 @@ bare=$("$build/gilvo-bench" window)
 layers10=$("$build/gilvo-bench" layers 10)
 layers16=$("$build/gilvo-bench" layers 16)
 layers50=$("$build/gilvo-bench" layers 50)
+painting=$("$build/gilvo-bench" paint)
 
 printf 'wait 20\nmonkey 20 stay\n' >"$work/play.txt"
 play=$("$build/gilvo-play" --data-dir "$work/d1" "$work/play.txt" | stats)
@@ -30,6 +31,8 @@ first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
 row "What" "Measured" "Budget" ""
 p99=$(json "$play" frame_ms_p99); ref=$(json "$layers10" frame_ms_p99)
 row "2D frame in play, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
+p99=$(json "$painting" frame_ms_p99); ref=$(json "$layers10" frame_ms_p99)
+row "Painting frame, 1024 page, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 worst=$(json "$play" frame_ms_max); ref=$(json "$layers50" frame_ms_p99)
 row "Worst frame, curtain open (ms)" "$worst" "$ref" "$(verdict "$worst" "$ref")"
 speed=$(python3 -c "import sys; print(round(float(sys.argv[1]) / float(sys.argv[2]), 1))" "$(json "$logic" game_seconds)" "$(json "$logic" wall_seconds)")

@@ -5,6 +5,7 @@
 #include "Quibbo/Modules/Localization/Register.h"
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
+#include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void RegisterModules() {
     done = true;
     engine::RegisterEngineTypes();
     utilities::Register();
+    Arclet::Register();
     Quibbo::Register();
     Quibbo::Modules::Localization::Register();
     SceneKit::Register();

@@ -3,18 +3,21 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
+#include "engine/paint/PaintModule.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render3d/Render3D.h"
+#include "engine/scene/MainThread.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -29,14 +32,17 @@ void RegisterEngineTypes() {
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
+    registry.Add<VideoPlayer>("Engine.VideoPlayer");
     physics2d::Register();
     physics3d::Register();
     render3d::Register();
     animation::Register();
     RegisterUiTypes();
+    paint::Register();
 }
 
 void InstallStages(World& world) {
+    world.AddStage(Stage::Input, [] { MainThread::Drain(); });
     physics2d::Install(world);
     physics3d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {

@@ -1,6 +1,7 @@
 // gilvo-bench: the references the budgets are measured against, each in a process of its own.
 //   gilvo-bench window          a bare window that draws one frame: seconds to the first picture, peak MiB
 //   gilvo-bench layers N        N full-screen blended layers at 1280x720: frame milliseconds, p50 and p99
+//   gilvo-bench paint           a finger painting a fast stroke on a 1024x1024 page drawn full height: the same
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -8,10 +9,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <vector>
 
+#include "engine/paint/TexturePainter.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render/gfx/Window.h"
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     auto* window = cli.add_subcommand("window", "a bare window that draws");
     auto* layered = cli.add_subcommand("layers", "full-screen blended layers");
     layered->add_option("N", layers)->required();
+    auto* painting = cli.add_subcommand("paint", "a frame of painting on a 1024x1024 page");
     cli.require_subcommand(1);
     CLI11_PARSE(cli, argc, argv);
 
@@ -76,6 +80,49 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<double> ms;
+    if (painting->parsed()) {
+        constexpr int kPage = 1024;
+        auto page =
+            engine::gfx::Texture::FromPixels(kPage, kPage, std::vector<uint8_t>(size_t(kPage) * kPage * 4, 255));
+        engine::paint::TexturePainter painter(page);
+        // Two areas, so every stamp is checked against the outline as it is in a colouring game.
+        std::vector<int> fillable(size_t(kPage) * kPage, 1);
+        for (int y = 0; y < kPage; ++y) fillable[size_t(y * kPage + kPage / 2)] = 0;
+        painter.SetOutline(fillable);
+        engine::paint::Brush brush;
+        brush.scale = 0.6f;  // the preview's brush: 38 page pixels
+        brush.color = {242, 84, 64, 255};
+        const float left = (kWidth - kHeight) * 0.5f;
+        auto paintFrame = [&](int i) {
+            // A fast finger: 60 page pixels a frame, round and round the left half.
+            const float a = float(i) * 0.15f;
+            const glm::vec2 at(256 + 200 * std::cos(a), 512 + 400 * std::sin(a));
+            if (i == 0)
+                painter.BeginStroke(at, brush);
+            else
+                painter.StrokeTo(at, brush);
+            renderer.BeginFrame({kWidth, kHeight}, {0.2f, 0.3f, 0.4f, 1});
+            const glm::u8vec4 c(255);
+            renderer.DrawQuad(*page, {engine::gfx::Vertex{{left, 0, 0}, {0, 0}, c},
+                                      {{left + kHeight, 0, 0}, {1, 0}, c},
+                                      {{left + kHeight, kHeight, 0}, {1, 1}, c},
+                                      {{left, kHeight, 0}, {0, 1}, c}});
+            renderer.EndFrame();
+            glm::ivec2 size;
+            (void)renderer.ReadPixels(size);
+            w->Swap();
+        };
+        paintFrame(0);  // warm up: the first upload is the whole page
+        for (int i = 1; i <= kFrames * 4; ++i) {
+            const double t = Now();
+            paintFrame(i);
+            ms.push_back((Now() - t) * 1000);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::cout << fmt::format("{{\"frame_ms_p50\": {:.3f}, \"frame_ms_p99\": {:.3f}}}\n", ms[ms.size() / 2],
+                                 ms[size_t(double(ms.size() - 1) * 0.99)]);
+        return 0;
+    }
     frame(layers);  // warm up
     for (int i = 0; i < kFrames; ++i) {
         const double t = Now();

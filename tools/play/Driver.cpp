@@ -10,6 +10,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "BexaBase/shell/GameCatalogue.h"
+#include "BexaBase/shell/NewSelectionSceneHandler.h"
+#include "BexaBase/shell/SelectionCatalogue.h"
+#include "BexaBase/shell/SubSelectionSceneHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/PluginManager.h"
@@ -23,9 +27,12 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
+#include "platform/AppConfig.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
+#include "platform/ads/Ads.h"
 
 namespace play {
 namespace {
@@ -81,6 +88,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 Driver::~Driver() {
     runtime_.reset();
     platform::SetUrlRecorder(nullptr);
+    platform::ads::SetAdRecorder(nullptr);
     engine::audio::Device::Instance().SetPlayObserver(nullptr);
     platform::RemoveLogSink(sink_);
     if (!tempDir_.empty()) {
@@ -108,7 +116,10 @@ bool Driver::Start() {
         Print(std::string(platform::LogKindName(kind)), std::string(text));
     });
     platform::SetUrlRecorder([this](std::string_view url) { Print("url", std::string(url)); });
+    // What the ads put on screen: "ad interstitial shown", "ad banner hidden" ...
+    platform::ads::SetAdRecorder([this](std::string_view what) { Print("ad", std::string(what)); });
     engine::Random::Instance().Seed(options_.seed);
+    engine::VideoPlayer::SetLockstep(true);  // films give the same pictures for the same steps
 
     app::CommonOptions common;
     if (options_.dataDir.empty()) {
@@ -122,6 +133,17 @@ bool Driver::Start() {
     common.configFile = options_.configFile.string();
     std::string error;
     if (!app::PrepareData(common, &error)) return Fail(error);
+    // Pictures go to a fresh folder too unless the configuration names one: a run never fills the user's gallery.
+    if (!platform::CurrentConfig().galleryDir) {
+        if (tempDir_.empty()) {
+            tempDir_ =
+                std::filesystem::temp_directory_path() / fmt::format("gilvo-play-{}-{}", ::getpid(), options_.seed);
+            std::filesystem::remove_all(tempDir_);
+        }
+        auto config = platform::CurrentConfig();
+        config.galleryDir = tempDir_ / "gallery";
+        platform::SetCurrentConfig(config);
+    }
     app::RegisterModules();
 
     engine::RuntimeOptions ro;
@@ -295,6 +317,81 @@ bool Driver::Switch(const std::string& scene) {
         Step();
     }
     return true;
+}
+
+std::vector<std::string> Driver::OfferedGames() {
+    std::vector<std::string> out;
+    for (const auto& game : GameCatalogue::Current().games) {
+        if (game.IsGroup())
+            out.insert(out.end(), game.members.begin(), game.members.end());
+        else
+            out.push_back(game.scene);
+    }
+    return out;
+}
+
+bool Driver::Open(const std::string& game) {
+    // Where the game sits on the menus: its own card, or a group's card and then its button.
+    const CatalogueGame* entry = nullptr;
+    const CatalogueGame* group = nullptr;
+    for (const auto& g : GameCatalogue::Current().games) {
+        if (g.scene == game && !g.IsGroup()) entry = &g;
+        for (const auto& m : g.members)
+            if (m == game) entry = group = &g;
+    }
+    if (!entry) return Fail("open: the menus offer no game \"" + game + "\"");
+    const std::string card = group ? group->scene : game;
+    const std::string category = SelectionCatalogue::CategoryButtonName(entry->category);
+    const bool directPlay = NewSelectionSceneHandler::IsDirectPlay(entry->category);
+    auto settled = [this] { return !CurtainShowing() && !TouchBlocked() && !loadedThisFrame_; };
+    auto on = [this](const char* scene) {
+        auto* s = World().FindScene(scene);
+        return s && s->IsLoaded();
+    };
+    const double deadline = World().Time().unscaledTime + 4 * kUntilLimit;
+    while (World().Time().unscaledTime < deadline) {
+        if (failed_) return false;
+        if (!settled()) {
+            Step();
+            continue;
+        }
+        if (on(game.c_str())) return true;
+        if (on("Scene4_GameScene")) return Fail("open: a game is on screen; leave it first");
+        bool acted = true;
+        if (on("Scene0_SplashScene")) {
+            Step();  // the films hand over by themselves
+            continue;
+        } else if (on("Scene6_MoreAppsScene")) {
+            acted = Tap("MoreApps/UI/Play");
+        } else if (on("Scene1_HomeScene")) {
+            acted = Tap("Home/Play");
+        } else if (on("Scene2_SelectionScene")) {
+            if (World().Find("Selection/UI/New Games/Dialog/Close")) {
+                acted = Tap("Selection/UI/New Games/Dialog/Close");
+            } else if (World().Find("Selection/UI/Resume/Dialog/Restart")) {
+                acted = Tap("Selection/UI/Resume/Dialog/Restart");
+            } else if (directPlay) {
+                acted = World().Find("Selection/UI/Panel") ? Tap(category) : (Back(), true);
+            } else if (World().Find("Selection/UI/Layers/" + std::string("Layer ") + category.substr(9))) {
+                acted = Tap(card);
+            } else {
+                acted = World().Find("Selection/UI/Panel") ? Tap(category) : (Back(), true);
+            }
+        } else if (on("Scene3_SubSelectionScene")) {
+            engine::Object* button = nullptr;
+            for (auto* b : World().FindComponents<SubSelectionButton>()) {
+                const std::string& n = b->GetObject().Name();
+                if (n == game || n.rfind(game + "~", 0) == 0) button = &b->GetObject();
+            }
+            acted = button ? Tap(button->Path()) : (Back(), true);
+        } else {
+            return Fail("open: no menu on screen leads to " + game);
+        }
+        if (!acted) return false;
+        // Give the tap its frames before looking again.
+        for (int i = 0; i < 30; ++i) Step();
+    }
+    return Fail("open " + game + ": the game did not come on screen");
 }
 
 bool Driver::Shot(const std::filesystem::path& file) {

@@ -57,6 +57,10 @@ public:
     void Frames(int n);
     bool Until(const std::string& kind, const std::string& what, double limitSeconds = kUntilLimit);
     bool Switch(const std::string& scene);
+    /// From the splash or any menu, taps through to the game whose scene is `game`, until it can be touched.
+    bool Open(const std::string& game);
+    /// The scenes the menus lead to, in catalogue order (a group's games in place of the group).
+    static std::vector<std::string> OfferedGames();
     bool Shot(const std::filesystem::path& file);
     void Monkey(double seconds, bool stay);
     std::string Tree();

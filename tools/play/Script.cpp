@@ -67,6 +67,7 @@ bool Driver::Command(const std::string& line) {
         return n >= 3 ? Until(t[1], line.substr(line.find(t[1]) + t[1].size() + 1))
                       : usage("until scene|object|event|log X");
     if (c == "switch") return n == 2 ? Switch(t[1]) : usage("switch NAME");
+    if (c == "open") return n == 2 ? Open(t[1]) : usage("open NAME");
     if (c == "open") return Fail("open: no menu leads to \"" + (n > 1 ? t[1] : std::string()) + "\" yet");
     if (c == "monkey") {
         if (!((n == 2 || (n == 3 && t[2] == "stay")) && Seconds(t[1], s))) return usage("monkey SECONDS [stay]");

@@ -18,10 +18,20 @@ int CheckContent() {
     std::vector<std::string> unused;
     auto problems = content->CheckAll(&unused);
     for (auto& p : utilities::CheckLabelledNames()) problems.push_back(std::move(p));
+    for (const auto& game : play::Driver::OfferedGames())
+        if (!content->HasScene(game)) problems.push_back("shell/games.asset.yaml: the game " + game + " has no scene");
     for (auto& p : problems) std::cout << "error " << p << '\n';
     for (auto& u : unused) std::cout << "unused " << u << '\n';
     std::cout << (problems.empty() ? "content is sound\n" : "content has problems\n");
     return problems.empty() ? 0 : 1;
+}
+
+/// The scene names that the menus lead to, one a line, in catalogue order.
+int ListGames() {
+    app::RegisterModules();
+    auto content = engine::OpenContent(app::AssetsFolder());
+    for (const auto& name : play::Driver::OfferedGames()) std::cout << name << '\n';
+    return 0;
 }
 
 }  // namespace
@@ -41,10 +51,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (check) return CheckContent();
-    if (games) {
-        std::cerr << "gilvo-play: no menus offer games yet\n";
-        return 1;
-    }
+    if (games) return ListGames();
     if (script.empty()) {
         std::cerr << "gilvo-play: give a SCRIPT (or - for standard input)\n";
         return 2;

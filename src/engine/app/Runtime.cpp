@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Renderer.h"
@@ -21,6 +22,7 @@
 #include "engine/render3d/Render3D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FontAsset.h"
+#include "engine/video/Film.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -91,6 +93,17 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& contentFolde
     try {
         YAML::Node doc = YAML::LoadFile(file.string());
         for (const auto& s : doc["scenes"]) list.push_back(s.as<std::string>());
+        // The games' scenes follow, in the order the game catalogue lists them: each game is described once.
+        if (const auto catalogue = doc["catalogue"]) {
+            const auto games = YAML::LoadFile((contentFolder / (catalogue.as<std::string>() + ".asset.yaml")).string());
+            for (const auto& game : games["games"]) {
+                if (const auto members = game["members"]; members && members.size() > 0) {
+                    for (const auto& m : members) list.push_back(m.as<std::string>());
+                } else {
+                    list.push_back(game["scene"].as<std::string>());
+                }
+            }
+        }
     } catch (const YAML::Exception& e) {
         *error = "content/build.yaml: " + e.msg;
     }
@@ -103,6 +116,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     auto content = std::make_unique<Content>(assets / "content");
     AddSpriteKind(*content, assets.string());
     AddAudioKind(*content, assets.string());
+    AddFilmKind(*content, assets.string());
     animation::AddAssetKinds(*content);
     AddFontKind(*content, assets.string());
     render3d::AddAssetKinds(*content);
@@ -112,6 +126,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {}
 
 Runtime::~Runtime() {
+    ScreenCapture::SetSource(nullptr);
     world_.reset();
     content_.reset();
     renderer_.reset();
@@ -174,6 +189,8 @@ bool Runtime::Start(std::string* error) {
         if (effects && clip) effects->PlayOneShot(clip);
     });
 
+    ScreenCapture::SetSource([this] { return Capture(); });
+
     buildList_ = ReadBuildList(contentFolder, error);
     Application::buildList = buildList_;
     Application::ClearQuit();
@@ -232,6 +249,20 @@ int Runtime::Run() {
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }
     return 0;
+}
+
+std::shared_ptr<gfx::Texture> Runtime::Capture() {
+    std::string error;
+    if (!renderer_ && !OpenWindow(false, &error)) {
+        platform::Warning("cannot capture the screen: {}", error);
+        return nullptr;
+    }
+    // The frame as it will be shown: drawn again now, then read back before anything swaps it away.
+    RenderSystem::Draw(*renderer_, window_->DrawableSize());
+    glm::ivec2 size;
+    auto pixels = renderer_->ReadPixels(size);
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    return gfx::Texture::FromPixels(size.x, size.y, std::move(pixels));
 }
 
 bool Runtime::Shot(const std::filesystem::path& file, std::string* error) {

@@ -16,6 +16,7 @@ namespace engine {
 namespace gfx {
 class Window;
 class Renderer;
+class Texture;
 }  // namespace gfx
 
 struct RuntimeOptions {
@@ -48,6 +49,8 @@ public:
 
     /// Draws the current state and writes it as a PNG, opening an offscreen surface if there is none.
     bool Shot(const std::filesystem::path& file, std::string* error);
+    /// Draws the current state and reads it back as a texture; null when there is no way to draw.
+    std::shared_ptr<gfx::Texture> Capture();
 
     World& GetWorld() { return *world_; }
     Content& GetContent() { return *content_; }

@@ -2,8 +2,10 @@
 // A bound argument: the constant of a binding or an event's own argument, converted to what an operation takes.
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
 
 #include "engine/scene/Handle.h"
@@ -13,9 +15,16 @@ namespace engine {
 class Object;
 class Component;
 
+/// An asset (a clip, a sprite) as a bound constant, with its kind.
+struct AssetValue {
+    std::shared_ptr<const void> asset;
+    std::type_index kind = typeid(void);
+    friend bool operator==(const AssetValue& a, const AssetValue& b) { return a.asset == b.asset; }
+};
+
 /// Objects and components travel as Handle<Trackable> and are narrowed on the way out.
-using Value =
-    std::variant<std::monostate, bool, int, float, std::string, glm::vec2, glm::vec3, glm::vec4, Handle<Trackable>>;
+using Value = std::variant<std::monostate, bool, int, float, std::string, glm::vec2, glm::vec3, glm::vec4,
+                           Handle<Trackable>, AssetValue>;
 
 /// Conversion between a C++ type and Value. Specialised for what bindings may carry.
 template <class T, class = void>
@@ -86,6 +95,18 @@ struct ValueOf<Handle<T>> {
     static bool From(const Value& v, Handle<T>& out) {
         if (auto* p = std::get_if<Handle<Trackable>>(&v)) return out = p->template As<T>(), true;
         return false;
+    }
+};
+
+template <class T>
+struct ValueOf<std::shared_ptr<const T>, std::enable_if_t<!std::is_arithmetic_v<T>>> {
+    static constexpr bool supported = true;
+    static Value To(const std::shared_ptr<const T>& v) { return AssetValue{v, typeid(T)}; }
+    static bool From(const Value& v, std::shared_ptr<const T>& out) {
+        auto* p = std::get_if<AssetValue>(&v);
+        if (!p || (p->asset && p->kind != typeid(T))) return false;
+        out = std::static_pointer_cast<const T>(p->asset);
+        return true;
     }
 };
 

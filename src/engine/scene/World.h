@@ -109,6 +109,11 @@ public:
     /// Told after each scene is loaded or unloaded.
     int OnSceneLoaded(std::function<void(Scene&)> listener);
     int OnSceneUnloaded(std::function<void(Scene&)> listener);
+    /// Removes a listener added by either of the two above.
+    void RemoveSceneListener(int id) {
+        sceneLoaded_.erase(id);
+        sceneUnloaded_.erase(id);
+    }
 
     // Frame ----------------------------------------------------------------------------------------------------
     void AddStage(Stage stage, std::function<void()> run);

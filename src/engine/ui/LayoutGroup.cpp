@@ -17,6 +17,7 @@ void LayoutGroup::Arrange(glm::vec2 ownSize) {
     std::vector<glm::vec2> sizes;
     sizes.reserve(children.size());
     for (UIRect* r : children) sizes.push_back(r->sizeDelta);
+    Fit(sizes);
     const std::vector<glm::vec2> corners = Place(sizes, ownSize);
     for (size_t i = 0; i < children.size(); ++i) {
         UIRect& r = *children[i];
@@ -42,6 +43,20 @@ std::vector<glm::vec2> HorizontalLayoutGroup::Place(const std::vector<glm::vec2>
         x += s.x + spacing;
     }
     return out;
+}
+
+void HorizontalLayoutGroup::Fit(const std::vector<glm::vec2>& sizes) {
+    if (!fitWidth) return;
+    auto* own = GetObject().GetComponent<UIRect>();
+    if (!own) return;
+    float total = padding.x + padding.y + (sizes.empty() ? 0 : spacing * float(sizes.size() - 1));
+    for (glm::vec2 s : sizes) total += s.x;
+    // Never narrower than the parent, so that a short row keeps its alignment inside a scroll view.
+    if (auto* parent = GetTransform().Parent())
+        if (auto* view = parent->GetObject().GetComponent<UIRect>()) total = std::max(total, view->Rect().size.x);
+    // The width is the content's whatever the anchors: a stretched rect gets its own size back.
+    own->anchorMax.x = own->anchorMin.x;
+    own->sizeDelta.x = total;
 }
 
 std::vector<glm::vec2> VerticalLayoutGroup::Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const {

@@ -26,6 +26,8 @@ public:
 protected:
     /// Lower-left corners, in the group's rect from its lower left, one for each child's size.
     virtual std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const = 0;
+    /// Resizes the group's own rect to its children where the group asks for it.
+    virtual void Fit(const std::vector<glm::vec2>& /*sizes*/) {}
     /// The room inside the padding: min corner and size.
     RectBox Inner(glm::vec2 ownSize) const;
 };
@@ -34,12 +36,17 @@ protected:
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     static void Describe(Type<HorizontalLayoutGroup>& type) {
-        type.Base<LayoutGroup>().Field("spacing", &HorizontalLayoutGroup::spacing);
+        type.Base<LayoutGroup>()
+            .Field("spacing", &HorizontalLayoutGroup::spacing)
+            .Field("fitWidth", &HorizontalLayoutGroup::fitWidth);
     }
     float spacing = 0;
+    /// The group's own width follows its children (the content of a scroll view).
+    bool fitWidth = false;
 
 protected:
     std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+    void Fit(const std::vector<glm::vec2>& sizes) override;
 };
 
 /// Children top to bottom.

@@ -47,6 +47,11 @@ void SceneHandler::RevealScene(AfterReveal afterReveal) {
 }
 
 engine::Routine SceneHandler::Switch(Request request, Action behindLoading, AfterReveal afterReveal) {
+    // Counts while the routine lives, however it ends.
+    struct Counting {
+        Counting() { ++switching_; }
+        ~Counting() { --switching_; }
+    } counting;
     if (request.showLoading)
         if (auto loading = LoadingSceneHandler::Instance())
             loading->StartLoading(LoadingTransitionType::DefaultTransition);

@@ -37,6 +37,9 @@ public:
     /// For content: a plain switch by build index.
     void SwitchSceneTo(int sceneNo) { SwitchScene(sceneNo, nullptr, {}); }
 
+    /// A switch is on its way (the curtain closing, the old screen still up).
+    static bool IsSwitching() { return switching_ > 0; }
+
     /// The scene file name of a build index, without folders; empty when there is none.
     static std::string SceneName(int buildIndex);
 
@@ -49,6 +52,7 @@ private:
         bool logByName = false;  // the load line names the scene and the mode
     };
     engine::Routine Switch(Request request, Action behindLoading, AfterReveal afterReveal);
+    inline static int switching_ = 0;
 };
 
 }  // namespace Quibbo

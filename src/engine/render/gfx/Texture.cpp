@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -81,6 +82,25 @@ void Texture::SetRepeat(bool repeat) {
     wrapDirty_ = true;
 }
 
+void Texture::SetMipmaps(bool mipmaps) {
+    if (mipmaps == mipmaps_) return;
+    mipmaps_ = mipmaps;
+    filterDirty_ = true;
+    pixelsDirty_ = true;  // mipmaps are made with a full upload
+}
+
+void Texture::MarkChanged(int x, int y, int width, int height) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (changed_[0] >= changed_[2]) {
+        changed_[0] = x0, changed_[1] = y0, changed_[2] = x1, changed_[3] = y1;
+        return;
+    }
+    changed_[0] = std::min(changed_[0], x0), changed_[1] = std::min(changed_[1], y0);
+    changed_[2] = std::max(changed_[2], x1), changed_[3] = std::max(changed_[3], y1);
+}
+
 namespace detail {
 
 GLuint TextureGl::Bind(const Texture& texture) {
@@ -95,28 +115,41 @@ GLuint TextureGl::Bind(const Texture& texture) {
     if (texture.glName_ == 0) {
         glGenTextures(1, &texture.glName_);
         glBindTexture(GL_TEXTURE_2D, texture.glName_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        texture.filterDirty_ = true;
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.glName_);
     }
-    if (texture.pixelsDirty_) {
-        std::vector<uint8_t> premultiplied(texture.pixels_.size());
-        const uint8_t* in = texture.pixels_.data();
+    if (texture.filterDirty_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        texture.filterDirty_ = false;
+    }
+    int* changed = texture.changed_;
+    if (texture.pixelsDirty_) changed[0] = 0, changed[1] = 0, changed[2] = texture.width_, changed[3] = texture.height_;
+    if (changed[0] < changed[2]) {
+        const int width = changed[2] - changed[0], height = changed[3] - changed[1];
+        std::vector<uint8_t> premultiplied(ByteSize(width, height));
         uint8_t* out = premultiplied.data();
-        for (size_t i = 0; i < premultiplied.size(); i += kBytesPerPixel) {
-            const uint8_t a = in[i + 3];
-            out[i] = Premultiply(in[i], a);
-            out[i + 1] = Premultiply(in[i + 1], a);
-            out[i + 2] = Premultiply(in[i + 2], a);
-            out[i + 3] = a;
+        for (int y = changed[1]; y < changed[3]; ++y) {
+            const uint8_t* in = texture.pixels_.data() + ByteSize(texture.width_, y) + ByteSize(changed[0], 1);
+            for (int x = 0; x < width; ++x, in += kBytesPerPixel, out += kBytesPerPixel) {
+                const uint8_t a = in[3];
+                out[0] = Premultiply(in[0], a);
+                out[1] = Premultiply(in[1], a);
+                out[2] = Premultiply(in[2], a);
+                out[3] = a;
+            }
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows go up as they are: GL's first row is the bottom one, like ours.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width_, texture.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     premultiplied.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture.pixelsDirty_)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, changed[0], changed[1], width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            premultiplied.data());
+        if (texture.mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
         texture.pixelsDirty_ = false;
+        changed[0] = changed[1] = changed[2] = changed[3] = 0;
     }
     if (texture.wrapDirty_) {
         const GLint wrap = texture.repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -10,7 +10,8 @@ namespace engine::gfx::detail {
 struct TextureGl {
     /// True when binding would change what draws already queued with this texture would show.
     static bool NeedsUpdate(const Texture& texture) {
-        return texture.pixelsDirty_ || texture.wrapDirty_ || texture.glContext_ != LiveContext();
+        return texture.pixelsDirty_ || texture.wrapDirty_ || texture.filterDirty_ ||
+               texture.changed_[0] < texture.changed_[2] || texture.glContext_ != LiveContext();
     }
     /// Returns the GL name, which stays valid until the next DeleteQueuedTextures even if the texture dies.
     static GLuint Bind(const Texture& texture);

@@ -1,0 +1,91 @@
+#include "BexaBase/GameUtils/HandTutorialHandler.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+
+namespace BexaBase::GameUtils {
+
+void HandTutorialHandler::Describe(engine::Type<HandTutorialHandler>& type) {
+    type.Field("handAnimations", &HandTutorialHandler::handAnimations)
+        .Field("touchPanel", &HandTutorialHandler::touchPanel)
+        .Operation("PlayNextTutorial", &HandTutorialHandler::PlayNextTutorial)
+        .Operation("HideTutorial", &HandTutorialHandler::HideTutorial)
+        .Operation("TapAt", &HandTutorialHandler::TapAt);
+}
+
+void HandTutorialHandler::Awake() {
+    handTransform_ = engine::Handle<engine::Transform>(&GetTransform());
+    engine::Transform& t = GetTransform();
+    if (t.ChildCount() > 0 && t.Child(0).ChildCount() > 0)
+        handAnimator_ =
+            engine::Handle<engine::Animator>(t.Child(0).Child(0).GetObject().GetComponent<engine::Animator>());
+    counter = 0;
+    ShowHand(false);
+    if (touchPanel) touchPanel->SetActive(false);
+}
+
+void HandTutorialHandler::ShowHand(bool show) {
+    if (handAnimator_) handAnimator_->GetObject().SetActive(show);
+}
+
+bool HandTutorialHandler::Showing() const { return handAnimator_ && handAnimator_->GetObject().ActiveSelf(); }
+
+void HandTutorialHandler::StopDrag() {
+    if (running_) StopRoutine(running_);
+    running_ = {};
+}
+
+void HandTutorialHandler::PlayNextTutorial() {
+    tween::Kill(handTransform_);
+    if (counter >= int(handAnimations.size())) {
+        ShowHand(false);
+        if (touchPanel) touchPanel->SetActive(false);
+        return;
+    }
+    PlayTutorial(handAnimations[size_t(counter)]);
+    ++counter;
+}
+
+void HandTutorialHandler::PlayTutorial(HandAnimation handAnimation) {
+    ShowHand(true);
+    StopDrag();
+    // A drag hint's move still in flight would carry the new hint away.
+    tween::Kill(handTransform_);
+    switch (handAnimation.handTutorialType) {
+        case HandTutorialType::Drag:
+            running_ = StartRoutine(DragLoop(handAnimation.fromPositionTransform, handAnimation.toPositionTransform,
+                                             handAnimation.duration));
+            break;
+        case HandTutorialType::Tap:
+            TapAt(handAnimation.fromPositionTransform->Position());
+            break;
+    }
+}
+
+void HandTutorialHandler::HideTutorial() {
+    StopDrag();
+    tween::Kill(handTransform_);
+    ShowHand(false);
+    if (touchPanel) touchPanel->SetActive(false);
+}
+
+void HandTutorialHandler::TapAt(glm::vec3 position) {
+    handTransform_->SetPosition(position);
+    if (handAnimator_) handAnimator_->SetTrigger(kTapTrigger);
+}
+
+engine::Routine HandTutorialHandler::DragLoop(engine::Handle<engine::Transform> from,
+                                              engine::Handle<engine::Transform> to, float duration) {
+    while (true) {
+        // Read afresh on every pass, so the hint follows targets that move.
+        handTransform_->SetPosition(from->Position());
+        if (handAnimator_) handAnimator_->SetTrigger(kDownTrigger);
+        co_await engine::Seconds(kPressSeconds);
+        tween::Move(handTransform_, to->Position(), duration).Ease(tween::InOutQuad);
+        co_await engine::Seconds(duration);
+        co_await engine::Seconds(kRestSeconds);
+    }
+}
+
+}  // namespace BexaBase::GameUtils

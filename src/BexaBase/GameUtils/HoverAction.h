@@ -1,0 +1,20 @@
+#pragma once
+// A strategy that turns a plain drag into a tool; it sits beside a draggable that hovers.
+
+#include "engine/scene/Component.h"
+
+namespace BexaBase::GameUtils {
+
+class Draggable;
+class Container;
+
+/// Told by its draggable of each press, each drag step a container accepts as a hover, and each release.
+class HoverAction : public engine::Component {
+public:
+    virtual void OnPointerDown(Draggable& draggable) = 0;
+    virtual void OnDrag(Draggable& draggable, Container& container) = 0;
+    /// `container` is null after a rejected drop.
+    virtual void OnPointerUp(Draggable& draggable, Container* container) = 0;
+};
+
+}  // namespace BexaBase::GameUtils

@@ -1,0 +1,93 @@
+#include "BexaBase/shell/SelectionCatalogue.h"
+
+#include "BexaBase/shell/NewSelectionSceneHandler.h"
+#include "BexaBase/shell/SelectionSceneHandler.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "platform/Log.h"
+
+namespace {
+constexpr const char* kCategoryNames[kGameCategoryCount] = {
+    "Recipe",        "MiniGame", "ThreeDGame",     "PizzaThemeRecipe", "PizzaDecoration", "ToddlerGames",
+    "LearningGames", "Tracing",  "ArtAndColoring", "OrderPizza",       "PizzaDelivery"};
+
+engine::Object* FindByName(engine::Object& root, std::string_view name) {
+    if (root.Name() == name) return &root;
+    for (auto* child : root.GetTransform().ChildObjects())
+        if (auto* found = FindByName(*child, name)) return found;
+    return nullptr;
+}
+
+void SetPicture(engine::Object& card, const std::shared_ptr<const engine::Sprite>& sprite) {
+    if (auto* picture = FindByName(card, "Picture"))
+        if (auto* image = picture->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+
+SelectionSceneHandler::ButtonData DataFor(const CatalogueGame& game, engine::Object& card) {
+    SelectionSceneHandler::ButtonData data;
+    data.ButtonReference = engine::Handle<engine::Button>(card.GetComponent<engine::Button>());
+    data.TemplateName = game.scene;
+    data.IsSubSelection = game.IsGroup();
+    data.Is3dGame = game.is3d;
+    data.isSaveState = game.saveState;
+    return data;
+}
+}  // namespace
+
+std::string SelectionCatalogue::CategoryButtonName(GameCategory category) {
+    return std::string("Category ") + kCategoryNames[int(category)];
+}
+
+engine::Object& SelectionCatalogue::MakeGameButton(const CatalogueGame& game, engine::Transform& parent) {
+    auto& card = engine::World::Current().Instantiate(*gameButtonTemplate, &parent, false);
+    card.SetName(game.scene);
+    SetPicture(card, game.icon);
+    return card;
+}
+
+void SelectionCatalogue::Awake() {
+    if (!categoryButtonTemplate || !gameButtonTemplate || !layerTemplate || !categoryParent || !layersParent) {
+        platform::Error("The selection screen lacks its button templates");
+        return;
+    }
+    auto& world = engine::World::Current();
+    const auto& catalogue = GameCatalogue::Current();
+    for (const auto& picture : pictures) {
+        const auto games = catalogue.InCategory(picture.category);
+        if (games.empty()) continue;  // a category with no game yet is not shown
+        auto& card = world.Instantiate(*categoryButtonTemplate, &categoryParent.Get(), false);
+        card.SetName(CategoryButtonName(picture.category));
+        SetPicture(card, picture.picture);
+        if (auto* image = card.GetComponent<engine::Image>()) image->color = picture.color;
+        NewSelectionScreen::CategoryData category;
+        category.category = picture.category;
+        category.categoryButton = engine::Handle<engine::Button>(card.GetComponent<engine::Button>());
+        if (NewSelectionSceneHandler::IsDirectPlay(picture.category)) {
+            // A direct-play category's card starts its game itself.
+            if (selection) selection->buttonDataList.push_back(DataFor(*games.front(), card));
+        } else {
+            auto& layer = world.Instantiate(*layerTemplate, &layersParent.Get(), false);
+            layer.SetName(std::string("Layer ") + kCategoryNames[int(picture.category)]);
+            engine::Object* content = FindByName(layer, "Content");
+            for (const auto* game : games) {
+                auto& button = MakeGameButton(*game, content ? content->GetTransform() : layer.GetTransform());
+                if (selection) selection->buttonDataList.push_back(DataFor(*game, button));
+            }
+            layer.SetActive(false);
+            category.categoryScene = engine::Handle<engine::Object>(&layer);
+        }
+        if (categories) categories->_categories.push_back(category);
+    }
+    if (newGames && newGamesParent) {
+        for (const auto& game : catalogue.games) {
+            if (!game.isNew) continue;
+            auto& button = MakeGameButton(game, newGamesParent.Get());
+            NewGamePopupHandler::ButtonData data;
+            data.ButtonReference = engine::Handle<engine::Button>(button.GetComponent<engine::Button>());
+            data.TemplateName = game.scene;
+            data.Is3dGame = game.is3d;
+            newGames->buttonDataList.push_back(data);
+        }
+    }
+}
