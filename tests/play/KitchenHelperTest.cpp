@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "BexaBase/Core/ActivitySequenceHandler.h"
 #include "BexaBase/Core/GameSequenceHandler.h"
 #include "BexaBase/Core/MiniGame.h"
 #include "PlayFixture.h"
@@ -123,6 +124,30 @@ tap Done
 until log Sequence Over
 )";
 
+    /// The script that finishes a job, by its template's name.
+    static const char* ScriptFor(const std::string& job) {
+        if (job.rfind("Sort", 0) == 0) return kSort;
+        if (job.rfind("Wipe", 0) == 0) return kWipe;
+        if (job.rfind("Biscuits", 0) == 0) return kBiscuits;
+        if (job.rfind("Bake", 0) == 0) return kBake;
+        return kServeAlone;
+    }
+    /// The serving job without the sequence's end (the endless player has none).
+    static constexpr const char* kServeAlone = R"(
+tap "Cupcake 1"
+tap "Cupcake 2"
+tap "Cupcake 3"
+tap "Cupcake 4"
+tap "Cupcake 5"
+wait 1
+drag 0.3,0.7 0.7,0.7 0.3
+wait 2
+tap Camera
+wait 2.5
+tap Done
+until log Game Ended: Serve
+)";
+
     std::filesystem::path data_;
 };
 
@@ -199,6 +224,27 @@ wait 2
 )"));
     EXPECT_EQ("Biscuits(Clone)", Job()) << Output();
     ASSERT_TRUE(Do(kBiscuits));
+}
+
+TEST_F(KitchenHelper, TheSurpriseMixPlaysTheJobsOneAfterAnother) {
+    Launch();
+    ASSERT_TRUE(Do("open SurpriseMix"));
+    std::vector<std::string> played;
+    for (int round = 0; round < 3; ++round) {
+        auto mix = ActivitySequenceHandler::Instance();
+        ASSERT_TRUE(mix && mix->CurrentGame()) << Output();
+        const std::string job = mix->CurrentGame()->GetObject().Name();
+        played.push_back(job);
+        ASSERT_TRUE(Do(ScriptFor(job))) << job;
+        ASSERT_TRUE(Do("wait 6"));
+    }
+    // A new job each time (a pass over the pool never repeats one), the third followed by confetti.
+    EXPECT_NE(played[0], played[1]);
+    EXPECT_NE(played[1], played[2]);
+    EXPECT_NE(played[0], played[2]);
+    auto mix = ActivitySequenceHandler::Instance();
+    ASSERT_TRUE(mix);
+    EXPECT_EQ(4, mix->GamesCompleted());
 }
 
 }  // namespace
