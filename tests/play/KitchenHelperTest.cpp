@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "BexaBase/Core/ActivitySequenceHandler.h"
 #include "BexaBase/Core/GameSequenceHandler.h"
@@ -22,12 +23,20 @@ protected:
         Playthrough::TearDown();
         if (!data_.empty()) std::filesystem::remove_all(data_);
     }
+    /// An English device, so that the intro film follows the splash film on the first launch.
     void Launch() {
         if (data_.empty()) {
             data_ = std::filesystem::temp_directory_path() / ("gilvo-kitchen-helper-" + std::to_string(::getpid()));
             std::filesystem::remove_all(data_);
+            std::filesystem::create_directories(data_);
+            std::ofstream(data_ / "config.yaml") << "language: en\nregion: GB\n";
         }
-        Start({1280, 720}, data_, false);
+        Start({1280, 720}, data_ / "data", false, data_ / "config.yaml");
+    }
+    double SceneTime(const std::string& scene) const {
+        for (auto& l : lines_)
+            if (l.find("] scene " + scene) != std::string::npos) return std::stod(l.substr(1));
+        return -1;
     }
     int Count(const std::string& text) const {
         int n = 0;
@@ -154,6 +163,8 @@ until log Game Ended: Serve
 TEST_F(KitchenHelper, FromTheFirstLaunchThroughAllFiveJobsAndBack) {
     Launch();
     ASSERT_TRUE(Do("open KitchenHelper"));
+    // Both films played before home: the splash film of 3 s and the intro of 9 s.
+    EXPECT_GT(SceneTime("Scene1_HomeScene"), 12.0) << Output();
     EXPECT_EQ("Sort(Clone)", Job());
     ASSERT_TRUE(Do(kSort));
     // The carrot dropped in the fruit basket answered with the wrong sound and came home; the right drops counted.
