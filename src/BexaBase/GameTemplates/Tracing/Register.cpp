@@ -1,0 +1,25 @@
+#include "BexaBase/GameTemplates/Tracing/Register.h"
+
+#include "BexaBase/GameTemplates/Tracing/EvadeAndCollect.h"
+#include "BexaBase/GameTemplates/Tracing/PathTracing.h"
+#include "BexaBase/GameTemplates/Tracing/ScratchCardManager.h"
+#include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
+#include "engine/data/Type.h"
+
+namespace BexaBase::GameTemplates::Tracing {
+
+void Register() {
+    auto& r = engine::Registry::Instance();
+    const std::string space = "BexaBase.GameTemplates.Tracing.";
+    r.Add<TracingGameManager>(space + "TracingGameManager");
+    r.Add<ScratchCardManager>(space + "ScratchCardManager");
+    r.Add<TracingCharacterController>(space + "TracingCharacterController");
+    r.Add<DrawingSwipeHandler>(space + "DrawingSwipeHandler");
+    r.Add<PathTracingGameHandler>(space + "PathTracingGameHandler");
+    r.Add<PathTracingObstacle>(space + "PathTracingObstacle");
+    r.Add<EvadeAndCollectTracingCharacterController>(space + "EvadeAndCollectTracingCharacterController");
+    r.Add<EvadeAndCollectDrawSwipeHandler>(space + "EvadeAndCollectDrawSwipeHandler");
+    r.Add<EvadeAndCollectPathTracingGameHandler>(space + "EvadeAndCollectPathTracingGameHandler");
+}
+
+}  // namespace BexaBase::GameTemplates::Tracing
