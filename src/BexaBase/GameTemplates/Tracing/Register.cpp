@@ -1,9 +1,11 @@
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 
+#include "BexaBase/GameTemplates/Tracing/ConnectTheDots.h"
 #include "BexaBase/GameTemplates/Tracing/EvadeAndCollect.h"
 #include "BexaBase/GameTemplates/Tracing/PathTracing.h"
 #include "BexaBase/GameTemplates/Tracing/ScratchCardManager.h"
 #include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
+#include "BexaBase/GameTemplates/Tracing/VoxelMap.h"
 #include "engine/data/Type.h"
 
 namespace BexaBase::GameTemplates::Tracing {
@@ -12,6 +14,8 @@ void Register() {
     auto& r = engine::Registry::Instance();
     const std::string space = "BexaBase.GameTemplates.Tracing.";
     r.Add<TracingGameManager>(space + "TracingGameManager");
+    r.Add<CTDPen>(space + "CTDPen");
+    r.Add<CTDHandler>(space + "CTDHandler");
     r.Add<ScratchCardManager>(space + "ScratchCardManager");
     r.Add<TracingCharacterController>(space + "TracingCharacterController");
     r.Add<DrawingSwipeHandler>(space + "DrawingSwipeHandler");
@@ -20,6 +24,9 @@ void Register() {
     r.Add<EvadeAndCollectTracingCharacterController>(space + "EvadeAndCollectTracingCharacterController");
     r.Add<EvadeAndCollectDrawSwipeHandler>(space + "EvadeAndCollectDrawSwipeHandler");
     r.Add<EvadeAndCollectPathTracingGameHandler>(space + "EvadeAndCollectPathTracingGameHandler");
+    r.Add<VoxelGrid>(space + "VoxelGrid");
+    r.Add<VoxelMap>(space + "VoxelMap");
+    r.Add<VoxelEditor>(space + "VoxelEditor");
 }
 
 }  // namespace BexaBase::GameTemplates::Tracing
