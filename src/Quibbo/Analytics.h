@@ -1,15 +1,13 @@
 #pragma once
-// Where the framework reports usage events. Until the analytics service is wired in, an event is one log line.
+// Where the framework reports usage events: the analytics sink of Modules/Analytics.
 
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "Quibbo/Modules/Analytics/AnalyticsHandler.h"
 
 namespace Quibbo::Analytics {
 
-using Params = std::vector<std::pair<std::string, std::string>>;
-
-/// Writes "event NAME key=value ..." to the log.
-void LogEvent(const std::string& name, const Params& params = {});
+/// Writes "event NAME key=value ..." to the log and hands the event to the analytics sink.
+inline void LogEvent(const std::string& name, const Params& params = {}) { AnalyticsHandler::LogEvent(name, params); }
 
 }  // namespace Quibbo::Analytics

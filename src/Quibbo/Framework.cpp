@@ -1,5 +1,6 @@
 #include "Quibbo/Framework.h"
 
+#include "Quibbo/Modules/Ads/Register.h"
 #include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
@@ -21,6 +22,7 @@
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/Modules/TouchFeedback/Register.h"
 #include "Quibbo/PluginManager.h"
+#include "Quibbo/initializer/Register.h"
 #include "engine/data/Type.h"
 
 namespace Quibbo {
@@ -64,6 +66,10 @@ void Register() {
         "Quibbo.Modules.LocalNotification.Scripts.NotificationData");
     registry.Add<Modules::LocalNotification::Scripts::LocalNotificationHandler>(
         "Quibbo.Modules.LocalNotification.Scripts.LocalNotificationHandler");
+    // The start-up of the outside services, analytics and the consent form
+    Initializer::Register();
+    // Advertising: the facade, the viewers, the ad-network start-up modules and the sample ads' overlay
+    Modules::Ads::Register();
 }
 
 }  // namespace Quibbo

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Quibbo/Log.h"
+#include "Quibbo/Modules/Analytics/RemoteConfigValues.h"
 #include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
@@ -16,6 +17,7 @@
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
+#include "Quibbo/initializer/InternetConnectivityInitializer.h"
 #include "engine/app/Application.h"
 #include "engine/data/TextAsset.h"
 #include "engine/render/Sprite.h"
@@ -158,12 +160,12 @@ void PluginManager::ShowApplicationQuitPopup() { Find(applicationQuitHandler_).S
 void PluginManager::HideApplicationQuitPopup() { Find(applicationQuitHandler_).HidePopup(); }
 ::GameQuitHandler& PluginManager::GameQuitHandler() const { return Find(gameQuitHandler_); }
 bool PluginManager::HasInternetConnection(Action onNoInternetConnection) {
-    const bool online = Quibbo::Connectivity::online;
+    const bool online = Quibbo::Initializer::InternetConnectivityInitializer::HasInternet;
     if (!online && onNoInternetConnection) onNoInternetConnection();
     return online;
 }
 bool PluginManager::CountryIsRussia() {
-    // The remote "Country" value is consulted first once remote configuration is in; until then the region decides.
+    if (Quibbo::Analytics::RemoteConfigValues::GetString("Country") == "russia") return true;
     std::string region = platform::CurrentConfig().region;
     for (char& c : region) c = char(std::toupper(static_cast<unsigned char>(c)));
     return region == "RU";

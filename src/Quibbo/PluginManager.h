@@ -130,7 +130,7 @@ public:
     ::GameQuitHandler& GameQuitHandler() const;
     /// The connectivity answer (online until a probe has failed); when offline, runs the action first if set.
     static bool HasInternetConnection(Action onNoInternetConnection);
-    /// The regional mode: the device's region is Russia.
+    /// The regional mode: the remote "Country" is "russia", or the device's region is Russia.
     static bool CountryIsRussia();
 
 protected:

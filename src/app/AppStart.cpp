@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
+#include "Quibbo/initializer/Services.h"
 #include "platform/DataFolders.h"
 #include "platform/Notifications.h"
 #include "platform/Settings.h"
@@ -47,6 +48,8 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
     platform::Settings::Open(data);
     platform::Notifications::Configure(data);
     platform::SetCurrentConfig(*config);
+    // The outside services are made again from this configuration and data folder.
+    Quibbo::Initializer::Services::Reset();
     Quibbo::Modules::Localization::LocalizationManager::Configure(*config);
     return config;
 }

@@ -8,12 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/MainThread.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -28,6 +30,7 @@ void RegisterEngineTypes() {
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
+    registry.Add<VideoPlayer>("Engine.VideoPlayer");
     physics2d::Register();
     animation::Register();
     RegisterUiTypes();
@@ -35,6 +38,7 @@ void RegisterEngineTypes() {
 }
 
 void InstallStages(World& world) {
+    world.AddStage(Stage::Input, [] { MainThread::Drain(); });
     physics2d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);

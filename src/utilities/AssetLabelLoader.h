@@ -27,6 +27,11 @@ public:
     static AssetLabelLoader& Instance();
     /// Waits while the start-up lookups run; test it before asking for assets. Null before the first Init.
     static std::shared_ptr<WaitForAssetLabelLoader> WaitForInit() { return waitForInit_; }
+    /// The start-up lookups have finished; starts them (with the app's labels) when nobody has yet.
+    static bool IsReady() {
+        if (!waitForInit_) Instance();
+        return waitForInit_ && !waitForInit_->KeepWaiting();
+    }
     /// Forgets the loader and everything it holds (process end, tests).
     static void Reset();
 

@@ -102,6 +102,17 @@ error_case "failing tool" shop/sounds/ding.yaml $'kind: synth\nsox: [synth, 0.1,
     "shop/sounds/ding.yaml: sox failed"
 error_case "bar of the wrong length" shop/music/song.yaml \
     $'kind: score\ntempo: 100\nbars: 1\ntracks:\n  - {notes: ["C4 q, D4 q, E4 q"]}' "shop/music/song.yaml:5"
+film=$'width: 64\nheight: 36\nlength: 1\nlayers:'
+error_case "film of an unknown drawing" shop/intro.film.yaml "$film"$'\n  - {picture: shop/sign, width: 10}' \
+    "shop/intro.film.yaml:5: no drawing 'shop/sign'"
+error_case "film picture outside the content" shop/intro.film.yaml "$film"$'\n  - {picture: ../../etc/x, width: 10}' \
+    "shop/intro.film.yaml:5: '../../etc/x' is not a content name"
+error_case "film keys back in time" shop/intro.film.yaml \
+    "$film"$'\n  - colour: "#FFFFFF"\n    width: 8\n    height: 8\n    keys: [{t: 0.5}, {t: 0.2}]' \
+    "shop/intro.film.yaml:8: t: keys must go forward in time"
+error_case "film ease unknown" shop/intro.film.yaml \
+    "$film"$'\n  - colour: "#FFFFFF"\n    width: 8\n    height: 8\n    keys: [{t: 0, ease: wobbly}]' \
+    "shop/intro.film.yaml:8: ease: 'wobbly'"
 error_case "broken drawing" shop/art/sign.svg '<svg xmlns="http://www.w3.org/2000/svg"' "shop/art/sign.svg"
 
 echo "$passed passed, $failed failed"

@@ -12,6 +12,7 @@
 
 #include "BakeError.h"
 #include "EmojiSet.h"
+#include "FilmRecipe.h"
 #include "Process.h"
 #include "SoundRecipe.h"
 
@@ -25,6 +26,7 @@ constexpr const char* kCopyRecipe = "copy";
 constexpr const char* kSvgRecipe = "svg";
 constexpr const char* kEmojiRecipe = "emoji";
 constexpr const char* kSoundRecipe = "sound";
+constexpr const char* kFilmRecipe = "film";
 constexpr int kEmojiPixels = 256;
 constexpr const char* kEmojiPrefix = "emoji/";
 constexpr const char* kEmojiPackage = "@iconify-json/fluent-emoji/icons.json";
@@ -160,6 +162,11 @@ void BakePlan::PlanContentFile(const fs::path& file, const fs::path& relative) {
         } catch (const BakeError& e) {
             errors_.push_back(e.what());
         }
+        // content/<path>/<name>.film.yaml is also a film recipe: films/<path>/<name>.mp4.
+        if (const auto name = relative.generic_string(); name.ends_with(FilmRecipe::kSuffix)) {
+            PlanFilm(file, name.substr(0, name.size() - std::string_view(FilmRecipe::kSuffix).size()));
+            return;
+        }
         // content/<path>/sounds/<name>.yaml and content/<path>/music/<name>.yaml are also sound recipes.
         const auto kindFolder = folder.filename();
         if (kindFolder == "sounds" || kindFolder == "music") {
@@ -204,6 +211,24 @@ void BakePlan::PlanContentFile(const fs::path& file, const fs::path& relative) {
         return;
     }
     warnings_.push_back(fmt::format("{}: ignored, the bake has no rule for it", file.string()));
+}
+
+void BakePlan::PlanFilm(const fs::path& file, const std::string& name) {
+    try {
+        const FilmRecipe recipe(file, options_.content);
+        std::vector<fs::path> inputs = {file};
+        inputs.insert(inputs.end(), recipe.Inputs().begin(), recipe.Inputs().end());
+        const auto icons = options_.nodeModules / kEmojiPackage;
+        if (recipe.UsesEmoji()) inputs.push_back(icons);
+        const auto content = options_.content;
+        const auto soundFont = options_.soundFont;
+        Add({fmt::format("films/{}.mp4", name), inputs, std::string(kFilmRecipe) + " " + soundFont.string(),
+             [file, content, soundFont, icons](const fs::path& target, const fs::path& scratch) {
+                 FilmRecipe(file, content).Bake(target, scratch, soundFont, icons);
+             }});
+    } catch (const BakeError& e) {
+        errors_.push_back(e.what());
+    }
 }
 
 void BakePlan::ScanEmoji(const fs::path& file) {

@@ -28,6 +28,7 @@ private:
 
     void PlanContent();
     void PlanContentFile(const std::filesystem::path& file, const std::filesystem::path& relative);
+    void PlanFilm(const std::filesystem::path& file, const std::string& name);
     void ScanEmoji(const std::filesystem::path& file);
     void PlanEmoji();
     void PlanFonts();

@@ -28,9 +28,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "platform/AppConfig.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
+#include "platform/ads/Ads.h"
 
 namespace play {
 namespace {
@@ -86,6 +88,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 Driver::~Driver() {
     runtime_.reset();
     platform::SetUrlRecorder(nullptr);
+    platform::ads::SetAdRecorder(nullptr);
     engine::audio::Device::Instance().SetPlayObserver(nullptr);
     platform::RemoveLogSink(sink_);
     if (!tempDir_.empty()) {
@@ -113,7 +116,10 @@ bool Driver::Start() {
         Print(std::string(platform::LogKindName(kind)), std::string(text));
     });
     platform::SetUrlRecorder([this](std::string_view url) { Print("url", std::string(url)); });
+    // What the ads put on screen: "ad interstitial shown", "ad banner hidden" ...
+    platform::ads::SetAdRecorder([this](std::string_view what) { Print("ad", std::string(what)); });
     engine::Random::Instance().Seed(options_.seed);
+    engine::VideoPlayer::SetLockstep(true);  // films give the same pictures for the same steps
 
     app::CommonOptions common;
     if (options_.dataDir.empty()) {

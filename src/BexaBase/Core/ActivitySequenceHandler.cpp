@@ -56,10 +56,7 @@ engine::Routine ActivitySequenceHandler::Cache(int count) {
 }
 
 engine::Routine ActivitySequenceHandler::BeforeFirstFrame() {
-    const engine::Wait loaderReady = engine::Until([] {
-        auto wait = utilities::AssetLabelLoader::WaitForInit();
-        return wait && !wait->KeepWaiting();
-    });
+    const engine::Wait loaderReady = engine::Until([] { return utilities::AssetLabelLoader::IsReady(); });
     co_await loaderReady;
     co_await Cache(activityPrecacheCount);
     engine::Handle<ActivitySequenceHandler> self(this);

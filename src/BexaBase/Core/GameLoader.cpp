@@ -8,6 +8,7 @@
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
+#include "Quibbo/initializer/InternetConnectivityInitializer.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
 
@@ -51,7 +52,7 @@ void GameLoader::OnBackButtonPressed(bool playSound) {
     auto& facade = PluginManager::Instance.Get();
     if (playSound) facade.PlaySound(CommonSound::ButtonClick);
     MiniGameAudioHandler::StopAll();
-    if (!Quibbo::Connectivity::online || PluginManager::CountryIsRussia()) {
+    if (!Quibbo::Initializer::InternetConnectivityInitializer::HasInternet || PluginManager::CountryIsRussia()) {
         Quibbo::ReturnToMenu();
     } else if (GameQuitHandler::Instance) {
         GameQuitHandler::Instance->ShowPopup();

@@ -9,6 +9,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/shell/GameLauncher.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
@@ -69,10 +70,7 @@ void GameSequenceHandler::OnDestroy() {
 void GameSequenceHandler::Start() { StartRoutine(BeforeFirstFrame()); }
 
 engine::Routine GameSequenceHandler::BeforeFirstFrame() {
-    const engine::Wait loaderReady = engine::Until([] {
-        auto wait = utilities::AssetLabelLoader::WaitForInit();
-        return wait && !wait->KeepWaiting();
-    });
+    const engine::Wait loaderReady = engine::Until([] { return utilities::AssetLabelLoader::IsReady(); });
     co_await loaderReady;
 
     engine::Handle<GameSequenceHandler> self(this);
@@ -192,7 +190,7 @@ engine::Routine GameSequenceHandler::BetweenGames() {
     }
     HandleTransition(TransitionType::In);
     co_await engine::Seconds(kShortWait);
-    Quibbo::NoAds::ShowInterstitialAd();
+    if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd();
     UnloadCurrentGame();
     MiniGameAudioHandler::StopAll();
     // The old game's destruction must finish before the new one is made: it would clear the new game's singletons.

@@ -5,6 +5,7 @@
 
 #include "BexaBase/Core/GameSequenceHandler.h"
 #include "BexaBase/Core/KitAnalytics.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
@@ -18,11 +19,13 @@ using Quibbo::Modules::SceneLoadingHandler::LoadingSceneHandler;
 void MiniGame::Awake() {
     gameSequenceHandler = engine::Handle<GameSequenceHandler>(GetObject().GetComponentInParent<GameSequenceHandler>());
     miniGameStartTime = float(engine::World::Current().Time().time);
+    auto ads = Quibbo::AdsHandler::Instance;
+    if (!ads) return;
     if (showBannerAd) {
-        Quibbo::NoAds::ShowBannerAd();
+        ads->ShowBannerAd();
         platform::Log("Banner Ad from MiniGame");
     } else {
-        Quibbo::NoAds::HideBannerAd();
+        ads->HideBannerAd();
     }
 }
 

@@ -209,7 +209,9 @@ void Draggable::ResetPosition(ObjectResetType resetType, float duration) {
             tween::Kill(self);
             tween::PunchRotation(self, {0, 0, kShakeAngle}, kShakeSeconds, kShakeVibrato, kShakeElasticity)
                 .Ease(tween::InOutSine)
-                .OnComplete([this, duration] { MoveBack(duration); });
+                .OnComplete([alive = engine::Handle<Draggable>(this), duration] {
+                    if (alive) alive->MoveBack(duration);
+                });
             break;
         case ObjectResetType::ResetPosition:
             tween::Kill(self);
@@ -229,12 +231,16 @@ void Draggable::ResetPosition(ObjectResetType resetType, float duration) {
 void Draggable::MoveBack(float duration) {
     engine::Handle<engine::Transform> self(&GetTransform());
     const bool scaleEndsLast = shouldScale && duration <= scalingDuration;
+    // The tweens live with the transform; the piece's component may go first.
+    auto endReturn = [alive = engine::Handle<Draggable>(this)] {
+        if (alive) alive->EndReturn();
+    };
     auto& move = tween::LocalMove(self, initialPos_, duration).Ease(tween::InOutSine);
-    if (!scaleEndsLast) move.OnComplete([this] { EndReturn(); });
+    if (!scaleEndsLast) move.OnComplete(endReturn);
     if (shouldRotate) tween::Rotate(self, {0, 0, initialRotation_}, rotationDuration).Ease(rotationEase);
     if (shouldScale) {
         auto& scale = tween::Scale(self, initialScale_, scalingDuration).Ease(scalingEase);
-        if (scaleEndsLast) scale.OnComplete([this] { EndReturn(); });
+        if (scaleEndsLast) scale.OnComplete(endReturn);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/SelectionSceneHandler.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/data/Content.h"
@@ -25,7 +26,10 @@ bool StartGame(const GameRef& game, Behind behind) {
     auto& facade = PluginManager::Instance.Get();
     const std::string& name = game.name;
     PluginManager::Action behindCurtain;
-    if (behind == Behind::Interstitial) behindCurtain = [] { Quibbo::NoAds::ShowInterstitialAd(); };
+    if (behind == Behind::Interstitial)
+        behindCurtain = [] {
+            if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd();
+        };
     if (game.isGroup) {
         SelectionScenePreference::Ensure().categoryName = name;
         facade.SwitchSceneAndWait(GameScenes::SubSelectionScene, true, std::move(behindCurtain), {});

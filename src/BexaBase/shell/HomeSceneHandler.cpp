@@ -1,6 +1,7 @@
 #include "BexaBase/shell/HomeSceneHandler.h"
 
 #include "Quibbo/Analytics.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
@@ -12,7 +13,8 @@ void HomeSceneHandler::Start() {
     PluginManager::Instance->IsPannelActiveNewSelection = true;
     // No back action of its own: the back key on home offers to quit.
     SystemBackHandler::SetCurrentScene(SystemBackHandler::Scenes::Home, nullptr);
-    Quibbo::NoAds::HideBannerAd();
+    // Home asks for the banner: it runs along the bottom edge, below the play button.
+    if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowBannerAd();
 }
 
 void HomeSceneHandler::OnPlayButtonClick() {

@@ -94,10 +94,7 @@ engine::Routine OldSubSelectionSceneHandler::BeforeFirstFrame() {
         },
         engine::Handle<engine::Component>(this));
     _selectionScreenJsonName = kListName;
-    const engine::Wait loaderReady = engine::Until([] {
-        auto wait = utilities::AssetLabelLoader::WaitForInit();
-        return wait && !wait->KeepWaiting();
-    });
+    const engine::Wait loaderReady = engine::Until([] { return utilities::AssetLabelLoader::IsReady(); });
     co_await loaderReady;
     auto text = std::make_shared<std::shared_ptr<engine::TextAsset>>();
     auto load = utilities::AssetLabelLoader::Instance().LoadAsset<engine::TextAsset>(

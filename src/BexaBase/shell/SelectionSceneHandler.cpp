@@ -7,6 +7,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/GameLauncher.h"
 #include "BexaBase/shell/NewSelectionSceneHandler.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
@@ -53,10 +54,10 @@ void SelectionSceneHandler::Start() {
     }
     if (PluginManager::Instance) PluginManager::Instance->RevealScene();
     if (showBannerAd) {
-        Quibbo::NoAds::ShowBannerAd();
+        if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowBannerAd();
         platform::Log("Banner Ad from SelectionSceneHandler");
     } else {
-        Quibbo::NoAds::HideBannerAd();
+        if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->HideBannerAd();
     }
     if (_3dGameLoaded) {
         _3dGameLoaded = false;
@@ -174,7 +175,12 @@ void SelectionSceneHandler::OnBackButtonClicked() {
     _scrollPosition = {0, 0};
     if (!PluginManager::Instance) return;
     PluginManager::Instance->PlaySound(CommonSound::PlayButtonClick);
-    PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene), [] { Quibbo::NoAds::ShowInterstitialAd(); }, {});
+    PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene),
+                                         [] {
+                                             if (Quibbo::AdsHandler::Instance)
+                                                 Quibbo::AdsHandler::Instance->ShowInterstitialAd();
+                                         },
+                                         {});
     LogEvent("back_button", {{"from_screen", "selection_screen"}});
 }
 

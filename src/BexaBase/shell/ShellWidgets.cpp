@@ -4,10 +4,12 @@
 
 #include "BexaBase/Core/KitAnalytics.h"
 #include "BexaBase/shell/ShellText.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
+#include "Quibbo/initializer/InternetConnectivityInitializer.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/World.h"
 #include "platform/AppUpdate.h"
@@ -16,8 +18,10 @@
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
 
 void UIManager::Awake() {
-    Quibbo::NoAds::ShowBannerAd();
-    platform::Log("Banner Ad from UIManager");
+    if (Quibbo::AdsHandler::Instance) {
+        Quibbo::AdsHandler::Instance->ShowBannerAd();
+        platform::Log("Banner Ad from UIManager");
+    }
     // The back key in a 3D scene must reach this scene's way back, not a menu that is gone.
     engine::Handle<UIManager> self(this);
     SystemBackHandler::SetCurrentScene(
@@ -30,7 +34,7 @@ void UIManager::Awake() {
 
 void UIManager::GoBack() {
     BexaBase::KitAnalytics::LogEvent("back_button", {{"from_screen", "3D_screen"}});
-    if (!Quibbo::Connectivity::online || PluginManager::CountryIsRussia())
+    if (!Quibbo::Initializer::InternetConnectivityInitializer::HasInternet || PluginManager::CountryIsRussia())
         Quibbo::ReturnToMenu();
     else if (GameQuitHandler::Instance)
         GameQuitHandler::Instance->ShowPopup();

@@ -5,6 +5,7 @@
 #include "BexaBase/Core/KitAnalytics.h"
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/GameLauncher.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
@@ -47,10 +48,7 @@ engine::Routine SubSelectionSceneHandler::BeforeFirstFrame() {
             if (self) self->OnBackButtonClicked();
         },
         engine::Handle<engine::Component>(this));
-    const engine::Wait loaderReady = engine::Until([] {
-        auto wait = utilities::AssetLabelLoader::WaitForInit();
-        return wait && !wait->KeepWaiting();
-    });
+    const engine::Wait loaderReady = engine::Until([] { return utilities::AssetLabelLoader::IsReady(); });
     co_await loaderReady;
     auto group = std::make_shared<engine::Handle<engine::Object>>();
     auto loaded = std::make_shared<bool>(false);
@@ -70,10 +68,10 @@ engine::Routine SubSelectionSceneHandler::BeforeFirstFrame() {
     }
     co_await LoadSubSelectionScreen(*group);
     if (showBannerAd) {
-        Quibbo::NoAds::ShowBannerAd();
+        if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowBannerAd();
         platform::Log("Banner Ad from SubSelectionSceneHandler");
     } else {
-        Quibbo::NoAds::HideBannerAd();
+        if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->HideBannerAd();
     }
 }
 
@@ -116,5 +114,9 @@ void SubSelectionSceneHandler::OnBackButtonClicked() {
 void SubSelectionSceneHandler::BackToSelection() {
     if (PluginManager::Instance)
         PluginManager::Instance->SwitchSceneAndWait(GameScenes::SelectionScene, true,
-                                                    [] { Quibbo::NoAds::ShowInterstitialAd(); }, {});
+                                                    [] {
+                                                        if (Quibbo::AdsHandler::Instance)
+                                                            Quibbo::AdsHandler::Instance->ShowInterstitialAd();
+                                                    },
+                                                    {});
 }

@@ -21,6 +21,7 @@
 #include "engine/render/gfx/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FontAsset.h"
+#include "engine/video/Film.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     auto content = std::make_unique<Content>(assets / "content");
     AddSpriteKind(*content, assets.string());
     AddAudioKind(*content, assets.string());
+    AddFilmKind(*content, assets.string());
     animation::AddAssetKinds(*content);
     AddFontKind(*content, assets.string());
     return content;

@@ -123,6 +123,37 @@ TEST_F(Hover, ForcepsCarryAnItemOnTopAndPutItBackAfterAMissedDrop) {
     EXPECT_EQ(engine::DrawLayer::Midground, item.GetObject().GetComponent<engine::SpriteRenderer>()->layer);
 }
 
+TEST_F(Hover, TheAnchorPutsTheItemAtTheChosenSideAndTheOlderToolIgnoresColliderOffsets) {
+    using A = Draggable::AnchorDirection;
+    struct Case {
+        A anchor;
+        glm::vec2 exact, older;  // the item's local position under each tool
+    };
+    // Tool: 2 x 1 box offset by (0.5, 0); item: 0.5 x 0.5 box with no offset.
+    const std::vector<Case> cases = {
+        {A::TopCenter, {0, 0.75f}, {0, 0.75f}},
+        {A::MiddleRight, {1.75f, 0}, {1.25f, 0}},
+        {A::BottomLeft, {-0.75f, -0.75f}, {-1.25f, -0.75f}},
+        {A::MiddleCenter, {0, 0}, {0, 0}},
+    };
+    for (bool older : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(older ? "older " : "") + std::to_string(int(c.anchor)));
+            auto& tool = Make<Draggable>("Tool", kToolAt, {}, {2, 1});
+            tool.GetTouchCollider()->offset = {0.5f, 0};
+            ForcepsHoverAction& action =
+                older ? tool.GetObject().AddComponent<Forceps>() : tool.GetObject().AddComponent<ForcepsHoverAction>();
+            action.anchorDirection = c.anchor;
+            action.followOffset = {0, 0, 0};
+            auto& item = Make<Container>("Item", kItemAt, {}, {0.5f, 0.5f});
+            action.OnDrag(tool, item);
+            const glm::vec2 expected = older ? c.older : c.exact;
+            EXPECT_NEAR(expected.x, item.GetTransform().LocalPosition().x, 1e-3);
+            EXPECT_NEAR(expected.y, item.GetTransform().LocalPosition().y, 1e-3);
+            world_->DestroyImmediate(tool.GetObject());
+        }
+}
+
 TEST_F(Hover, ATriggerReportsEnterOnceStayEachFrameAndExitTheFrameAfter) {
     auto& trigger = Make<Trigger>("Trigger", {-3, 0, 0});
     trigger.tagToCompare = "dirt";

@@ -9,6 +9,7 @@
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
+#include "Quibbo/initializer/InternetConnectivityInitializer.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
 
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         LeaveGameHooks::switchSceneAndWait = nullptr;
         LeaveGameHooks::subSelectionGameIndex = nullptr;
-        Quibbo::Connectivity::online = true;
+        Quibbo::Initializer::InternetConnectivityInitializer::HasInternet = true;
         SystemBackHandler::SetCurrentScene(Scenes::None, nullptr);
         SystemBackHandler::SetCurrentPopUp(PopUps::None, nullptr);
         Playthrough::TearDown();
@@ -107,7 +108,7 @@ TEST_F(BackKey, OnHomeItOffersToQuitAndClosesWhatIsOpen) {
 }
 
 TEST_F(BackKey, InAGameTheScreensActionRunsAloneAndADeadOnesIsDropped) {
-    Quibbo::Connectivity::online = false;  // offline: back leaves the game at once
+    Quibbo::Initializer::InternetConnectivityInitializer::HasInternet = false;  // offline: back leaves the game at once
     int screenBacks = 0;
     SystemBackHandler::SetCurrentScene(Scenes::Game, [&screenBacks] { ++screenBacks; });
     Back();
@@ -131,7 +132,7 @@ TEST_F(BackKey, InAGameTheScreensActionRunsAloneAndADeadOnesIsDropped) {
     EXPECT_EQ(Quibbo::kSubSelectionScene, switches_.back());
 
     // Online, the row asks first.
-    Quibbo::Connectivity::online = true;
+    Quibbo::Initializer::InternetConnectivityInitializer::HasInternet = true;
     Back();
     EXPECT_EQ(PopUps::GameQuit, SystemBackHandler::CurrentPopUp());
     EXPECT_EQ(2u, switches_.size());

@@ -1,6 +1,7 @@
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 
 #include "Quibbo/Log.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 #include "Quibbo/Modules/PopUp/CommonCanvasHandler.h"
 #include "Quibbo/Modules/PopUp/TouchBlockBoolHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
@@ -8,8 +9,8 @@
 #include "Quibbo/PluginManager.h"
 #include "utilities/ComponentExtensions.h"
 
+using Quibbo::AdsHandler;
 using Quibbo::LeaveGameHooks;
-using Quibbo::NoAds;
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
 
 engine::Handle<GameQuitHandler> GameQuitHandler::Instance;
@@ -44,8 +45,8 @@ void GameQuitHandler::ShowPopup() {
     SetPanel(true);
     SystemBackHandler::SetCurrentPopUp(SystemBackHandler::PopUps::GameQuit, nullptr);
     Quibbo::Log::Print(std::string("Popup is Visible") + FlagText(isPopupVisible));
-    NoAds::HideBannerAd();
-    NoAds::ShowMRECBannerAd();
+    if (AdsHandler::Instance) AdsHandler::Instance->HideBannerAd();
+    if (AdsHandler::Instance) AdsHandler::Instance->ShowMRECBannerAd();
 }
 
 void GameQuitHandler::HidePopup() {
@@ -56,13 +57,13 @@ void GameQuitHandler::HidePopup() {
     SetPanel(false);
     SystemBackHandler::SetCurrentPopUp(SystemBackHandler::PopUps::None, nullptr);
     if (LeaveGameHooks::isColoringScene && LeaveGameHooks::isColoringScene()) {
-        NoAds::HideBannerAd();
+        if (AdsHandler::Instance) AdsHandler::Instance->HideBannerAd();
         Quibbo::Log::Print("Hide Banner Ad from HidePopUp");
-        NoAds::HideMRECBannerAd();
+        if (AdsHandler::Instance) AdsHandler::Instance->HideMRECBannerAd();
     } else {
-        NoAds::ShowBannerAd();
+        if (AdsHandler::Instance) AdsHandler::Instance->ShowBannerAd();
         Quibbo::Log::Print("Show Banner Ad from HidePopUp");
-        NoAds::HideMRECBannerAd();
+        if (AdsHandler::Instance) AdsHandler::Instance->HideMRECBannerAd();
         Quibbo::Log::Print("Hide MREC Banner Ad from HidePopUp");
     }
     OnPopupClosed.Raise();
@@ -71,8 +72,8 @@ void GameQuitHandler::HidePopup() {
 void GameQuitHandler::ConfirmExit() {
     isPopupVisible = false;
     PluginManager::Instance->PlaySound(CommonSound::ButtonClick);
-    NoAds::HideMRECBannerAd();
-    NoAds::ShowBannerAd();
+    if (AdsHandler::Instance) AdsHandler::Instance->HideMRECBannerAd();
+    if (AdsHandler::Instance) AdsHandler::Instance->ShowBannerAd();
     SetPanel(false);
     SystemBackHandler::SetCurrentPopUp(SystemBackHandler::PopUps::None, nullptr);
     Quibbo::Log::Print("After Tick this is loading");

@@ -1,10 +1,9 @@
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 
 #include "Quibbo/Log.h"
+#include "Quibbo/Modules/Ads/AdsHandler.h"
 
 namespace Quibbo {
-
-void NoAds::Log(std::string_view what) { Quibbo::Log::Print(std::string("no ads: ") + std::string(what)); }
 
 void ReturnToMenu() {
     const int gameIndex = LeaveGameHooks::subSelectionGameIndex ? LeaveGameHooks::subSelectionGameIndex() : -1;
@@ -14,7 +13,11 @@ void ReturnToMenu() {
         return;
     }
     LeaveGameHooks::switchSceneAndWait(
-        scene, true, [] { NoAds::ShowInterstitialAd(); }, nullptr);
+        scene, true,
+        [] {
+            if (AdsHandler::Instance) AdsHandler::Instance->ShowInterstitialAd();
+        },
+        nullptr);
 }
 
 }  // namespace Quibbo

@@ -1,32 +1,14 @@
 #pragma once
 // The way back from a game to its menu, and the seams it calls through until the modules behind them are in place.
 //
-// Each seam has a safe default: online, no ads, no menu choice recorded, no rate-us dialog. The app wires the real
+// Each seam has a safe default: no menu choice recorded, no rate-us dialog. The app wires the real
 // scene switch, menu state and rate-us dialog into LeaveGameHooks at start-up.
 
 #include <functional>
-#include <string_view>
 
 #include "engine/scene/EventList.h"
 
 namespace Quibbo {
-
-/// The connectivity module's last answer: true until a probe has failed.
-struct Connectivity {
-    static inline bool online = true;
-};
-
-/// Stands in for the advertising facade: the default configuration shows no ads, so each request only logs.
-struct NoAds {
-    static void ShowInterstitialAd() { Log("interstitial"); }
-    static void ShowBannerAd() { Log("show banner"); }
-    static void HideBannerAd() { Log("hide banner"); }
-    static void ShowMRECBannerAd() { Log("show medium rectangle"); }
-    static void HideMRECBannerAd() { Log("hide medium rectangle"); }
-
-private:
-    static void Log(std::string_view what);
-};
 
 /// Build indices of the two menus a game returns to.
 constexpr int kSelectionScene = 2;

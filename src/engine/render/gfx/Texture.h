@@ -35,6 +35,7 @@ public:
     bool Repeats() const { return repeat_; }
     /// Pictures that change every frame (painting) upload faster without mipmaps.
     void SetMipmaps(bool mipmaps);
+    bool HasMipmaps() const { return mipmaps_; }
     /// In-place editing: only the rectangle named in MarkChanged is uploaded again, so a brush stamp does not
     /// re-send a whole page. Rows bottom-up, straight alpha; the size must not change.
     uint8_t* EditPixels() { return pixels_.data(); }

@@ -1,0 +1,61 @@
+#pragma once
+// Keeps one rewarded ad loaded and shows it on request; the reward arrives through an event list.
+
+#include <memory>
+#include <string>
+
+#include "Quibbo/Modules/Ads/AdLoadState.h"
+#include "engine/data/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
+#include "engine/scene/Routine.h"
+#include "platform/ads/AdNetwork.h"
+
+namespace Quibbo {
+
+/// Loads its first ad once the facade is open, reloads after every close, retries failures on a back-off from an
+/// editable base delay. Not registered with the facade, and under no interval rule.
+class RewardedAdViewer : public engine::Component {
+public:
+    static constexpr const char* ADTestUnitId = "sample/rewarded";
+    static constexpr int maxAdFailedRetryCount = AdRetryBackOff::kFailuresAtBaseDelay;
+
+    static void Describe(engine::Type<RewardedAdViewer>& type) {
+        type.Field("useTestAd", &RewardedAdViewer::useTestAd)
+            .Field("_adUnitId", &RewardedAdViewer::_adUnitId)
+            .Field("adFailedRetryDelay", &RewardedAdViewer::adFailedRetryDelay)
+            .Field("OnRewardEarned", &RewardedAdViewer::OnRewardEarned)
+            .Operation("ShowRewardedAd", &RewardedAdViewer::ShowRewardedAd)
+            .Operation("LoadRewardedAd", static_cast<void (RewardedAdViewer::*)()>(&RewardedAdViewer::LoadRewardedAd));
+    }
+
+    /// True when a show was started.
+    bool ShowRewardedAd();
+    void LoadRewardedAd();
+    /// A negative delay means no reload.
+    void LoadRewardedAd(float delay);
+    void StartLoadingAd();
+    float GetDelayForReloadingAfterFail();
+    bool IsAdLoaded() const { return rewardedAd && adLoadState == AdLoadState::Loaded; }
+    AdLoadState LoadState() const { return adLoadState; }
+    int FailedRetryCounter() const { return adFailedRetryCounter; }
+
+    bool useTestAd = true;
+    std::string _adUnitId;
+    float adFailedRetryDelay = 10;
+    engine::EventList<> OnRewardEarned;
+
+protected:
+    void Start() override { StartLoadingAd(); }
+
+private:
+    engine::Routine DelayedRequest(float delay);
+    void OnLoaded(std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error);
+    void Subscribe(platform::ads::FullScreenAd& ad);
+
+    std::shared_ptr<platform::ads::FullScreenAd> rewardedAd;
+    AdLoadState adLoadState = AdLoadState::None;
+    int adFailedRetryCounter = 0;
+};
+
+}  // namespace Quibbo
