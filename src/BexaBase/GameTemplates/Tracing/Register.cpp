@@ -4,6 +4,7 @@
 #include "BexaBase/GameTemplates/Tracing/EvadeAndCollect.h"
 #include "BexaBase/GameTemplates/Tracing/PathTracing.h"
 #include "BexaBase/GameTemplates/Tracing/ScratchCardManager.h"
+#include "BexaBase/GameTemplates/Tracing/TraceDemo.h"
 #include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "BexaBase/GameTemplates/Tracing/VoxelMap.h"
 #include "engine/data/Type.h"
@@ -24,6 +25,8 @@ void Register() {
     r.Add<EvadeAndCollectTracingCharacterController>(space + "EvadeAndCollectTracingCharacterController");
     r.Add<EvadeAndCollectDrawSwipeHandler>(space + "EvadeAndCollectDrawSwipeHandler");
     r.Add<EvadeAndCollectPathTracingGameHandler>(space + "EvadeAndCollectPathTracingGameHandler");
+    r.Add<Background>(space + "Background");
+    r.Add<TraceDemo>(space + "TraceDemo");
     r.Add<VoxelGrid>(space + "VoxelGrid");
     r.Add<VoxelMap>(space + "VoxelMap");
     r.Add<VoxelEditor>(space + "VoxelEditor");

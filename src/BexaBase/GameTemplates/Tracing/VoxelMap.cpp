@@ -91,6 +91,7 @@ void VoxelEditor::Describe(engine::Type<VoxelEditor>& type) {
         .Field("_isSnapping", &VoxelEditor::_isSnapping)
         .Field("_stencilVisuals", &VoxelEditor::_stencilVisuals)
         .Field("onDig", &VoxelEditor::onDig)
+        .Field("onDigStart", &VoxelEditor::onDigStart)
         .Operation("SwitchStencil", &VoxelEditor::SwitchStencil)
         .Operation("SetIsErasing", &VoxelEditor::SetIsErasing)
         .Operation("SetRadius", &VoxelEditor::SetRadius);
@@ -161,6 +162,7 @@ void VoxelEditor::Update() {
         for (int axis = 0; axis < 2; ++axis)
             centre[axis] = (float(int(centre[axis] / map.VoxelSize)) + 0.5f) * map.VoxelSize;
     map.EditVoxels(centre, *_activeStencil);
+    if (touches[0].phase == engine::TouchPhase::Began) onDigStart.Raise();
     onDig.Raise();
     if (_activeStencilVisual) {
         auto& t = _activeStencilVisual->GetTransform();

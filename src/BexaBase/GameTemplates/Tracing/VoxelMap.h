@@ -53,7 +53,8 @@ public:
     int _stencilIndex = 0;
     bool _isSnapping = false;
     std::vector<engine::Handle<engine::Object>> _stencilVisuals;
-    engine::EventList<> onDig;
+    /// Every frame that digs, and the first of each touch that does (for its sound).
+    engine::EventList<> onDig, onDigStart;
 
 protected:
     void Start() override;
