@@ -36,6 +36,12 @@ protected:
         const auto file = std::filesystem::temp_directory_path() / ("gilvo-tracing-" + name + ".png");
         ASSERT_TRUE(Driver().Shot(file)) << Output();
     }
+    /// Waits for the sequence to bring in game `index` and the curtain to open on it.
+    void NextStep(int index) {
+        if (index == 0) return;
+        ASSERT_TRUE(Driver().Until("log", fmt::format("Not saving index {}", index))) << Output();
+        Driver().Wait(1.5);
+    }
     void ExpectEnd() { EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output(); }
 
     /// Traces the figure on screen piece by piece as a finger would: along every point, lifting where a piece does
@@ -89,10 +95,10 @@ TEST_F(TracingGames, ScratchCardByRowsToTheCake) {
 TEST_F(TracingGames, TraceShapesFiveFiguresInIcing) {
     ASSERT_TRUE(Driver().Open("TraceShapes")) << Output();
     for (int figure = 0; figure < 5; ++figure) {
+        NextStep(figure);
         TraceFigure();
         if (figure == 0) Shot("shapes-square");
         if (figure == 4) Shot("shapes-smile");
-        Driver().Wait(4);
     }
     ExpectEnd();
 }
@@ -100,9 +106,9 @@ TEST_F(TracingGames, TraceShapesFiveFiguresInIcing) {
 TEST_F(TracingGames, TraceLettersPizzaInIcing) {
     ASSERT_TRUE(Driver().Open("TraceLetters")) << Output();
     for (int letter = 0; letter < 5; ++letter) {
+        NextStep(letter);
         TraceFigure();
         if (letter == 0) Shot("letters-p");
-        Driver().Wait(4);
     }
     ExpectEnd();
 }
@@ -110,6 +116,7 @@ TEST_F(TracingGames, TraceLettersPizzaInIcing) {
 TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {
     ASSERT_TRUE(Driver().Open("ConnectTheDots")) << Output();
     for (int picture = 0; picture < 3; ++picture) {
+        NextStep(picture);
         ASSERT_TRUE(Driver().Until("object", "DOT 2")) << Output();
         Driver().Wait(2.5);  // the dots pop in
         int dots = 0;
@@ -122,7 +129,6 @@ TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {
         }
         ASSERT_TRUE(Driver().Until("log", "All Dots Connected")) << Output();
         if (picture == 0) Shot("dots-star-done");
-        Driver().Wait(5);
     }
     ExpectEnd();
 }
@@ -142,12 +148,12 @@ TEST_F(TracingGames, DiggingUncoversTheFinds) {
         if (y < 1) {
             ASSERT_TRUE(Driver().Release()) << Output();
             down = false;
+            Shot("dig-half");
         }
     }
     if (down) {
         ASSERT_TRUE(Driver().Release()) << Output();
     }
-    Shot("dig-done");
     ExpectEnd();
 }
 
@@ -172,7 +178,7 @@ TEST_F(TracingGames, EvadeAndCollectThreeWalksFromTheSnail) {
     ASSERT_TRUE(Driver().Open("EvadeAndCollect")) << Output();
     Shot("evade-start");
     for (int walk = 0; walk < 3; ++walk) {
-        const glm::vec3 snail = Where("Hero/Snail");
+        const glm::vec3 snail = Where("Snail");
         const float side = walk % 2 ? -1.f : 1.f;
         ASSERT_TRUE(Driver().Press(At(snail))) << Output();
         ASSERT_TRUE(Driver().Move(At(snail + glm::vec3(side * 1.5f, 1.5f, 0)), 0.4)) << Output();
