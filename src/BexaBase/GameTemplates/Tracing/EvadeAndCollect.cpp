@@ -1,5 +1,7 @@
 #include "BexaBase/GameTemplates/Tracing/EvadeAndCollect.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -107,6 +109,7 @@ void EvadeAndCollectPathTracingGameHandler::Describe(engine::Type<EvadeAndCollec
         .Field("maxPickupsToSpawn", &EvadeAndCollectPathTracingGameHandler::maxPickupsToSpawn)
         .Field("maxObstaclesToSpawn", &EvadeAndCollectPathTracingGameHandler::maxObstaclesToSpawn)
         .Field("screenFlashObject", &EvadeAndCollectPathTracingGameHandler::screenFlashObject)
+        .Field("placementHalfSize", &EvadeAndCollectPathTracingGameHandler::placementHalfSize)
         .Field("onCharacterSpawnEvent", &EvadeAndCollectPathTracingGameHandler::onCharacterSpawnEvent)
         .Field("onCharacterEndReachedEvent", &EvadeAndCollectPathTracingGameHandler::onCharacterEndReachedEvent)
         .Operation("PlayIncorrectFlash", &EvadeAndCollectPathTracingGameHandler::PlayIncorrectFlash);
@@ -117,6 +120,13 @@ void EvadeAndCollectPathTracingGameHandler::Start() {
         const glm::vec3 lo = camera->ScreenToWorld({0, 0});
         const glm::vec3 hi = camera->ScreenToWorld({engine::Screen::Width(), engine::Screen::Height()});
         _screenLeft = lo.x, _screenBottom = lo.y, _screenRight = hi.x, _screenTop = hi.y;
+        if (placementHalfSize.x > 0 && placementHalfSize.y > 0) {
+            const glm::vec3 c = camera->GetTransform().Position();
+            _screenLeft = std::max(_screenLeft, c.x - placementHalfSize.x);
+            _screenRight = std::min(_screenRight, c.x + placementHalfSize.x);
+            _screenBottom = std::max(_screenBottom, c.y - placementHalfSize.y);
+            _screenTop = std::min(_screenTop, c.y + placementHalfSize.y);
+        }
     }
     onCharacterSpawnEvent.Raise();
     auto& random = engine::Random::Instance();

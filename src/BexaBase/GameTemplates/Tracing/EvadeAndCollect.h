@@ -82,6 +82,8 @@ public:
     int maxPickupsToSpawn = 5;
     int maxObstaclesToSpawn = 5;
     engine::Handle<engine::Object> screenFlashObject;
+    /// When set, placements keep within this half-size around the camera (the middle of a wide screen).
+    glm::vec2 placementHalfSize{0};
     engine::EventList<> onCharacterSpawnEvent, onCharacterEndReachedEvent;
 
 protected:
