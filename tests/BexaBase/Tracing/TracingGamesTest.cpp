@@ -9,6 +9,7 @@
 #include "BexaBase/GameTemplates/Tracing/EvadeAndCollect.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Tracing/ScratchCardManager.h"
+#include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "BexaBase/GameTemplates/Tracing/VoxelMap.h"
 #include "BexaBase/GameUtils/TimerHoverAction.h"
 #include "engine/physics2d/MeshCollider2D.h"
@@ -255,6 +256,34 @@ TEST_F(TracingGames, ScratchingRemovesCellsUnderTheFingerAndEndsOnce) {
     Seconds(1.2);
     EXPECT_EQ(1, done);
     EXPECT_FLOAT_EQ(1.f, picture.GetComponent<engine::SpriteRenderer>()->color.a);
+}
+
+TEST_F(TracingGames, TheAdapterRelaysOncePerCallbackHoweverOftenItIsReEnabled) {
+    auto& o = world_->CreateObject("Figure");
+    o.SetActive(false);
+    auto& input = o.AddComponent<Arclet::TraceInput>();
+    auto& adapter = o.AddComponent<TracingGameManager>();
+    adapter.traceInput = engine::Handle<Arclet::TraceInput>(&input);
+    kittest::Notes notes;
+    adapter.OnTraceStart.AddListener(notes.Note("start"));
+    adapter.OnPointerDown.AddListener(notes.Note("down"));
+    adapter.OnPointerUp.AddListener(notes.Note("up"));
+    adapter.OnTraceComplete.AddListener(notes.Note("complete"));
+    o.SetActive(true);
+    adapter.SetEnabled(false);
+    adapter.SetEnabled(true);
+    EXPECT_EQ(1u, input.OnGeometryStart.Count());
+    input.OnGeometryStart(nullptr);
+    input.OnGeometryCancel(nullptr);
+    input.OnGeometryStart(nullptr);
+    input.OnAllGeometryFinish(nullptr);
+    EXPECT_EQ("start up down complete", notes.Joined());
+    o.SetActive(false);
+    EXPECT_EQ(0u, input.OnAllGeometryFinish.Count());
+    adapter.BrushObject_OnPointerUp();
+    EXPECT_EQ(0, input.BreakRange);
+    adapter.BrushObject_OnPointerDown();
+    EXPECT_EQ(-1, input.BreakRange);
 }
 
 }  // namespace
