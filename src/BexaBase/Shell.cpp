@@ -10,6 +10,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
+#include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -98,6 +99,8 @@ void Register() {
     RegisterShell(registry);
     GameUtils::Register();
     WireLeaveGame();
+    // The tracing games.
+    GameTemplates::Tracing::Register();
 }
 
 }  // namespace BexaBase
