@@ -10,6 +10,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
+#include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -96,6 +97,8 @@ void Register() {
     RegisterShell(registry);
     GameUtils::Register();
     WireLeaveGame();
+    // The colouring games.
+    Core::GameTemplates::Coloring::Register();
 }
 
 }  // namespace BexaBase
