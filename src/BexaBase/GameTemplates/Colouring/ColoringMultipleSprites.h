@@ -17,10 +17,8 @@
 #include "engine/scene/Routine.h"
 #include "tracing/Coloring/FilterTexture.h"
 
-namespace engine {
-class SpriteRenderer;
-class Object;
-}  // namespace engine
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
 
 namespace BexaBase::Core::GameTemplates::Coloring {
 

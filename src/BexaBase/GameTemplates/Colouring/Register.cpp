@@ -1,6 +1,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 
 #include "BexaBase/GameTemplates/Colouring/BrushData.h"
+#include "BexaBase/GameTemplates/Colouring/ColoringGameManager.h"
 #include "BexaBase/GameTemplates/Colouring/ColoringMultipleSprites.h"
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
 #include "engine/data/Type.h"
@@ -13,6 +14,8 @@ void Register() {
     r.Add<PaintBoard>("BexaBase.Core.GameTemplates.Coloring.PaintBoard");
     r.Add<ColoringPart>("BexaBase.Core.GameTemplates.Coloring.ColoringPart");
     r.Add<ColoringMultipleSprites>("BexaBase.Core.GameTemplates.Coloring.ColoringMultipleSprites");
+    r.Add<ColoringGameManager>("BexaBase.Core.GameTemplates.Coloring.ColoringGameManager");
+    r.Add<BrushSetter>("BexaBase.Core.GameTemplates.Coloring.BrushSetter");
 }
 
 }  // namespace BexaBase::Core::GameTemplates::Coloring
