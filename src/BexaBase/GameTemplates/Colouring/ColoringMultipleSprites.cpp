@@ -213,6 +213,10 @@ void ColoringMultipleSprites::BuildPart(int index, const std::vector<int>& area,
     paintManagers_.push_back(engine::Handle<PaintBoard>(&board));
 }
 
+bool ColoringMultipleSprites::IsFilling(int index) const {
+    return std::find(bucketFillQueue_.begin(), bucketFillQueue_.end(), index) != bucketFillQueue_.end();
+}
+
 void ColoringMultipleSprites::OnPartDown(ColoringPart& part, engine::PointerEvent& e) {
     PaintBoard* board = part.GetObject().GetComponent<PaintBoard>();
     OnPointerDown.Raise(board);

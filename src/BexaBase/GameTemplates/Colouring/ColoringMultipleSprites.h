@@ -83,6 +83,8 @@ public:
     /// Where this page's painting is kept, under the data folder.
     std::filesystem::path SavePath() const;
 
+    /// True while part `index` is growing a bucket fill.
+    bool IsFilling(int index) const;
     int PartCount() const { return int(paintManagers_.size()); }
     PaintBoard* Part(int index) const;
     engine::Object* Border() const { return border_.TryGet(); }

@@ -1,6 +1,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 
 #include "BexaBase/GameTemplates/Colouring/BrushData.h"
+#include "BexaBase/GameTemplates/Colouring/ColorByNumberManager.h"
 #include "BexaBase/GameTemplates/Colouring/ColoringGameManager.h"
 #include "BexaBase/GameTemplates/Colouring/ColoringMultipleSprites.h"
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
@@ -16,6 +17,9 @@ void Register() {
     r.Add<ColoringMultipleSprites>("BexaBase.Core.GameTemplates.Coloring.ColoringMultipleSprites");
     r.Add<ColoringGameManager>("BexaBase.Core.GameTemplates.Coloring.ColoringGameManager");
     r.Add<BrushSetter>("BexaBase.Core.GameTemplates.Coloring.BrushSetter");
+    using BexaBase::GameTemplates::ColorByNumber::ColorByNumberManager;
+    r.Add<ColorByNumberManager::Data>("BexaBase.GameTemplates.ColorByNumber.ColorByNumberManager.Data");
+    r.Add<ColorByNumberManager>("BexaBase.GameTemplates.ColorByNumber.ColorByNumberManager");
 }
 
 }  // namespace BexaBase::Core::GameTemplates::Coloring
