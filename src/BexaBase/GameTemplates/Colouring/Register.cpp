@@ -5,6 +5,9 @@
 #include "BexaBase/GameTemplates/Colouring/ColoringGameManager.h"
 #include "BexaBase/GameTemplates/Colouring/ColoringMultipleSprites.h"
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
+#include "BexaBase/GameTemplates/Colouring/PixelColorByNumber.h"
+#include "BexaBase/GameTemplates/Colouring/PixelColoring.h"
+#include "BexaBase/GameTemplates/Colouring/PixelGridCreator.h"
 #include "engine/data/Type.h"
 
 namespace BexaBase::Core::GameTemplates::Coloring {
@@ -20,6 +23,13 @@ void Register() {
     using BexaBase::GameTemplates::ColorByNumber::ColorByNumberManager;
     r.Add<ColorByNumberManager::Data>("BexaBase.GameTemplates.ColorByNumber.ColorByNumberManager.Data");
     r.Add<ColorByNumberManager>("BexaBase.GameTemplates.ColorByNumber.ColorByNumberManager");
+    using namespace BexaBase::GameTemplates::PixelColoring;
+    r.Add<PixelGridCreator>("BexaBase.GameTemplates.PixelColoring.PixelGridCreator");
+    r.Add<PixelColoring>("BexaBase.GameTemplates.PixelColoring.PixelColoring");
+    r.Add<PixelColoringGameManager>("BexaBase.GameTemplates.PixelColoring.PixelColoringGameManager");
+    r.Add<NumberSprite>("BexaBase.GameTemplates.PixelColoring.NumberSprite");
+    r.Add<PixelColorByNumber::Data>("BexaBase.GameTemplates.PixelColoring.PixelColorByNumber.Data");
+    r.Add<PixelColorByNumber>("BexaBase.GameTemplates.PixelColoring.PixelColorByNumber");
 }
 
 }  // namespace BexaBase::Core::GameTemplates::Coloring
