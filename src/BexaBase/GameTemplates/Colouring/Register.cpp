@@ -3,6 +3,7 @@
 #include "BexaBase/GameTemplates/Colouring/BrushData.h"
 #include "BexaBase/GameTemplates/Colouring/ColorByNumberManager.h"
 #include "BexaBase/GameTemplates/Colouring/ColoringGameManager.h"
+#include "BexaBase/GameTemplates/Colouring/ColoringManager.h"
 #include "BexaBase/GameTemplates/Colouring/ColoringMultipleSprites.h"
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
 #include "BexaBase/GameTemplates/Colouring/PixelColorByNumber.h"
@@ -18,6 +19,9 @@ void Register() {
     r.Add<PaintBoard>("BexaBase.Core.GameTemplates.Coloring.PaintBoard");
     r.Add<ColoringPart>("BexaBase.Core.GameTemplates.Coloring.ColoringPart");
     r.Add<ColoringMultipleSprites>("BexaBase.Core.GameTemplates.Coloring.ColoringMultipleSprites");
+    r.Add<ColoringManager>("BexaBase.Core.GameTemplates.Coloring.ColoringManager");
+    r.Add<ColoringBoardInput>("BexaBase.Core.GameTemplates.Coloring.ColoringBoardInput");
+    r.Add<ColoringTest>("BexaBase.Core.GameTemplates.Coloring.ColoringTest");
     r.Add<ColoringGameManager>("BexaBase.Core.GameTemplates.Coloring.ColoringGameManager");
     r.Add<BrushSetter>("BexaBase.Core.GameTemplates.Coloring.BrushSetter");
     using BexaBase::GameTemplates::ColorByNumber::ColorByNumberManager;
