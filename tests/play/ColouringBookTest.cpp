@@ -75,7 +75,7 @@ TEST_F(ColouringBook, PaintAPageByTouchSaveItAndFindItAgainAfterARestart) {
     ASSERT_TRUE(Driver().Drag(At({300, 200}), At({600, 200}), 0.4)) << Output();
     Driver().Wait(1.2);  // the palette slides back
     ASSERT_TRUE(Driver().Tap("Bucket")) << Output();
-    ASSERT_TRUE(Driver().Tap("Swatch 6")) << Output();
+    ASSERT_TRUE(Driver().Tap("Swatch 2")) << Output();
     Driver().Wait(0.5);
     ASSERT_TRUE(Driver().Tap(At({440, 420}))) << Output();
     Driver().Wait(1.0);

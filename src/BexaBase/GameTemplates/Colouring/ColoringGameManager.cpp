@@ -98,8 +98,12 @@ void ColoringGameManager::Start() {
             engine::Object* swatch = Swatch(*palettes[p], i);
             if (!swatch) break;
             if (auto* button = swatch->GetComponent<engine::Button>())
-                button->onClick.AddListener([snapHandle, i] {
+                button->onClick.AddListener([this, snapHandle, p, i] {
                     if (snapHandle) snapHandle->SnapTo(i);
+                    // The tapped swatch is the child's choice at once, not only once the list has settled.
+                    if (p == kColour) ChangeColor(i);
+                    if (p == kGlitter) ChangeGlitter(i);
+                    if (p == kPattern) ChangePattern(i);
                 });
         }
     }

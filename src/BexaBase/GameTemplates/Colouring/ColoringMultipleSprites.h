@@ -55,6 +55,8 @@ public:
             .Field("FillDuration", &ColoringMultipleSprites::FillDuration)
             .Field("CurrentBrushData", &ColoringMultipleSprites::CurrentBrushData)
             .Field("BrushTip", &ColoringMultipleSprites::BrushTip)
+            .Field("OnPointerDown", &ColoringMultipleSprites::OnPointerDown)
+            .Field("OnPointerUp", &ColoringMultipleSprites::OnPointerUp)
             .Field("OnLoadingComplete", &ColoringMultipleSprites::OnLoadingComplete)
             .Operation("Initialize", &ColoringMultipleSprites::Initialize)
             .Operation("SaveTexture", &ColoringMultipleSprites::SaveTexture)
