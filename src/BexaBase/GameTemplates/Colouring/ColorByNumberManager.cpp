@@ -71,6 +71,17 @@ void ColorByNumberManager::Start() {
             OnPartDown(part->index);
     });
     _coloringManager->OnPointerUp.AddListener([this](PaintBoard*) { OnPartUp(); });
+    // A marker shows its area's number right where a child taps: it goes under its part, so a tap on the number
+    // reaches the part.
+    _coloringManager->OnLoadingComplete.AddListener([this] {
+        int k = 0;
+        for (auto& entry : _colorData)
+            for (auto& marker : entry.ColorAreas) {
+                if (marker && k < _coloringManager->PartCount())
+                    marker->SetParent(&_coloringManager->Part(k)->GetTransform(), true);
+                ++k;
+            }
+    });
 }
 
 void ColorByNumberManager::SelectColor(int index) {

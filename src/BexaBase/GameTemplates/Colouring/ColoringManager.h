@@ -59,11 +59,17 @@ public:
             .Field("OnPointerDownEvent", &ColoringManager::OnPointerDownEvent)
             .Field("OnPointerUpEvent", &ColoringManager::OnPointerUpEvent)
             .Field("OnBucketFillComplete", &ColoringManager::OnBucketFillComplete)
-            .Operation("SetBucketColoring", &ColoringManager::SetIsBucketColoring);
+            .Operation("SetBucketColoring", &ColoringManager::SetIsBucketColoring)
+            .Operation("SetBrushColor", &ColoringManager::SetBrushColor);
     }
 
     bool IsBucketColoring() const { return _isBucketColoring; }
     void SetIsBucketColoring(bool value);
+    /// A plain colour for the next stroke or fill (a swatch's action).
+    void SetBrushColor(glm::vec4 colour) {
+        CurrentBrushData.BrushColor = colour;
+        CurrentBrushData.UsePattern = false;
+    }
     int GetMaskIndex() const;
     glm::ivec2 WorldPositionToTexturePosition(glm::vec2 world) const;
     /// Chooses the area under a pixel: (changed, outOfBounds).

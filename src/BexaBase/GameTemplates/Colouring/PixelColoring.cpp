@@ -42,10 +42,12 @@ engine::Routine PixelColoring::Prepare() {
     board.takeInput = false;  // cells are stamped by code only
     board.brushTip = _brushSprite;
     board.brushSize = _pixelWorldSize;
+    board.brushColor = colour_;
     _paintManager = engine::Handle<PaintBoard>(&board);
 }
 
 void PixelColoring::SetColor(glm::vec4 colour) {
+    colour_ = colour;
     if (_paintManager) _paintManager->brushColor = colour;
 }
 
@@ -108,8 +110,9 @@ void PixelColoringGameManager::Start() {
     if (auto* view = snap->GetObject().GetComponent<engine::ScrollView>(); view && view->content)
         for (int i = 0; i < view->content->GetTransform().ChildCount(); ++i)
             if (auto* b = view->content->GetTransform().Child(i).GetObject().GetComponent<engine::Button>())
-                b->onClick.AddListener([h, i] {
+                b->onClick.AddListener([this, h, i] {
                     if (h) h->SnapTo(i);
+                    ChangeColor(i);  // the tapped swatch is the choice at once
                 });
     ChangeColor(snap->Target());
 }

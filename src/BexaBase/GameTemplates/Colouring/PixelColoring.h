@@ -52,6 +52,7 @@ private:
     void StampCell(int index, glm::vec4 colour);
 
     engine::Handle<PaintBoard> _paintManager;
+    glm::vec4 colour_{1, 0, 0, 1};  // kept until the painting component exists
     float _pixelWorldSize = 1;
     std::vector<std::map<int, glm::vec4>> _historyStack;
     int _histIndex = 0;
