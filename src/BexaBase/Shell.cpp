@@ -11,6 +11,7 @@
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
+#include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -101,6 +102,8 @@ void Register() {
     WireLeaveGame();
     // The tracing games.
     GameTemplates::Tracing::Register();
+    // The colouring games.
+    Core::GameTemplates::Coloring::Register();
 }
 
 }  // namespace BexaBase
