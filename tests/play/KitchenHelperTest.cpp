@@ -118,20 +118,6 @@ wait 3
 release
 until log Game Ended: Bake
 )";
-    static constexpr const char* kServe = R"(
-tap "Cupcake 1"
-tap "Cupcake 2"
-tap "Cupcake 3"
-tap "Cupcake 4"
-tap "Cupcake 5"
-wait 1
-drag 0.3,0.7 0.7,0.7 0.3
-wait 2
-tap Camera
-wait 2.5
-tap Done
-until log Sequence Over
-)";
 
     /// The script that finishes a job, by its template's name.
     static const char* ScriptFor(const std::string& job) {
@@ -139,10 +125,10 @@ until log Sequence Over
         if (job.rfind("Wipe", 0) == 0) return kWipe;
         if (job.rfind("Biscuits", 0) == 0) return kBiscuits;
         if (job.rfind("Bake", 0) == 0) return kBake;
-        return kServeAlone;
+        return kServe;
     }
-    /// The serving job without the sequence's end (the endless player has none).
-    static constexpr const char* kServeAlone = R"(
+    /// The serving job and its photo.
+    static constexpr const char* kServe = R"(
 tap "Cupcake 1"
 tap "Cupcake 2"
 tap "Cupcake 3"
@@ -185,6 +171,7 @@ TEST_F(KitchenHelper, FromTheFirstLaunchThroughAllFiveJobsAndBack) {
     ASSERT_TRUE(Do("wait 7"));
     EXPECT_EQ("Serve(Clone)", Job());
     ASSERT_TRUE(Do(kServe));
+    ASSERT_TRUE(Do("until log Sequence Over"));
     EXPECT_EQ(5, Count("event mini_game_completed ")) << Output();
     // The suggestions and the rating dialog after the last job; the back button leaves through the dialog.
     ASSERT_TRUE(Do("wait 1"));
