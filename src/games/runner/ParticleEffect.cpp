@@ -41,7 +41,7 @@ void ParticleEffect::Describe(engine::Type<ParticleEffect>& type) {
         .Field("rate", &ParticleEffect::rate)
         .Field("radius", &ParticleEffect::radius)
         .Field("spin", &ParticleEffect::spin)
-        .Field("playOnAwake", &ParticleEffect::playOnAwake)
+        .Field("playOnEnable", &ParticleEffect::playOnEnable)
         .Operation("Play", &ParticleEffect::Play)
         .Operation("Stop", &ParticleEffect::Stop);
 }
@@ -57,7 +57,10 @@ void ParticleEffect::Awake() {
         piece.SetActive(false);
         pieces_.push_back({engine::Handle<engine::Object>(&piece)});
     }
-    if (playOnAwake) Play();
+}
+
+void ParticleEffect::OnEnable() {
+    if (playOnEnable) Play();
 }
 
 void ParticleEffect::Play() {

@@ -34,16 +34,17 @@ public:
     float lifetime = 0.8f;  // seconds a piece lives (a stream's and a burst's)
     glm::vec2 speed{4, 8};  // units a second, the least and the most
     glm::vec3 direction{0, 1, 0};
-    float spread = 60;    // degrees around the direction
-    float gravity = 12;   // units a second squared, downwards
-    float size = 0.4f;    // a piece's scale at birth
-    float rate = 20;      // pieces a second in a stream
-    float radius = 0.8f;  // of the ring
-    float spin = 360;     // degrees a second: each piece's tumble, or the ring's turn
-    bool playOnAwake = false;
+    float spread = 60;          // degrees around the direction
+    float gravity = 12;         // units a second squared, downwards
+    float size = 0.4f;          // a piece's scale at birth
+    float rate = 20;            // pieces a second in a stream
+    float radius = 0.8f;        // of the ring
+    float spin = 360;           // degrees a second: each piece's tumble, or the ring's turn
+    bool playOnEnable = false;  // plays each time its object comes on
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
