@@ -56,7 +56,9 @@ void CameraBrain::LateUpdate() {
     glm::quat rotation = target.Rotation();
     float fieldOfView = next->fieldOfView;
     if (blendLeft_ > 0) {
-        blendLeft_ = std::max(0.0f, blendLeft_ - dt);
+        // A blend's last frame lands exactly, not a rounding error short of it.
+        constexpr float kLanded = 1e-4f;
+        blendLeft_ = blendLeft_ - dt < kLanded ? 0.0f : blendLeft_ - dt;
         const float t = Smooth(1 - blendLeft_ / blendTime);
         position = glm::mix(fromPosition_, position, t);
         rotation = glm::slerp(fromRotation_, rotation, t);
