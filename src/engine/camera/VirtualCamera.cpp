@@ -47,6 +47,8 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { std::erase(Live(), this); }
 
+VirtualCamera::~VirtualCamera() { std::erase(Live(), this); }
+
 void VirtualCamera::UpdatePose(float deltaTime) {
     Transform& self = GetTransform();
     if (follow) {

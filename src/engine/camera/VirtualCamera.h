@@ -20,6 +20,8 @@ namespace engine::camera {
 class VirtualCamera : public Component {
 public:
     static void Describe(engine::Type<VirtualCamera>& type);
+    /// Leaves the list, so a world torn down without disable hooks leaves nothing dangling behind.
+    ~VirtualCamera() override;
 
     /// Every enabled virtual camera, in the order they were enabled.
     static const std::vector<VirtualCamera*>& All();
