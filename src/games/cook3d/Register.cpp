@@ -3,11 +3,11 @@
 #include "engine/data/Type.h"
 #include "games/cook3d/ChangePizzaMaterial.h"
 #include "games/cook3d/DoughHandler.h"
+#include "games/cook3d/GameExit3D.h"
 #include "games/cook3d/OverlayAnchor.h"
 #include "games/cook3d/PizzaConveyor.h"
 #include "games/cook3d/PizzaCutting3D.h"
 #include "games/cook3d/PizzaSlicer3D.h"
-#include "games/cook3d/ReturnToSelection.h"
 
 namespace Cook3D {
 
@@ -20,7 +20,7 @@ void Register() {
     registry.Add<PizzaCutPieces>("Cook3D.PizzaCutPieces");
     registry.Add<Pizza3D::PizzaSlicer3D>("Pizza3D.PizzaSlicer3D");
     registry.Add<OverlayAnchor>("Cook3D.OverlayAnchor");
-    registry.Add<ReturnToSelection>("Cook3D.ReturnToSelection");
+    registry.Add<GameExit3D>("Cook3D.GameExit3D");
 }
 
 }  // namespace Cook3D
