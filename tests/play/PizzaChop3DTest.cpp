@@ -10,6 +10,7 @@ namespace playtest {
 namespace {
 
 constexpr const char* kBelowTheKnife = "0.5,0.62";
+constexpr float kKnifeX = 45;  // where the belt passes under the knife
 
 class PizzaChop : public Playthrough {
 protected:
@@ -20,19 +21,14 @@ protected:
         return out;
     }
     static bool IsCut(const engine::Object& pizza) { return pizza.GetTransform().ChildObjects()[1]->ActiveSelf(); }
-    int CutCount() {
-        int n = 0;
-        for (auto* p : Pizzas()) n += IsCut(*p);
-        return n;
-    }
-    /// Waits until a whole pizza is right under the knife.
-    bool WaitForPizzaUnderKnife() {
+    /// Waits until a whole pizza is right under the knife, and gives it.
+    engine::Object* WaitForPizzaUnderKnife() {
         for (int frame = 0; frame < 60 * 5; ++frame) {
             for (auto* p : Pizzas())
-                if (!IsCut(*p) && std::abs(p->GetTransform().Position().x) < 0.5f) return true;
+                if (!IsCut(*p) && std::abs(p->GetTransform().Position().x - kKnifeX) < 0.5f) return p;
             Driver().Frames(1);
         }
-        return false;
+        return nullptr;
     }
     int Count(const std::string& text) const {
         int n = 0;
@@ -50,10 +46,12 @@ TEST_F(PizzaChop, ChopsPassingPizzasByTouchAndLeavesCleanly) {
 
     // Four chops on four pizzas, each a new tap below the knife.
     for (int chop = 1; chop <= 4; ++chop) {
-        ASSERT_TRUE(WaitForPizzaUnderKnife()) << "chop " << chop;
+        engine::Handle<engine::Object> pizza(WaitForPizzaUnderKnife());
+        ASSERT_TRUE(pizza) << "chop " << chop;
         ASSERT_TRUE(Driver().Tap(kBelowTheKnife));
-        Driver().Wait(0.5);
-        EXPECT_EQ(CutCount(), std::min(chop, int(Pizzas().size()))) << "chop " << chop;
+        Driver().Wait(0.4);
+        ASSERT_TRUE(pizza) << "chop " << chop;
+        EXPECT_TRUE(IsCut(*pizza)) << "chop " << chop;
         if (chop == 1) {
             EXPECT_FALSE(Driver().World().Find("Hint Hand")) << "the first chop puts the hint away";
         }
