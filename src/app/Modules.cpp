@@ -6,6 +6,7 @@
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
 #include "games/runner/Register.h"
+#include "games/cook3d/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -23,6 +24,7 @@ void RegisterModules() {
     SceneKit::Register();
     BexaBase::Register();
     PizzaRunner::Register();
+    Cook3D::Register();
 }
 
 }  // namespace app
