@@ -163,5 +163,52 @@ TEST_F(PizzaMaker3D, MakeBakeAndServeByTouchThenPlayAgain) {
     }
 }
 
+// Pictures of the maker at the three screen shapes, for looking at by eye (run by name).
+TEST_F(PizzaMaker3D, DISABLED_Pictures) {
+    const auto dir = std::filesystem::temp_directory_path();
+    for (glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}}) {
+        Start(size);
+        const std::string tag = fmt::format("{}x{}", size.x, size.y);
+        ASSERT_TRUE(Driver().Open("PizzaMaker3D")) << Output();
+        Driver().Wait(1.2);
+        PaintStroke();
+        Driver().Shot(dir / ("pizza3d-" + tag + "-draw.png"));
+        TurnPage();
+        Driver().Tap(At(*Item("tomato")));
+        Driver().Wait(0.3);
+        Driver().Tap(At(*Item("cheese")));
+        Driver().Wait(0.3);
+        TurnPage();
+        for (auto [name, nudge] : std::vector<std::pair<std::string, glm::vec2>>{{"pepperoni", {-120, 10}},
+                                                                                 {"mushroom", {90, 20}},
+                                                                                 {"olive", {0, -20}},
+                                                                                 {"basil", {-40, 40}},
+                                                                                 {"tomato_slice", {150, -10}},
+                                                                                 {"pepper", {-200, -20}},
+                                                                                 {"pineapple", {40, 10}},
+                                                                                 {"onion", {210, 25}}})
+            DragTopping(name, At(Cake(), nudge));
+        engine::Object* source = Item("pepperoni");
+        Driver().Press(At(*source));
+        Driver().Move(At(Cake(), {60, -30}), 0.5);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-drag.png"));
+        Driver().Release();
+        Driver().Wait(0.3);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-toppings.png"));
+        Driver().Tap("Fold");
+        Driver().Wait(0.6);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-panel.png"));
+        Driver().Tap("Fold");
+        TurnPage();
+        Driver().Tap("Done");
+        Driver().Wait(2);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-oven.png"));
+        Driver().Wait(2.5);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-baked.png"));
+        Driver().Wait(3);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-served.png"));
+    }
+}
+
 }  // namespace
 }  // namespace playtest

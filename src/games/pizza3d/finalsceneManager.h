@@ -39,6 +39,8 @@ public:
     void MoveCakeToTable();
     void hideUIoBJfN();
     void StartEating() { StartRoutine(finalAnimStart()); }
+    /// True while the way back to the menu is pending.
+    bool Returning() const { return bool(goBack_); }
 
     engine::Handle<engine::Animator> finalPizzaAnim;
     engine::Handle<engine::Object> camFinalLocation, camCenterLocation, cakeTarget, confettiPanel, uiBtns;
