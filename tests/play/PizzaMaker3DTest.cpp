@@ -163,6 +163,61 @@ TEST_F(PizzaMaker3D, MakeBakeAndServeByTouchThenPlayAgain) {
     }
 }
 
+TEST_F(PizzaMaker3D, UnicornLayersToggleAndReplaceEachOther) {
+    ASSERT_TRUE(Driver().Open("UnicornScene")) << Output();
+    Driver().Wait(1.2);
+    for (int i = 0; i < 3; ++i) TurnPage();
+    auto layer = [&](int i) { return Root().unicornIcingObjs[size_t(i - 1)]->ActiveSelf(); };
+    auto tap = [&](const std::string& name) {
+        ASSERT_TRUE(Driver().Tap(At(*Item(name)))) << Output();
+        Driver().Wait(0.3);
+    };
+    tap("layer_1");
+    EXPECT_TRUE(layer(1));
+    tap("layer_2");  // 1 and 2 exclude each other
+    EXPECT_FALSE(layer(1));
+    EXPECT_TRUE(layer(2));
+    tap("layer_3");
+    tap("layer_3");  // twice: on and off again
+    EXPECT_FALSE(layer(3));
+    tap("layer_4");
+    tap("layer_7");  // 5 to 7 replace every layer
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(layer(i)) << i;
+    EXPECT_TRUE(layer(7));
+    tap("layer_3");
+    tap("layer_6");
+    Driver().Shot(std::filesystem::temp_directory_path() / "pizza3d-unicorn.png");
+}
+
+TEST_F(PizzaMaker3D, TheSeaLayoutKeepsEveryPaletteItemOnScreenAtEachShape) {
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}}) {
+        Start(size);
+        ASSERT_TRUE(Driver().Open("MermaidScene")) << Output();
+        Driver().Wait(1.2);
+        for (int page = 0; page < Palette().PageCount(); ++page) {
+            if (page > 0) TurnPage();
+            for (auto* list : {&Palette().listCat1, &Palette().listCat2, &Palette().listCat3})
+                for (auto& item : *list) {
+                    auto* r = item->GetObject().GetComponentInChildren<engine::render3d::MeshRenderer3D>();
+                    ASSERT_TRUE(r);
+                    auto c = r->ScreenCenter();
+                    ASSERT_TRUE(c);
+                    EXPECT_GT(c->x, 0) << item->GetObject().Name();
+                    EXPECT_LT(c->x, engine::Screen::Width()) << item->GetObject().Name();
+                    EXPECT_GT(c->y, 0) << item->GetObject().Name();
+                    EXPECT_LT(c->y, engine::Screen::Height()) << item->GetObject().Name();
+                }
+            if (page == 2) {
+                DragTopping("starfish", At(Cake(), {-50, 0}));
+                DragTopping("fish", At(Cake(), {60, 10}));
+                EXPECT_EQ(2u, Toppings().size());
+            }
+        }
+        Driver().Shot(std::filesystem::temp_directory_path() /
+                      fmt::format("pizza3d-mermaid-{}x{}.png", size.x, size.y));
+    }
+}
+
 // Pictures of the maker at the three screen shapes, for looking at by eye (run by name).
 TEST_F(PizzaMaker3D, DISABLED_Pictures) {
     const auto dir = std::filesystem::temp_directory_path();
