@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "games/runner/Register.h"
 #include "games/cook3d/Register.h"
+#include "games/pizza3d/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -25,6 +26,7 @@ void RegisterModules() {
     BexaBase::Register();
     PizzaRunner::Register();
     Cook3D::Register();
+    pizzaMaker::Register();
 }
 
 }  // namespace app
