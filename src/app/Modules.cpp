@@ -5,6 +5,7 @@
 #include "Quibbo/Modules/Localization/Register.h"
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
+#include "games/pizza/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -21,6 +22,7 @@ void RegisterModules() {
     Quibbo::Modules::Localization::Register();
     SceneKit::Register();
     BexaBase::Register();
+    games::pizza::Register();
 }
 
 }  // namespace app
