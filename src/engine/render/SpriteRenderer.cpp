@@ -61,7 +61,7 @@ std::optional<glm::vec2> SpriteRenderer::ScreenCenter() const {
 
 bool SpriteRenderer::Covers(glm::vec2 screen) const {
     Camera* camera = Camera::Main();
-    if (!camera || !sprite) return false;
+    if (!camera || !sprite || !raycastTarget) return false;
     const glm::vec3 world = camera->ScreenToWorld(screen);
     const glm::vec3 local = GetTransform().InverseTransformPoint(world);
     const glm::vec2 own = size.x > 0 && size.y > 0 ? size : sprite->Size();

@@ -59,7 +59,8 @@ public:
             .Field("flipX", &SpriteRenderer::flipX)
             .Field("flipY", &SpriteRenderer::flipY)
             .Field("size", &SpriteRenderer::size)
-            .Field("blend", &SpriteRenderer::blend);
+            .Field("blend", &SpriteRenderer::blend)
+            .Field("raycastTarget", &SpriteRenderer::raycastTarget);
     }
 
     void Draw(gfx::Renderer& renderer) override;
@@ -83,6 +84,7 @@ public:
     glm::vec2 size{0};
     /// How it mixes with what is beneath: Alpha, Additive (glows, sparkles) or Multiply (shade).
     gfx::Blend blend = gfx::Blend::Alpha;
+    bool raycastTarget = true;  // off: a finger goes through it, as through a hint drawn over what it points at
 
 protected:
     void OnEnable() override;
