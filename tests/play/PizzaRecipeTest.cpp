@@ -80,7 +80,10 @@ protected:
     std::string At(const std::string& name) {
         engine::Object* o = Find(name);
         if (!o) return name;
-        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(o->GetTransform().Position());
+        return AtWorld(o->GetTransform().Position());
+    }
+    std::string AtWorld(glm::vec3 world) {
+        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(world);
         return fmt::format("{:.4f},{:.4f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
     }
     void Carry(const std::string& from, const std::string& to) {
@@ -102,18 +105,27 @@ protected:
     void PlayThrough() {
         ASSERT_TRUE(WaitFor("FlourWait"));
         Picture("recipe-start");
+        // Twice: the second drop comes after the step has armed itself again, which renews the kit's pieces.
         const glm::vec3 flourHome = Find("Flour")->GetTransform().Position();
-        const size_t before = lines_.size();
-        Carry("Flour", "0.45,0.2");  // dropped on the wall, not in the bowl
-        Driver().Wait(1.5);
-        EXPECT_TRUE(Saw("sound wrong", before)) << Output();
-        EXPECT_NEAR(flourHome.x, Find("Flour")->GetTransform().Position().x, 1e-3) << "a wrong drop comes back";
-        EXPECT_EQ("FlourWait", State()) << "and the recipe waits for the flour again";
-
-        for (auto [item, wait] : {std::pair{"Flour", "FlourWait"}, {"Water", "WaterWait"}, {"Yeast", "YeastWait"}}) {
-            ASSERT_TRUE(WaitFor(wait));
-            Carry(item, "Bowl");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const size_t before = lines_.size();
+            Carry("Flour", "0.45,0.2");  // dropped on the wall, not in the bowl
+            Driver().Wait(1.5);
+            EXPECT_TRUE(Saw("sound wrong", before)) << attempt << Output();
+            EXPECT_NEAR(flourHome.x, Find("Flour")->GetTransform().Position().x, 1e-3)
+                << "a wrong drop comes back, attempt " << attempt;
+            ASSERT_TRUE(WaitFor("FlourWait"));
         }
+        Carry("Flour", "Bowl");
+
+        // The water is let go just short of where it pours from: the glide is shorter than the kit's release
+        // tween, which must not pull it back to the finger.
+        ASSERT_TRUE(WaitFor("WaterWait"));
+        ASSERT_TRUE(Driver().Drag(At("Water"), AtWorld({2.6f, 0.2f, 0}), 0.8)) << Output();
+        ASSERT_TRUE(WaitFor("PourWater"));
+        EXPECT_NEAR(1.6f, Find("Water")->GetTransform().LocalPosition().y, 1e-3) << "it pours from its place";
+        ASSERT_TRUE(WaitFor("YeastWait"));
+        Carry("Yeast", "Bowl");
         ASSERT_TRUE(WaitFor("StirWait"));
         Picture("recipe-stir");
 
@@ -192,8 +204,8 @@ TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
             ASSERT_TRUE(WaitFor("StirWait"));
             ASSERT_TRUE(Driver().Press(At("Spoon"))) << Output();
             Stir(std::string(step) == "Stir" ? 1 : 7);
+            ASSERT_TRUE(Driver().Release());
             if (std::string(step) == "Bake") {
-                ASSERT_TRUE(Driver().Release());
                 ASSERT_TRUE(WaitFor("DoughOut"));
                 Driver().Wait(1.6);
                 for (int i = 0; i < 3; ++i) {
@@ -215,7 +227,6 @@ TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
             }
         }
         ASSERT_TRUE(WaitFor(step));
-        ASSERT_TRUE(Driver().Release());
         ASSERT_TRUE(Driver().Tap("Back")) << Output();
         Driver().Wait(0.8);
         ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();

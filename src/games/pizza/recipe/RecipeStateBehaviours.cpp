@@ -12,17 +12,13 @@ int DueMoments(float t, float moment, int& count, int lastPass) {
     int pass = int(std::floor(t));
     if (lastPass >= 0) pass = std::min(pass, lastPass);
     if (count > pass) return 0;
-    int due = 0;
-    if (count < pass) {
-        // The update jumped over this moment and the end of its pass: it is late, not lost.
-        if (t >= moment + float(count)) ++due;
-        count = pass;
-    }
-    if (t >= moment + float(pass) && count == pass) {
-        ++due;
-        ++count;
-    }
-    return due;
+    // An update that jumped over this moment and the end of its pass finds it late, not lost: it fires once now,
+    // and the count comes back in step with the pass, counting this pass's moment too when it is already behind.
+    const bool late = count < pass && t >= moment + float(count);
+    const bool now = t >= moment + float(pass);
+    if (count < pass) count = pass;
+    if (now) ++count;
+    return late || now ? 1 : 0;
 }
 
 }  // namespace recipe

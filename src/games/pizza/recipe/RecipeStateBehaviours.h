@@ -11,7 +11,7 @@
 
 namespace recipe {
 
-/// How many times a moment of a state's passes is due in this update, given the normalised time `t`, the moment
+/// Whether (1) or not (0) a moment of a state's passes is due in this update, given the normalised time `t`, the moment
 /// within a pass, the times it has fired this visit (`count`, kept in step here) and the last pass it may fire in
 /// (-1: every pass). A moment an update jumped over fires once, late, so a long frame cannot lose a sound or a step.
 int DueMoments(float t, float moment, int& count, int lastPass);
