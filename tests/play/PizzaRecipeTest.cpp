@@ -232,7 +232,7 @@ TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
         ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
         ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
         Driver().Wait(1);
-        EXPECT_EQ(nullptr, Find("PizzaRecipe")) << Output();
+        EXPECT_EQ(nullptr, Find("Pizza Recipe(Clone)")) << Output();
         for (const char* left : {"Flour", "Spoon", "Pizza", "Oven", "Hint Hand"})
             EXPECT_EQ(nullptr, Find(left)) << left << " was left behind";
         auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
