@@ -23,6 +23,8 @@ printf 'wait 20\nmonkey 20 stay\n' >"$work/play.txt"
 play=$("$build/gilvo-play" --data-dir "$work/d1" "$work/play.txt" | stats)
 printf 'wait 60\nmonkey 60 stay\n' >"$work/logic.txt"
 logic=$("$build/gilvo-play" --no-draw --data-dir "$work/d2" "$work/logic.txt" | stats)
+printf 'switch Bench3D\nwait 10\n' >"$work/3d.txt"
+three=$("$build/gilvo-play" --data-dir "$work/d4" "$work/3d.txt" | stats)
 printf 'wait 0.02\n' >"$work/first.txt"
 first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
 
@@ -40,7 +42,8 @@ row "Launch to first picture (s)" "$launch" "$ref" "$(verdict "$launch" "$ref")"
 peak=$(json "$play" peak_mib); ref=$(python3 -c "import sys; print(2 * float(sys.argv[1]))" "$(json "$bare" peak_mib)")
 row "Peak memory in play (MiB)" "$peak" "$ref" "$(verdict "$peak" "$ref")"
 row "Memory after 50 trips vs 5" "-" "5%" "no menus yet"
-row "(3D frame reference: 16 layers, ms)" "-" "$(json "$layers16" frame_ms_p99)" "no 3D yet"
+p99=$(json "$three" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
+row "3D frame, a pizza and 100 models, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 
 time_build() {  # seconds to rebuild after touching a file
   touch "$1"

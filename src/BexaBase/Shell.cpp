@@ -10,6 +10,8 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
+#include "BexaBase/GameTemplates/Tracing/Register.h"
+#include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -19,6 +21,7 @@
 #include "BexaBase/shell/SelectionCatalogue.h"
 #include "BexaBase/shell/SelectionSceneHandler.h"
 #include "BexaBase/shell/ShellWidgets.h"
+#include "BexaBase/shell/SplashSceneHandler.h"
 #include "BexaBase/shell/SubSelectionSceneHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "engine/data/Type.h"
@@ -53,6 +56,7 @@ void RegisterCore(engine::Registry& r) {
 
 void RegisterShell(engine::Registry& r) {
     r.Add<HomeSceneHandler>("BexaBase.shell.HomeSceneHandler");
+    r.Add<SplashSceneHandler>("BexaBase.shell.SplashSceneHandler");
     r.Add<GameDataAsset>("BexaBase.shell.GameDataAsset");
     r.Add<CatalogueGame>("BexaBase.shell.CatalogueGame");
     r.Add<GameCatalogue>("BexaBase.shell.GameCatalogue");
@@ -96,6 +100,10 @@ void Register() {
     RegisterShell(registry);
     GameUtils::Register();
     WireLeaveGame();
+    // The tracing games.
+    GameTemplates::Tracing::Register();
+    // The colouring games.
+    Core::GameTemplates::Coloring::Register();
 }
 
 }  // namespace BexaBase

@@ -17,7 +17,6 @@
 #include "Quibbo/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/SceneTransitionEventHandler.h"
-#include "Quibbo/Modules/SceneLoadingHandler/SplashSceneHandler.h"
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/Modules/TouchFeedback/Register.h"
@@ -60,7 +59,6 @@ void Register() {
         "Quibbo.Modules.SceneLoadingHandler.LoadingSceneHandler");
     registry.Add<SceneTransitionEventHandler>("Quibbo.SceneTransitionEventHandler");
     registry.Add<SceneHandler>("Quibbo.SceneHandler");
-    registry.Add<SplashSceneHandler>("Quibbo.SplashSceneHandler");
     // The reminder notification
     registry.Add<Modules::LocalNotification::Scripts::NotificationData>(
         "Quibbo.Modules.LocalNotification.Scripts.NotificationData");

@@ -5,9 +5,11 @@
 #include "engine/data/Type.h"
 #include "engine/paint/PaintModule.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render3d/Render3D.h"
 #include "engine/scene/MainThread.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -32,6 +34,8 @@ void RegisterEngineTypes() {
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
     registry.Add<VideoPlayer>("Engine.VideoPlayer");
     physics2d::Register();
+    physics3d::Register();
+    render3d::Register();
     animation::Register();
     RegisterUiTypes();
     paint::Register();
@@ -40,6 +44,7 @@ void RegisterEngineTypes() {
 void InstallStages(World& world) {
     world.AddStage(Stage::Input, [] { MainThread::Drain(); });
     physics2d::Install(world);
+    physics3d::Install(world);
     world.AddStage(Stage::Tweens, [&world] {
         tween::Runner::Instance().Step(world.Time().deltaTime, world.Time().unscaledDeltaTime);
     });

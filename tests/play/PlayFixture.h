@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,17 @@ protected:
         driver_.reset();
     }
 
-    void Start(glm::ivec2 size = {1280, 720}) {
+    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device), and with
+    /// `draw` false it plays without drawing (faster, for playthroughs that look at no pixels).
+    void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = true,
+               std::filesystem::path configFile = {}) {
         driver_.reset();
         play::DriverOptions options;
+        options.configFile = std::move(configFile);
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
+        options.dataDir = std::move(dataDir);
+        options.draw = draw;
         options.print = [this](const std::string& line) { lines_.push_back(line); };
         driver_ = std::make_unique<play::Driver>(options);
         ASSERT_TRUE(driver_->Start()) << Output();

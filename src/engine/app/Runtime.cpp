@@ -19,6 +19,7 @@
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render/gfx/Window.h"
+#include "engine/render3d/Render3D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FontAsset.h"
 #include "engine/video/Film.h"
@@ -118,6 +119,7 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     AddFilmKind(*content, assets.string());
     animation::AddAssetKinds(*content);
     AddFontKind(*content, assets.string());
+    render3d::AddAssetKinds(*content);
     return content;
 }
 

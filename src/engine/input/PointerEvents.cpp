@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -47,6 +49,18 @@ void Send(Object* target, const char* hook, F&& call) {
     }
 }
 
+/// The nearest 3D collider under the point, through the 3D cameras from the topmost down; 3D lies beneath the 2D
+/// world and the UI.
+Object* Pick3D(glm::vec2 screen) {
+    const auto cameras = Camera::Views3D();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        const Ray ray = (*it)->ScreenRay(screen);
+        if (auto hit = physics3d::Physics3D::Raycast(ray.origin, ray.direction, (*it)->farClip))
+            return &hit.collider->GetObject();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PointerSystem& PointerSystem::Instance() {
@@ -75,7 +89,7 @@ Object* PointerSystem::Pick(glm::vec2 screen) const {
         for (size_t i = 0; i < sorted.size(); ++i)
             if (&sorted[i]->AsComponent().GetObject() == best) bestRank = int(i);
     Camera* camera = Camera::Main();
-    if (!camera) return best;
+    if (!camera) return best ? best : Pick3D(screen);
     const glm::vec3 world = camera->ScreenToWorld(screen);
     for (physics2d::Collider2D* collider : physics2d::Physics2D::OverlapPointAll(glm::vec2(world))) {
         Object& o = collider->GetObject();
@@ -87,7 +101,7 @@ Object* PointerSystem::Pick(glm::vec2 screen) const {
             bestRank = rank;
         }
     }
-    return best;
+    return best ? best : Pick3D(screen);
 }
 
 bool PointerSystem::AnyPressed() const {

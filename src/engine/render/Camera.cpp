@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Screen.h"
@@ -10,8 +11,31 @@ namespace engine {
 Camera* Camera::Main() {
     Camera* best = nullptr;
     for (Camera* c : World::Current().FindComponents<Camera>())
+        if (!c->Is3D() && (!best || c->depth < best->depth)) best = c;
+    return best;
+}
+
+Camera* Camera::First() {
+    Camera* best = nullptr;
+    for (Camera* c : World::Current().FindComponents<Camera>())
         if (!best || c->depth < best->depth) best = c;
     return best;
+}
+
+std::vector<Camera*> Camera::Views3D() {
+    std::vector<Camera*> out;
+    for (Camera* c : World::Current().FindComponents<Camera>())
+        if (c->Is3D()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Ray Camera::ScreenRay(glm::vec2 screen) const {
+    const glm::vec2 ndc = {screen.x / Screen::Width() * 2 - 1, screen.y / Screen::Height() * 2 - 1};
+    const glm::mat4 inverse = glm::inverse(ViewProjection());
+    const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1, 1), farPoint = inverse * glm::vec4(ndc, 1, 1);
+    const glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w, to = glm::vec3(farPoint) / farPoint.w;
+    return {from, glm::normalize(to - from)};
 }
 
 float Camera::HalfWidth() const { return orthographicSize * Screen::Aspect(); }
@@ -22,8 +46,15 @@ glm::mat4 Camera::ViewProjection() const {
     const float hw = HalfWidth(), hh = orthographicSize;
     // Left-handed, looking along +z: larger z is farther away.
     glm::mat4 view = glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1), -p);
-    glm::mat4 projection = glm::ortho(-hw, hw, -hh, hh, -1000.f, 1000.f);
-    return projection * view;
+    switch (projection) {
+        case Projection::Perspective:
+            return glm::perspectiveLH_NO(glm::radians(fieldOfView), Screen::Aspect(), nearClip, farClip) * view;
+        case Projection::Orthographic:
+            return glm::orthoLH_NO(-hw, hw, -hh, hh, nearClip, farClip) * view;
+        case Projection::Flat:
+            break;
+    }
+    return glm::ortho(-hw, hw, -hh, hh, -1000.f, 1000.f) * view;
 }
 
 glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {

@@ -1,23 +1,48 @@
 #pragma once
-// A camera: orthographic for 2D (11.52 units high by default), looking along +z.
+// A camera looking along +z: flat for the 2D world (11.52 units high by default), or a 3D view in perspective or
+// orthographic projection.
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+/// Flat cameras draw sprites; the others draw meshes, before the 2D world and UI.
+enum class Projection { Flat, Perspective, Orthographic };
+/// What a camera clears before it draws: colour and depth, depth only, or nothing.
+enum class ClearFlags { Color, Depth, Nothing };
+
+struct Ray {
+    glm::vec3 origin{0};
+    glm::vec3 direction{0, 0, 1};  // unit length
+};
+
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type) {
         type.Field("orthographicSize", &Camera::orthographicSize)
             .Field("background", &Camera::background)
-            .Field("depth", &Camera::depth);
+            .Field("depth", &Camera::depth)
+            .Field("projection", &Camera::projection)
+            .Field("fieldOfView", &Camera::fieldOfView)
+            .Field("nearClip", &Camera::nearClip)
+            .Field("farClip", &Camera::farClip)
+            .Field("clearFlags", &Camera::clearFlags);
     }
 
-    /// The enabled camera with the lowest depth, or null.
+    /// The enabled flat camera with the lowest depth, or null: the 2D world draws and picks through it.
     static Camera* Main();
+    /// The enabled 3D cameras, lowest depth (drawn first) first.
+    static std::vector<Camera*> Views3D();
+    /// The enabled camera with the lowest depth of any kind, whose clear starts the frame; or null.
+    static Camera* First();
+
+    bool Is3D() const { return projection != Projection::Flat; }
+    /// The ray from the eye through a screen point (virtual pixels), starting on the near plane.
+    Ray ScreenRay(glm::vec2 screen) const;
 
     glm::mat4 ViewProjection() const;
     /// Virtual screen pixels to a world point at depth z = 0 (and back).
@@ -28,6 +53,14 @@ public:
     float orthographicSize = 5.76f;  // half the height in world units
     glm::vec4 background{0.98f, 0.93f, 0.84f, 1};
     int depth = 0;
+    Projection projection = Projection::Flat;
+    float fieldOfView = 40;  // vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 200;
+    ClearFlags clearFlags = ClearFlags::Color;
 };
 
 }  // namespace engine
+
+GILVO_ENUM_NAMES(engine::Projection, "Flat", "Perspective", "Orthographic")
+GILVO_ENUM_NAMES(engine::ClearFlags, "Color", "Depth", "Nothing")

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gfx/Renderer.h"
+#include "engine/render3d/MeshPass.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -60,8 +61,9 @@ std::optional<glm::vec2> SpriteRenderer::ScreenCenter() const {
 }
 
 bool SpriteRenderer::Covers(glm::vec2 screen) const {
+    if (!raycastTarget) return false;
     Camera* camera = Camera::Main();
-    if (!camera || !sprite || !raycastTarget) return false;
+    if (!camera || !sprite) return false;
     const glm::vec3 world = camera->ScreenToWorld(screen);
     const glm::vec3 local = GetTransform().InverseTransformPoint(world);
     const glm::vec2 own = size.x > 0 && size.y > 0 ? size : sprite->Size();
@@ -134,7 +136,10 @@ std::vector<Drawable*> RenderSystem::Sorted() {
 
 void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {
     Camera* camera = Camera::Main();
-    renderer.BeginFrame(framebuffer, camera ? camera->background : glm::vec4(0, 0, 0, 1));
+    Camera* first = Camera::First();
+    renderer.BeginFrame(framebuffer, first ? first->background : glm::vec4(0, 0, 0, 1));
+    // 3D cameras draw first, beneath the 2D world and the UI.
+    render3d::MeshPass::Draw(renderer, framebuffer);
     // Screen spaces map virtual pixels onto the framebuffer; the renderer flushes only when the projection or
     // clip actually changes, so runs of one space still batch.
     const float toFramebuffer = float(framebuffer.y) / Screen::kHeight;

@@ -84,7 +84,8 @@ public:
     glm::vec2 size{0};
     /// How it mixes with what is beneath: Alpha, Additive (glows, sparkles) or Multiply (shade).
     gfx::Blend blend = gfx::Blend::Alpha;
-    bool raycastTarget = true;  // off: a finger goes through it, as through a hint drawn over what it points at
+    /// False for what only shows (a hint, a glow): the finger goes through it to what lies below.
+    bool raycastTarget = true;
 
 protected:
     void OnEnable() override;

@@ -45,10 +45,11 @@ protected:
             driver_->Wait(1);
             driver_.reset();
             lines_.clear();
-            Launch(size);
+            Launch(size, true);
         }
     }
-    void Launch(glm::ivec2 size) {
+    /// A later launch opens on the screen before home, whose play button leads home.
+    void Launch(glm::ivec2 size, bool later = false) {
         play::DriverOptions options;
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
@@ -58,6 +59,11 @@ protected:
         options.print = [this](const std::string& line) { lines_.push_back(line); };
         driver_ = std::make_unique<play::Driver>(options);
         ASSERT_TRUE(driver_->Start()) << Output();
+        if (later) {
+            ASSERT_TRUE(driver_->Until("scene", "Scene6_MoreAppsScene")) << Output();
+            driver_->Wait(1);
+            ASSERT_TRUE(driver_->Tap("MoreApps/UI/Play")) << Output();
+        }
         ASSERT_TRUE(driver_->Until("scene", "Scene1_HomeScene")) << Output();
         driver_->Wait(1);
     }

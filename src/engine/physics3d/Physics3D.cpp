@@ -1,0 +1,50 @@
+#include "engine/physics3d/Physics3D.h"
+
+#include "engine/data/Type.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/Simulation.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+
+namespace engine::physics3d {
+
+glm::vec3 Physics3D::Gravity() { return Simulation::Instance().Gravity(); }
+void Physics3D::SetGravity(glm::vec3 gravity) { Simulation::Instance().SetGravity(gravity); }
+
+// Layers are named as for 2D physics.
+std::uint32_t Physics3D::LayerMask(std::initializer_list<std::string_view> names) {
+    return physics2d::Physics2D::LayerMask(names);
+}
+
+RaycastHit Physics3D::Raycast(glm::vec3 origin, glm::vec3 direction, float distance, std::uint32_t layerMask,
+                              bool hitTriggers) {
+    auto all = Simulation::Instance().Raycast(origin, direction, distance, layerMask, hitTriggers);
+    return all.empty() ? RaycastHit{} : all.front();
+}
+
+std::vector<RaycastHit> Physics3D::RaycastAll(glm::vec3 origin, glm::vec3 direction, float distance,
+                                              std::uint32_t layerMask, bool hitTriggers) {
+    return Simulation::Instance().Raycast(origin, direction, distance, layerMask, hitTriggers);
+}
+
+void Physics3D::Simulate(float seconds) { Simulation::Instance().Step(seconds); }
+void Physics3D::SyncTransforms() { Simulation::Instance().Sync(); }
+
+void Register() {
+    auto& registry = Registry::Instance();
+    registry.Add<Collider>("Engine.Collider");
+    registry.Add<BoxCollider>("Engine.BoxCollider");
+    registry.Add<SphereCollider>("Engine.SphereCollider");
+    registry.Add<CapsuleCollider>("Engine.CapsuleCollider");
+    registry.Add<MeshCollider>("Engine.MeshCollider");
+    registry.Add<Rigidbody>("Engine.Rigidbody");
+}
+
+void Install(World& world) {
+    Simulation::Instance().Reset();
+    world.AddStage(Stage::PhysicsStep, [] { Simulation::Instance().Step(float(Clock::kFixedStep)); });
+}
+
+}  // namespace engine::physics3d

@@ -1,0 +1,58 @@
+#pragma once
+// The 3D physics queries and settings, and the module's hook-up with the engine.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace engine::physics3d {
+
+class Collider;
+
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+/// Where a ray met a collider. For a mesh collider, the triangle and the texture coordinates there.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0};
+    glm::vec3 normal{0};
+    float distance = 0;
+    int triangle = -1;
+    int submesh = -1;
+    glm::vec2 textureCoord{0};   // UV0 of the mesh at the hit
+    glm::vec2 textureCoord2{0};  // UV1
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+/// Static entry to the 3D world. Every query first catches up with transform writes. Rays list nearest first, ties
+/// in the order the colliders were enabled; they hit triggers unless told not to, never a disabled collider, and
+/// never the convex collider they start inside.
+class Physics3D {
+public:
+    static glm::vec3 Gravity();
+    static void SetGravity(glm::vec3 gravity);
+    /// "Default" is 0 and "Layer_N" is N.
+    static std::uint32_t LayerMask(std::initializer_list<std::string_view> names);
+
+    static RaycastHit Raycast(glm::vec3 origin, glm::vec3 direction, float distance = 1e4f,
+                              std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+    static std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float distance = 1e4f,
+                                              std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+
+    /// One step outside the frame (tools and tests); the world's own step runs this every 0.02 s.
+    static void Simulate(float seconds);
+    static void SyncTransforms();
+};
+
+/// Registers the 3D physics components.
+void Register();
+/// A fresh 3D world for `world`, stepped in its physics stage.
+void Install(World& world);
+
+}  // namespace engine::physics3d

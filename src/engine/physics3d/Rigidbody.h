@@ -1,0 +1,43 @@
+#pragma once
+// A 3D body: the colliders on its object and its descendants move with it, under gravity, forces and impulses,
+// or, when kinematic, only as its transform is written.
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+template <class T>
+class Type;
+}
+
+namespace engine::physics3d {
+
+class Rigidbody : public Component {
+public:
+    static void Describe(engine::Type<Rigidbody>& type);
+    ~Rigidbody() override;
+
+    glm::vec3 Velocity() const;
+    void SetVelocity(glm::vec3 velocity);
+    /// Degrees a second about each axis.
+    glm::vec3 AngularVelocity() const;
+    void AddForce(glm::vec3 force);      // for the next step
+    void AddImpulse(glm::vec3 impulse);  // a change of momentum now
+    void AddTorque(glm::vec3 torque);
+    void WakeUp();
+
+    float mass = 1;
+    bool isKinematic = false;
+    bool useGravity = true;
+    float drag = 0;
+    float angularDrag = 0.05f;
+    float friction = 0.5f;
+    float bounciness = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine::physics3d

@@ -1,0 +1,53 @@
+#pragma once
+// The Bullet world behind the 3D physics components (private to the module; Bullet stays in the source file).
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/physics3d/Physics3D.h"
+
+namespace engine::physics3d {
+
+class Collider;
+class Rigidbody;
+
+/// The one 3D world; components register while enabled and are synchronised lazily with their transforms.
+class Simulation {
+public:
+    static Simulation& Instance();
+    ~Simulation();
+
+    /// Drops everything; registered components rebuild on the next sync.
+    void Reset();
+
+    void Add(Collider& collider);
+    void Remove(const Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(const Rigidbody& body);
+
+    /// Applies transform writes and shape changes.
+    void Sync();
+    /// One step: sync, simulate, write dynamic bodies back to their transforms, report contacts and triggers.
+    void Step(float seconds);
+
+    std::vector<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float distance, std::uint32_t layerMask,
+                                    bool hitTriggers);
+
+    glm::vec3 Gravity() const { return gravity_; }
+    void SetGravity(glm::vec3 gravity);
+
+    glm::vec3 Velocity(const Rigidbody& body);
+    void SetVelocity(const Rigidbody& body, glm::vec3 velocity);
+    glm::vec3 AngularVelocity(const Rigidbody& body);
+    void Push(const Rigidbody& body, glm::vec3 amount, int kind);  // 0 force, 1 impulse, 2 torque
+    void WakeUp(const Rigidbody& body);
+
+private:
+    Simulation();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    glm::vec3 gravity_{0, -9.81f, 0};
+};
+
+}  // namespace engine::physics3d

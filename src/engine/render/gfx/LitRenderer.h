@@ -1,0 +1,135 @@
+#pragma once
+// Lit, depth-tested drawing of meshes: soft key light with hemisphere ambient, and a soft shadow map.
+
+#include "engine/render/gfx/Renderer.h"
+#include "engine/render/gfx/Texture.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::gfx {
+
+struct LitVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv0;
+    glm::vec2 uv1;
+};
+
+/// A mesh's vertices and indices kept on the CPU and uploaded to the GPU on first use or after a change.
+class GpuMesh {
+public:
+    struct Range {
+        uint32_t first = 0, count = 0;  // in indices
+    };
+
+    GpuMesh();
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// One index range per submesh; throws std::out_of_range for an index past the vertices.
+    void Set(std::vector<LitVertex> vertices, std::vector<uint32_t> indices, std::vector<Range> ranges);
+    int SubmeshCount() const { return int(ranges_.size()); }
+
+private:
+    friend class LitRenderer;
+    struct Gl;
+
+    std::vector<LitVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Range> ranges_;
+    float extent_ = 0;  // the diagonal of its bounds, for the draw order
+    mutable std::unique_ptr<Gl> gl_;
+    mutable bool dirty_ = true;
+};
+
+struct LitMaterial {
+    const Texture* texture = nullptr;  // null: plain colour
+    glm::vec4 color{1};
+    float specular = 0.25f;
+    float shininess = 24;
+    float wrap = 0.5f;  // how far light wraps past the terminator, 0 (hard) to 1 (very soft)
+    float rim = 0.12f;  // a soft edge light, for the rounded look
+    bool receiveShadows = true;
+    bool doubleSided = false;
+    bool operator==(const LitMaterial&) const = default;
+};
+
+struct LitLight {
+    glm::vec3 toLight{0, 1, 0};  // unit vector towards the light
+    glm::vec3 color{1};
+    glm::vec3 sky{0.55f}, ground{0.35f};
+    bool shadows = true;
+    glm::mat4 shadowViewProjection{1};
+    float shadowStrength = 0.55f;
+    float shadowSoftness = 0;  // in shadow-map texels; from 0.75 on, four filtered taps instead of one
+};
+
+struct LitItem {
+    const GpuMesh* mesh = nullptr;
+    int submesh = 0;
+    int material = 0;  // index into the frame's materials
+    bool castShadows = true;
+    glm::mat4 model{1};
+};
+
+struct LitView {
+    glm::mat4 viewProjection{1};
+    glm::vec3 eye{0};
+    bool orthographic = false;
+    glm::vec3 forward{0, 0, 1};  // for orthographic views
+    bool clearColor = false;
+    glm::vec4 background{0, 0, 0, 1};
+    bool clearDepth = true;
+};
+
+/// Draws a frame's lit items: grouped by mesh, submesh and material, and instanced, so a hundred toppings that
+/// share one model cost a handful of draw calls.
+class LitRenderer {
+public:
+    LitRenderer();
+    ~LitRenderer();
+    LitRenderer(const LitRenderer&) = delete;
+    LitRenderer& operator=(const LitRenderer&) = delete;
+
+    bool Init(std::string* error);  // needs the current context
+    bool Ready() const;
+
+    /// Sorts and uploads this frame's items once; call before the shadow pass and the views.
+    void Prepare(std::span<const LitItem> items, std::span<const LitMaterial> materials);
+    void DrawShadows(const LitLight& light);
+    /// Leaves depth testing and culling off again for the 2D drawing that follows.
+    void DrawView(const LitView& view, const LitLight& light, glm::ivec2 framebuffer);
+    int DrawCalls() const { return drawCalls_; }
+
+    static constexpr int kShadowMapSize = 1024;
+
+private:
+    struct Gl;
+    struct Group {
+        const GpuMesh* mesh;
+        int submesh, material;
+        bool casts;
+        uint32_t firstInstance, instanceCount;
+    };
+    void BindGroup(const Group& group);
+
+    std::unique_ptr<Gl> gl_;
+    std::vector<uint32_t> order_;
+    std::vector<float> instanceData_;
+    std::vector<Group> groups_;
+    std::vector<LitMaterial> materials_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::gfx

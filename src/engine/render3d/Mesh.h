@@ -1,0 +1,47 @@
+#pragma once
+// A run-time mesh: positions, normals, two UV channels and submeshes, each drawn with its own material.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine::gfx {
+class GpuMesh;
+}
+
+namespace engine::render3d {
+
+class Mesh {
+public:
+    Mesh();
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    // Normals and UV channels are either empty or as long as the positions; triangles are index triples.
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uv0;
+    std::vector<glm::vec2> uv1;
+    std::vector<std::vector<uint32_t>> submeshes;
+
+    /// Call after filling or changing the arrays: checks them (std::invalid_argument or std::out_of_range) and
+    /// lets the drawing, bounds and colliders built from this mesh follow.
+    void Changed();
+    unsigned Version() const { return version_; }
+
+    glm::vec3 BoundsMin() const { return boundsMin_; }
+    glm::vec3 BoundsMax() const { return boundsMax_; }
+    int TriangleCount() const;
+    /// The GPU side, rebuilt after a change.
+    const gfx::GpuMesh& Gpu() const;
+
+private:
+    unsigned version_ = 1;
+    mutable unsigned gpuVersion_ = 0;
+    mutable std::unique_ptr<gfx::GpuMesh> gpu_;
+    glm::vec3 boundsMin_{0}, boundsMax_{0};
+};
+
+}  // namespace engine::render3d

@@ -1,0 +1,52 @@
+#pragma once
+// Draws a model or a run-time mesh on its object's transform, each submesh with its material.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render3d/Material.h"
+#include "engine/render3d/Mesh.h"
+#include "engine/render3d/Model.h"
+#include "engine/scene/Component.h"
+
+namespace engine::render3d {
+
+/// A drawable for targeting and look-up only: the 3D pass, not the 2D draw list, draws it.
+class MeshRenderer3D : public Component, public Drawable {
+public:
+    static void Describe(engine::Type<MeshRenderer3D>& type);
+    /// Leaves the list of renderers, so a world torn down without disable hooks leaves nothing dangling behind.
+    ~MeshRenderer3D() override;
+
+    /// The run-time mesh when there is one, else the model's; null when neither.
+    const Mesh* CurrentMesh() const;
+    /// The material of a submesh: an override when given, else the model's, else plain white.
+    const Material& MaterialOf(int submesh) const;
+    void SetMaterial(int submesh, Material material);
+
+    /// Every enabled renderer, in the order they were enabled.
+    static const std::vector<MeshRenderer3D*>& All();
+
+    void Draw(gfx::Renderer&) override {}
+    DrawLayer Layer() const override { return DrawLayer::Default; }
+    int Order() const override { return 0; }
+    float Depth() const override { return 0; }
+    std::optional<glm::vec2> ScreenCenter() const override;
+    Component& AsComponent() override { return *this; }
+
+    std::shared_ptr<const Model> model;
+    std::shared_ptr<Mesh> mesh;       // filled by code; takes over from the model
+    std::vector<Material> materials;  // overrides, by submesh
+    glm::vec4 color{1};               // tints every material
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine::render3d

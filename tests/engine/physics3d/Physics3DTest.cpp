@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/ContactHandler.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/render3d/MeshBuilder.h"
+#include "engine/scene/Transform.h"
+
+namespace enginetest {
+namespace {
+
+using engine::physics3d::BoxCollider;
+using engine::physics3d::Physics3D;
+using engine::physics3d::RaycastHit;
+
+class Physics3DTest : public EngineFixture {
+protected:
+    engine::Object& Box(const std::string& name, glm::vec3 at, glm::vec3 size = glm::vec3(1), bool trigger = false) {
+        engine::Object& o = world_->CreateObject(name);
+        o.GetTransform().SetPosition(at);
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = trigger;
+        return o;
+    }
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (auto& h : hits) out.push_back(h.collider->GetObject().Name());
+        return out;
+    }
+};
+
+TEST_F(Physics3DTest, RaysListNearestFirstHitTriggersAndSkipDisabledAndTheOneTheyStartIn) {
+    Box("Far", {0, 0, 8});
+    Box("Trigger", {0, 0, 5}, glm::vec3(1), true);
+    Box("Near", {0.2f, 0, 2});
+    Box("Disabled", {0, 0, 3}).GetComponent<BoxCollider>()->SetEnabled(false);
+    Box("Around the start", {0, 0, 0}, glm::vec3(2));
+    Box("Beside", {3, 0, 4});
+    Box("Layered", {0, 0, 11}).SetLayer(engine::physics2d::Physics2D::LayerFromName("Layer_8"));
+
+    const auto hits = Physics3D::RaycastAll({0, 0, 0}, {0, 0, 2}, 100);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"Near", "Trigger", "Far", "Layered"}));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 1.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.z, -1, 1e-3f);
+
+    EXPECT_EQ(Names(Physics3D::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, engine::physics3d::kAllLayers, false)),
+              (std::vector<std::string>{"Near", "Far", "Layered"}));
+    EXPECT_EQ(Names(Physics3D::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, Physics3D::LayerMask({"Layer_8", "Layer_9"}))),
+              (std::vector<std::string>{"Layered"}));
+    EXPECT_EQ(Names(Physics3D::RaycastAll({0, 0, 0}, {0, 0, 1}, 4)), (std::vector<std::string>{"Near"}));
+    EXPECT_FALSE(Physics3D::Raycast({0, 0, 0}, {0, 0, 0}));
+}
+
+TEST_F(Physics3DTest, EveryConvexKindIsSkippedFromInsideAndHitFromOutside) {
+    auto cube = std::make_shared<engine::render3d::Mesh>();
+    engine::render3d::MeshBuilder builder(*cube);
+    builder.RoundedBox(glm::vec3(2), 0.05f);
+    builder.Finish();
+    struct Case {
+        const char* name;
+        std::function<void(engine::Object&)> add;
+        float outsideDistance;  // from z = -5 to the near face, the collider at the origin rotated 90 about x
+    };
+    const Case cases[] = {
+        {"box",
+         [](engine::Object& o) {
+             o.AddComponent<BoxCollider>().size = {2, 2, 2};
+         },
+         4},
+        {"sphere", [](engine::Object& o) { o.AddComponent<engine::physics3d::SphereCollider>().radius = 1; }, 4},
+        {"capsule, lying along z",
+         [](engine::Object& o) {
+             auto& c = o.AddComponent<engine::physics3d::CapsuleCollider>();
+             c.radius = 0.5f;
+             c.height = 4;
+         },
+         3},
+        {"convex mesh",
+         [&](engine::Object& o) {
+             auto& c = o.AddComponent<engine::physics3d::MeshCollider>();
+             c.mesh = cube;
+             c.convex = true;
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        engine::Object& o = world_->CreateObject(c.name);
+        o.GetTransform().SetEuler({90, 0, 0});
+        c.add(o);
+        const auto outside = Physics3D::RaycastAll({0, 0, -5}, {0, 0, 1}, 20);
+        ASSERT_EQ(outside.size(), 1u) << c.name;
+        EXPECT_NEAR(outside[0].distance, c.outsideDistance, 0.05f) << c.name;
+        EXPECT_TRUE(Physics3D::RaycastAll({0, 0, 0.2f}, {0, 0, 1}, 20).empty()) << c.name;
+        world_->DestroyImmediate(o);
+    }
+}
+
+TEST_F(Physics3DTest, CollidersWithoutBodiesFollowTransformWritesAtOnce) {
+    engine::Object& box = Box("Box", {0, 0, 5});
+    EXPECT_NEAR(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}).distance, 4.5f, 1e-3f);
+    box.GetTransform().SetPosition({0, 0, 9});
+    EXPECT_NEAR(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}).distance, 8.5f, 1e-3f);
+    box.GetTransform().SetLocalScale({1, 1, 4});
+    EXPECT_NEAR(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}).distance, 7, 1e-3f);
+    box.GetTransform().SetPosition({5, 0, 9});
+    EXPECT_FALSE(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}));
+    // A parent's move carries its child's collider.
+    engine::Object& parent = world_->CreateObject("Parent");
+    box.GetTransform().SetParent(&parent.GetTransform());
+    parent.GetTransform().SetPosition({-5, 0, 0});
+    EXPECT_NEAR(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}).distance, 7, 1e-3f);
+}
+
+TEST_F(Physics3DTest, MeshHitsGiveTheTextureCoordinatesOfTheDiscAndTheSubmesh) {
+    auto mesh = std::make_shared<engine::render3d::Mesh>();
+    engine::render3d::MeshBuilder builder(*mesh);
+    const glm::vec2 base[] = {{0, 0}, {2, 0}, {2, 0.2f}, {0, 0.2f}};
+    builder.Lathe(base, 48);
+    builder.Submesh(1);
+    const glm::vec2 top[] = {{0, 0.3f}, {1.5f, 0.3f}, {1.52f, 0.28f}};  // a disc above the base, facing up
+    builder.Lathe(top, 48);
+    builder.Finish();
+    engine::Object& pizza = world_->CreateObject("Pizza");
+    pizza.GetTransform().SetPosition({10, 0, 0});
+    pizza.GetTransform().SetLocalScale(glm::vec3(2));
+    pizza.AddComponent<engine::physics3d::MeshCollider>().mesh = mesh;
+
+    struct Case {
+        glm::vec2 xz;  // world, relative to the centre
+        int submesh;
+        glm::vec2 uv;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, {0.5f, 0.5f}},
+        {{1.5f, 0}, 1, {0.747f, 0.5f}},   // half way out along +x, at scale 2
+        {{0, -2.4f}, 1, {0.5f, 0.105f}},  // near the edge towards -z
+        {{3.5f, 0}, 0, {0.9375f, 0.5f}},  // past the disc: the base, mapped on its own footprint
+    };
+    for (const Case& c : cases) {
+        const auto hit = Physics3D::Raycast({10 + c.xz.x, 5, c.xz.y}, {0, -1, 0});
+        ASSERT_TRUE(hit) << c.xz.x << "," << c.xz.y;
+        EXPECT_EQ(hit.submesh, c.submesh);
+        EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 0.01f) << c.xz.x << "," << c.xz.y;
+        EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 0.01f) << c.xz.x << "," << c.xz.y;
+        EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+    }
+}
+
+/// Records the reports it receives, by kind and the other collider's name.
+class Recorder : public engine::Component, public engine::physics3d::ContactHandler {
+public:
+    void OnTriggerEnter(engine::physics3d::Collider& other) override { Add("trigger enter", other); }
+    void OnTriggerStay(engine::physics3d::Collider& other) override { Add("trigger stay", other); }
+    void OnTriggerExit(engine::physics3d::Collider& other) override { Add("trigger exit", other); }
+    void OnCollisionEnter(const engine::physics3d::Collision& c) override { Add("collision enter", *c.collider); }
+    void OnCollisionExit(const engine::physics3d::Collision& c) override { Add("collision exit", *c.collider); }
+    void Add(const std::string& kind, engine::physics3d::Collider& other) {
+        if (log.empty() || log.back().first != kind + " " + other.GetObject().Name())
+            log.push_back({kind + " " + other.GetObject().Name(), 0});
+        ++log.back().second;
+    }
+    std::vector<std::pair<std::string, int>> log;  // runs of one report
+};
+
+TEST_F(Physics3DTest, TriggersReportEnterStayAndExitForTransformMovedColliders) {
+    engine::Object& zone = Box("Zone", {0, 0, 0}, glm::vec3(2), true);
+    auto& recorder = zone.AddComponent<Recorder>();
+    engine::Object& ball = world_->CreateObject("Ball");
+    ball.AddComponent<engine::physics3d::SphereCollider>().radius = 0.25f;
+    ball.GetTransform().SetPosition({-3, 0, 0});
+    Frames(10);
+    ball.GetTransform().SetPosition({0, 0, 0});
+    Frames(12);  // 0.2 s: ten steps inside
+    ball.GetTransform().SetPosition({3, 0, 0});
+    Frames(6);
+    ASSERT_EQ(recorder.log.size(), 3u);
+    EXPECT_EQ(recorder.log[0], (std::pair<std::string, int>{"trigger enter Ball", 1}));
+    EXPECT_EQ(recorder.log[1].first, "trigger stay Ball");
+    EXPECT_GE(recorder.log[1].second, 8);
+    EXPECT_EQ(recorder.log[2], (std::pair<std::string, int>{"trigger exit Ball", 1}));
+}
+
+TEST_F(Physics3DTest, ABodyFallsUnderGravityLandsWithAReportAndTakesImpulses) {
+    engine::Object& floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    (void)floor;
+    engine::Object& crate = world_->CreateObject("Crate");
+    crate.GetTransform().SetPosition({0, 3, 0});
+    crate.AddComponent<BoxCollider>();
+    // A child's collider joins its ancestor's body: the crate stands on its foot.
+    engine::Object& foot = world_->CreateObject("Foot", &crate.GetTransform());
+    foot.GetTransform().SetLocalPosition({0, -0.75f, 0});
+    foot.AddComponent<BoxCollider>().size = {1, 0.5f, 1};
+    auto& body = crate.AddComponent<engine::physics3d::Rigidbody>();
+    auto& recorder = crate.AddComponent<Recorder>();
+    Frames(120, 1.0 / 60);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(foot.GetTransform().Position().y, 0.25f, 0.05f);
+    ASSERT_FALSE(recorder.log.empty());
+    EXPECT_EQ(recorder.log[0].first, "collision enter Floor");
+
+    body.AddImpulse({0, 5, 0});
+    EXPECT_NEAR(body.Velocity().y, 5, 1e-3f);
+    Frames(6);
+    EXPECT_GT(crate.GetTransform().Position().y, 1.3f);
+
+    // A kinematic body moves only as its transform is written.
+    body.isKinematic = true;
+    crate.GetTransform().SetPosition({0, 4, 0});
+    Frames(30);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 4, 1e-4f);
+}
+
+}  // namespace
+}  // namespace enginetest

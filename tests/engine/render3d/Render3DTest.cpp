@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "../EngineFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gfx/Renderer.h"
+#include "engine/render/gfx/Window.h"
+#include "engine/render3d/DecalPainter.h"
+#include "engine/render3d/Light.h"
+#include "engine/render3d/MeshBuilder.h"
+#include "engine/render3d/MeshRenderer3D.h"
+#include "engine/render3d/Model.h"
+#include "engine/render3d/Render3D.h"
+
+namespace enginetest {
+namespace {
+
+using engine::render3d::Mesh;
+using engine::render3d::MeshBuilder;
+using engine::render3d::MeshRenderer3D;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+/// Enclosed volume by the divergence theorem: positive when the faces point outwards.
+float Volume(const Mesh& m) {
+    double v = 0;
+    for (const auto& sub : m.submeshes)
+        for (size_t i = 0; i < sub.size(); i += 3) {
+            const glm::dvec3 a = m.positions[sub[i]], b = m.positions[sub[i + 1]], c = m.positions[sub[i + 2]];
+            v += glm::dot(a, glm::cross(b, c)) / 6;
+        }
+    return float(v);
+}
+
+TEST(MeshBuilderTest, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
+    const glm::vec2 square[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const glm::vec2 squareBackwards[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    // A rounded box is the Minkowski sum of a smaller box and a ball.
+    const float r = 0.2f, a = 1.6f, b = 0.6f, c = 2.6f;
+    const float roundedBox =
+        a * b * c + 2 * r * (a * b + b * c + a * c) + kPi * r * r * (a + b + c) + 4.0f / 3 * kPi * r * r * r;
+    struct Case {
+        const char* name;
+        std::function<void(MeshBuilder&)> build;
+        float volume;
+        bool convex;
+    };
+    const Case cases[] = {
+        {"sphere", [](MeshBuilder& m) { m.Sphere(1, 64); }, 4.0f / 3 * kPi, true},
+        {"cylinder", [](MeshBuilder& m) { m.Cylinder(1, 2, 64); }, 2 * kPi, true},
+        {"capsule", [](MeshBuilder& m) { m.Capsule(0.5f, 2, 64); }, kPi * 0.25f + 4.0f / 3 * kPi * 0.125f, true},
+        {"cone", [](MeshBuilder& m) { m.Cone(1, 2, 64); }, 2 * kPi / 3, true},
+        {"torus", [](MeshBuilder& m) { m.Torus(1, 0.25f, 96); }, 2 * kPi * kPi * 0.0625f, false},
+        {"rounded box",
+         [](MeshBuilder& m) {
+             m.RoundedBox({2, 1, 3}, 0.2f, 6);
+         },
+         roundedBox, true},
+        {"extrusion", [&](MeshBuilder& m) { m.Extrusion(square, 1, 0); }, 4, true},
+        {"extrusion drawn backwards", [&](MeshBuilder& m) { m.Extrusion(squareBackwards, 1, 0); }, 4, true},
+        {"lathe, profile either way",
+         [](MeshBuilder& m) {
+             const glm::vec2 down[] = {{0, 1}, {1, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}};
+             m.Lathe(down, 64);
+         },
+         kPi, true},
+    };
+    for (const Case& k : cases) {
+        Mesh mesh;
+        MeshBuilder builder(mesh);
+        k.build(builder);
+        builder.Finish();
+        EXPECT_NEAR(Volume(mesh), k.volume, k.volume * 0.02f) << k.name;
+        if (!k.convex) continue;
+        const glm::vec3 centre = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
+        int inward = 0;
+        for (size_t i = 0; i < mesh.positions.size(); ++i)
+            if (glm::dot(mesh.normals[i], mesh.positions[i] - centre) < -1e-4f) ++inward;
+        EXPECT_EQ(inward, 0) << k.name;
+    }
+    Mesh bad;
+    MeshBuilder builder(bad);
+    const glm::vec2 onAxis[] = {{0, 0}, {0, 1}};
+    EXPECT_THROW(builder.Lathe(onAxis, 8), std::invalid_argument);
+    bad.submeshes = {{0, 1, 7}};
+    bad.positions.resize(3);
+    EXPECT_THROW(bad.Changed(), std::out_of_range);
+}
+
+class Render3DTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Screen::SetWindowSize(kSize);
+    }
+    std::shared_ptr<Mesh> Built(const std::function<void(MeshBuilder&)>& build) {
+        auto mesh = std::make_shared<Mesh>();
+        MeshBuilder builder(*mesh);
+        build(builder);
+        builder.Finish();
+        return mesh;
+    }
+    /// A camera straight above the origin: screen up is +z, screen right is +x.
+    engine::Camera& TopCamera(float height = 10) {
+        engine::Object& o = world_->CreateObject("Camera");
+        o.GetTransform().SetPosition({0, height, 0});
+        o.GetTransform().SetEuler({90, 0, 0});
+        auto& camera = o.AddComponent<engine::Camera>();
+        camera.projection = engine::Projection::Perspective;
+        camera.fieldOfView = 60;
+        camera.nearClip = 0.5f;
+        camera.farClip = 50;
+        camera.background = {0, 0, 1, 1};
+        return camera;
+    }
+    MeshRenderer3D& Renderer(const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color) {
+        engine::Object& o = world_->CreateObject(name);
+        o.GetTransform().SetPosition(at);
+        auto& r = o.AddComponent<MeshRenderer3D>();
+        r.mesh = std::move(mesh);
+        engine::render3d::Material m;
+        m.color = color;
+        r.SetMaterial(0, m);
+        return r;
+    }
+
+    static constexpr glm::ivec2 kSize{160, 120};
+};
+
+TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
+    std::string error;
+    engine::gfx::WindowOptions options;
+    options.width = kSize.x;
+    options.height = kSize.y;
+    options.vsync = false;
+    auto window = engine::gfx::Window::Create(options, &error);
+    if (!window) GTEST_SKIP() << "no offscreen GL ES 3 window: " << error;
+    engine::gfx::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+
+    engine::Camera& camera = TopCamera();
+    MeshRenderer3D& ground = Renderer("Ground", Built([](MeshBuilder& m) {
+                                          m.RoundedBox({10, 0.2f, 10}, 0.05f);
+                                      }),
+                                      {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f, 1});
+    ground.castShadows = false;
+    auto matte = ground.MaterialOf(0);
+    matte.specular = 0;  // so lit ground reads the same from every angle
+    ground.SetMaterial(0, matte);
+    MeshRenderer3D& ball =
+        Renderer("Ball", Built([](MeshBuilder& m) { m.Sphere(1, 48); }), {0, 2, 0}, {1, 0.2f, 0.1f, 1});
+    // Light travelling down and towards +z at 45 degrees: the ball's shadow is centred at (0, 0, 2).
+    engine::Object& sun = world_->CreateObject("Sun");
+    sun.GetTransform().SetEuler({45, 0, 0});
+    sun.AddComponent<engine::render3d::Light>();
+
+    auto frame = [&] {
+        engine::RenderSystem::Draw(renderer, window->DrawableSize());
+        glm::ivec2 size;
+        auto pixels = renderer.ReadPixels(size);
+        EXPECT_EQ(size, kSize);
+        return pixels;
+    };
+    auto at = [&](const std::vector<uint8_t>& pixels, glm::vec3 world) {
+        const glm::vec2 p = camera.WorldToScreen(world) * (float(kSize.y) / engine::Screen::kHeight);
+        const size_t i = (size_t(p.y) * size_t(kSize.x) + size_t(p.x)) * 4;
+        return glm::ivec3(pixels[i], pixels[i + 1], pixels[i + 2]);
+    };
+    const glm::vec3 inShadow{0, 0, 2.4f}, lit{0, 0, -2.4f}, litAside{4, 0, 2};
+    const auto shaded = frame();
+    EXPECT_EQ(renderer.TakeGlErrors(), "");
+    EXPECT_LT(at(shaded, inShadow).g, at(shaded, lit).g * 0.8f);
+    EXPECT_NEAR(at(shaded, lit).g, at(shaded, litAside).g, 3);
+    // The ball: red, brighter on the side facing the light than on the far side.
+    const glm::ivec3 towards = at(shaded, {0, 2.7f, -0.7f}), away = at(shaded, {0, 2.7f, 0.7f});
+    EXPECT_GT(towards.r, towards.g + 100);
+    EXPECT_GT(towards.r, away.r + 30);
+    // The background is the camera's clear colour.
+    EXPECT_EQ(glm::ivec3(shaded[0], shaded[1], shaded[2]), glm::ivec3(0, 0, 255));
+
+    // A 2D camera's sprites still draw above the 3D view.
+    world_->CreateObject("Camera 2D").AddComponent<engine::Camera>();
+    engine::Object& badge = world_->CreateObject("Badge");
+    auto& sprite = badge.AddComponent<engine::SpriteRenderer>();
+    auto white = std::make_shared<engine::Sprite>();
+    white->texture = engine::gfx::Texture::FromPixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+    sprite.sprite = white;
+    sprite.color = {0, 1, 0, 1};
+    const auto layered = frame();
+    const size_t middle = (size_t(kSize.y / 2) * size_t(kSize.x) + size_t(kSize.x / 2)) * 4;
+    EXPECT_EQ(glm::ivec3(layered[middle], layered[middle + 1], layered[middle + 2]), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(at(layered, inShadow), at(shaded, inShadow));
+    world_->DestroyImmediate(badge);
+
+    ball.castShadows = false;
+    const auto bare = frame();
+    EXPECT_NEAR(at(bare, inShadow).g, at(bare, lit).g, 3);
+}
+
+TEST_F(Render3DTest, ModelsLoadFromContentWithOneSubmeshAMaterial) {
+    File("m/pizza.model.yaml", R"(
+materials:
+  dough: {color: "#f2c47e"}
+  sauce: {color: "#e04a32", specular: 0.4}
+parts:
+  - {shape: Lathe, material: dough, profile: [[0, 0], [1.5, 0], [1.6, 0.2], [0, 0.2]]}
+  - {shape: Extrusion, material: sauce, height: 0.05, bevel: 0.01, outline: [[0, 0], [1, 0], [0, 1]], position: [0, 0.2, 0]}
+  - {shape: Sphere, material: dough, radius: 0.2, position: [0, 1, 0]}
+)");
+    File("m/bad.model.yaml", R"(
+materials:
+  dough: {color: "#f2c47e"}
+parts:
+  - {shape: Sphere, material: cheese}
+  - {shape: Sphere, material: dough, wobble: 2}
+  - {shape: Cube, material: dough}
+)");
+    engine::render3d::AddAssetKinds(Content());
+    auto pizza = Content().Find<engine::render3d::Model>("m/pizza");
+    ASSERT_TRUE(pizza);
+    ASSERT_EQ(pizza->mesh->submeshes.size(), 2u);
+    EXPECT_EQ(pizza->materialNames, (std::vector<std::string>{"dough", "sauce"}));
+    EXPECT_FLOAT_EQ(pizza->materials[1].specular, 0.4f);
+    EXPECT_GT(pizza->mesh->submeshes[0].size(), pizza->mesh->submeshes[1].size());
+    EXPECT_NEAR(pizza->mesh->BoundsMax().y, 1.2f, 1e-3f);  // the sphere sits where its part puts it
+
+    std::string error;
+    EXPECT_FALSE(Content().Find<engine::render3d::Model>("m/bad", &error));
+    EXPECT_NE(error.find("m/bad.model.yaml:5: no material named \"cheese\""), std::string::npos) << error;
+    EXPECT_NE(error.find("m/bad.model.yaml:6: ModelPart has no field \"wobble\""), std::string::npos) << error;
+    EXPECT_NE(error.find("m/bad.model.yaml:7:"), std::string::npos) << error;
+}
+
+TEST_F(Render3DTest, ATouchOnAPaintedMeshStampsTheBrushUnderTheFingerOnly) {
+    world_->AddStage(engine::Stage::Input, [] {
+        engine::Input::Instance().BeginFrame();
+        engine::PointerSystem::Instance().Process();
+    });
+    engine::Input::Instance().Reset();
+    engine::PointerSystem::Instance().Reset();
+    engine::Camera& camera = TopCamera();
+    auto disc = Built([](MeshBuilder& m) {
+        const glm::vec2 profile[] = {{0, 0}, {2, 0}, {2, 0.2f}, {0, 0.2f}};
+        m.Lathe(profile, 48);
+    });
+    MeshRenderer3D& pizza = Renderer("Pizza", disc, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    pizza.GetObject().AddComponent<engine::physics3d::MeshCollider>();
+    auto& painter = pizza.GetObject().AddComponent<engine::render3d::DecalPainter>();
+    painter.color = {1, 0, 0, 1};
+    painter.brushSize = 0.1f;  // of the texture: a 0.4-unit dot on the 4-unit disc
+    painter.textureSize = 64;
+
+    // Off the disc: nothing happens.
+    EXPECT_FALSE(painter.StampAtScreen(camera.WorldToScreen({3.5f, 0.2f, 3.5f})));
+    // A press through the pointer system, half way out along +x: texture coordinate (0.75, 0.5).
+    engine::Input::Instance().Press(0, camera.WorldToScreen({1, 0.2f, 0}));
+    Frames(2);
+    engine::Input::Instance().Release(0, camera.WorldToScreen({1, 0.2f, 0}));
+    Frames(2);
+    const auto& px = painter.Pixels();
+    ASSERT_EQ(px.size(), size_t(64 * 64 * 4));
+    const glm::vec2 centre = glm::vec2(0.75f, 0.5f) * 64.0f;
+    int painted = 0, strays = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint8_t* p = &px[size_t((y * 64 + x) * 4)];
+            const bool changed = p[0] != 128 || p[1] != 128;  // the grey material, baked in
+            const float from = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre);
+            if (changed && from > 0.05f * 64 + 1) ++strays;
+            if (changed) ++painted;
+        }
+    EXPECT_GT(painted, 6);
+    EXPECT_EQ(strays, 0);
+    // The renderer now draws the painted texture, its colour baked in.
+    const auto& material = pizza.MaterialOf(0);
+    ASSERT_TRUE(material.texture);
+    EXPECT_EQ(material.texture->texture->Pixels(), px);
+    EXPECT_EQ(material.color, glm::vec4(1));
+    painter.Clear();
+    Frames(1);
+    EXPECT_EQ(std::count(px.begin(), px.end(), uint8_t(128)), 64 * 64 * 3);
+}
+
+}  // namespace
+}  // namespace enginetest
