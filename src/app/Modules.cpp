@@ -8,6 +8,7 @@
 #include "games/runner/Register.h"
 #include "games/cook3d/Register.h"
 #include "games/pizza3d/Register.h"
+#include "games/pizza/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -27,6 +28,7 @@ void RegisterModules() {
     PizzaRunner::Register();
     Cook3D::Register();
     pizzaMaker::Register();
+    games::pizza::Register();
 }
 
 }  // namespace app
