@@ -94,7 +94,6 @@ void finalsceneManager::Update() {
 }
 
 void finalsceneManager::finalAnim() {
-    if (finalSet) return;  // the tick is hidden with the controls; a second tap starts nothing
     if (_cakeRotateEvent && _cakeRotateEvent->IsPlay()) {
         btnColorGreen(0);
         if (_uiTween) _uiTween->rotateBtnPop();
