@@ -371,11 +371,11 @@ bool Driver::Open(const std::string& game) {
             } else if (World().Find("Selection/UI/Resume/Dialog/Restart")) {
                 acted = Tap("Selection/UI/Resume/Dialog/Restart");
             } else if (directPlay) {
-                acted = World().Find("Selection/UI/Panel") ? Tap(category) : (Back(), true);
+                acted = World().Find("Selection/UI/Panel") ? TapInRow(category) : (Back(), true);
             } else if (World().Find("Selection/UI/Layers/" + std::string("Layer ") + category.substr(9))) {
-                acted = Tap(card);
+                acted = TapInRow(card);
             } else {
-                acted = World().Find("Selection/UI/Panel") ? Tap(category) : (Back(), true);
+                acted = World().Find("Selection/UI/Panel") ? TapInRow(category) : (Back(), true);
             }
         } else if (on("Scene3_SubSelectionScene")) {
             engine::Object* button = nullptr;
@@ -392,6 +392,28 @@ bool Driver::Open(const std::string& game) {
         for (int i = 0; i < 30; ++i) Step();
     }
     return Fail("open " + game + ": the game did not come on screen");
+}
+
+bool Driver::TapInRow(const std::string& target) {
+    // A card beyond the edge of a scrolling row is brought into view the way a finger does: by dragging the row.
+    for (int attempt = 0; attempt < kRowScrolls; ++attempt) {
+        engine::Object* card = World().Find(target);
+        if (!card) return Fail("no active object \"" + target + "\"");
+        std::optional<glm::vec2> centre;
+        for (engine::Component* c : card->GetComponentsInChildren<engine::Component>())
+            if (auto* d = dynamic_cast<engine::Drawable*>(c); d && c->Enabled())
+                if ((centre = d->ScreenCenter())) break;
+        if (!centre) return Fail("\"" + target + "\" shows nothing to touch");
+        const float width = engine::Screen::Width();
+        const float margin = 0.12f * width;
+        if (centre->x >= margin && centre->x <= width - margin) return Tap(target);
+        const float y = 1 - centre->y / engine::Screen::Height();
+        const bool right = centre->x > width - margin;
+        if (!Drag(fmt::format("{},{}", right ? 0.75 : 0.25, y), fmt::format("{},{}", right ? 0.25 : 0.75, y), 0.4))
+            return false;
+        Wait(0.8);  // the row glides to a stop
+    }
+    return Fail("\"" + target + "\" stays beyond the edge of its row");
 }
 
 bool Driver::Shot(const std::filesystem::path& file) {

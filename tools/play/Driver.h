@@ -62,6 +62,9 @@ public:
     bool Open(const std::string& game);
     /// The scenes the menus lead to, in catalogue order (a group's games in place of the group).
     static std::vector<std::string> OfferedGames();
+    /// Taps a card in a scrolling row, dragging the row first while the card is near or beyond an edge.
+    bool TapInRow(const std::string& target);
+    static constexpr int kRowScrolls = 8;
     bool Shot(const std::filesystem::path& file);
     void Monkey(double seconds, bool stay);
     std::string Tree();
