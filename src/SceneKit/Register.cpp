@@ -6,6 +6,7 @@
 #include "SceneKit/FloatingEffects.h"
 #include "SceneKit/Relays.h"
 #include "SceneKit/SceneTag.h"
+#include "SceneKit/ScreenTransition.h"
 #include "SceneKit/SliderControls.h"
 #include "SceneKit/SliderHandler.h"
 #include "SceneKit/TestHooks.h"
@@ -16,6 +17,8 @@ namespace SceneKit {
 void Register() {
     auto& registry = engine::Registry::Instance();
     registry.Add<SceneTag>("SceneKit.SceneTag");
+    registry.Add<TransitionSettings>("SceneKit.TransitionSettings");
+    registry.Add<ScreenTransition>("SceneKit.ScreenTransition");
     registry.Add<UIFloatingEffect>("SceneKit.UIFloatingEffect");
     registry.Add<BalloonEffect>("SceneKit.BalloonEffect");
     registry.Add<Zub::GameUtils::FloatingEffect2D>("Zub.GameUtils.FloatingEffect2D");

@@ -5,7 +5,10 @@
 #include "Quibbo/Modules/Localization/Register.h"
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
+#include "games/runner/Register.h"
 #include "games/cook3d/Register.h"
+#include "games/pizza3d/Register.h"
+#include "games/pizza/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -22,7 +25,10 @@ void RegisterModules() {
     Quibbo::Modules::Localization::Register();
     SceneKit::Register();
     BexaBase::Register();
+    PizzaRunner::Register();
     Cook3D::Register();
+    pizzaMaker::Register();
+    games::pizza::Register();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraModule.h"
 #include "engine/data/Type.h"
 #include "engine/paint/PaintModule.h"
 #include "engine/physics2d/Physics2D.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes() {
     animation::Register();
     RegisterUiTypes();
     paint::Register();
+    camera::Register();
 }
 
 void InstallStages(World& world) {

@@ -1,7 +1,10 @@
 #include "engine/physics3d/Rigidbody.h"
 
+#include <algorithm>
+
 #include "engine/data/Type.h"
 #include "engine/physics3d/Simulation.h"
+#include "engine/scene/Transform.h"
 
 namespace engine::physics3d {
 
@@ -13,6 +16,8 @@ void Rigidbody::Describe(engine::Type<Rigidbody>& type) {
         .Field("angularDrag", &Rigidbody::angularDrag)
         .Field("friction", &Rigidbody::friction)
         .Field("bounciness", &Rigidbody::bounciness)
+        .Field("freezePosition", &Rigidbody::freezePosition)
+        .Field("freezeRotation", &Rigidbody::freezeRotation)
         .Operation("AddImpulse", &Rigidbody::AddImpulse)
         .Operation("WakeUp", &Rigidbody::WakeUp);
 }
@@ -28,5 +33,20 @@ void Rigidbody::AddForce(glm::vec3 force) { Simulation::Instance().Push(*this, f
 void Rigidbody::AddImpulse(glm::vec3 impulse) { Simulation::Instance().Push(*this, impulse, 1); }
 void Rigidbody::AddTorque(glm::vec3 torque) { Simulation::Instance().Push(*this, torque, 2); }
 void Rigidbody::WakeUp() { Simulation::Instance().WakeUp(*this); }
+
+void Rigidbody::AddExplosionForce(float force, glm::vec3 origin, float radius, float upwardsModifier, bool asImpulse) {
+    constexpr float kAtCentre = 1e-5f;
+    const glm::vec3 from = origin - glm::vec3(0, upwardsModifier, 0);
+    const glm::vec3 offset = GetTransform().Position() - from;
+    const float distance = glm::length(offset);
+    if (radius <= 0 || glm::length(GetTransform().Position() - origin) > radius) return;
+    const glm::vec3 direction = distance > kAtCentre ? offset / distance : glm::vec3(0, 1, 0);
+    const float falloff = 1 - std::min(distance / radius, 1.0f);
+    const glm::vec3 push = direction * force * falloff;
+    if (asImpulse)
+        AddImpulse(push);
+    else
+        AddForce(push);
+}
 
 }  // namespace engine::physics3d

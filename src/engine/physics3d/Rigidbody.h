@@ -26,6 +26,10 @@ public:
     void AddImpulse(glm::vec3 impulse);  // a change of momentum now
     void AddTorque(glm::vec3 torque);
     void WakeUp();
+    /// A push away from `origin`, fading to nothing at `radius`; `upwardsModifier` lowers the origin by that much,
+    /// which throws things up as well as out. Nothing beyond the radius.
+    void AddExplosionForce(float force, glm::vec3 origin, float radius, float upwardsModifier = 0,
+                           bool asImpulse = false);
 
     float mass = 1;
     bool isKinematic = false;
@@ -34,6 +38,9 @@ public:
     float angularDrag = 0.05f;
     float friction = 0.5f;
     float bounciness = 0;
+    /// Contacts do not move or turn a frozen body; its transform writes still do.
+    bool freezePosition = false;
+    bool freezeRotation = false;
 
 protected:
     void OnEnable() override;

@@ -290,6 +290,8 @@ struct Simulation::Impl {
         info.m_angularDamping = std::clamp(r.angularDrag, 0.0f, 1.0f);
         b.rigid = std::make_unique<btRigidBody>(info);
         b.rigid->setUserPointer(&b);
+        if (r.freezePosition) b.rigid->setLinearFactor(btVector3(0, 0, 0));
+        if (r.freezeRotation) b.rigid->setAngularFactor(btVector3(0, 0, 0));
         // Stay reports come every step, asleep or not.
         b.rigid->setActivationState(DISABLE_DEACTIVATION);
         if (r.isKinematic)

@@ -30,7 +30,9 @@ public:
             .Field("fieldOfView", &Camera::fieldOfView)
             .Field("nearClip", &Camera::nearClip)
             .Field("farClip", &Camera::farClip)
-            .Field("clearFlags", &Camera::clearFlags);
+            .Field("clearFlags", &Camera::clearFlags)
+            .Field("fogStart", &Camera::fogStart)
+            .Field("fogEnd", &Camera::fogEnd);
     }
 
     /// The enabled flat camera with the lowest depth, or null: the 2D world draws and picks through it.
@@ -58,6 +60,9 @@ public:
     float nearClip = 0.1f;
     float farClip = 200;
     ClearFlags clearFlags = ClearFlags::Color;
+    /// 3D views fade into the background colour from `fogStart` to `fogEnd` units away; off while the end is 0.
+    float fogStart = 0;
+    float fogEnd = 0;
 };
 
 }  // namespace engine

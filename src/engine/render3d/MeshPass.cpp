@@ -80,6 +80,8 @@ void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
         view.clearDepth = camera->clearFlags != ClearFlags::Nothing && !fresh;
         fresh = false;
         view.background = camera->background;
+        view.fogStart = camera->fogStart;
+        view.fogEnd = camera->fogEnd;
         s.lit.DrawView(view, light, framebuffer);
     }
     s.drawCalls = s.lit.DrawCalls();

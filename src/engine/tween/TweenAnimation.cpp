@@ -18,6 +18,7 @@ void TweenAnimation::Describe(Type<TweenAnimation>& type) {
         .Field("vibrato", &TweenAnimation::vibrato)
         .Field("elasticity", &TweenAnimation::elasticity)
         .Field("jumpPower", &TweenAnimation::jumpPower)
+        .Field("onComplete", &TweenAnimation::onComplete)
         .Operation("Play", &TweenAnimation::Play)
         .Operation("PlayById", &TweenAnimation::PlayById)
         .Operation("Stop", &TweenAnimation::Stop);
@@ -61,6 +62,10 @@ void TweenAnimation::Play() {
     }
     if (kind != Kind::PunchScale && kind != Kind::PunchRotation) made->Ease(ease);
     made->Delay(delay).Loops(loops, loopType).Relative(relative);
+    Handle<TweenAnimation> self(this);
+    made->OnComplete([self] {
+        if (self) self->onComplete.Raise();
+    });
     running_ = tween::TweenHandle(made);
 }
 

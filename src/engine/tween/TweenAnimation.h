@@ -5,6 +5,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/tween/Tween.h"
 
 GILVO_ENUM_NAMES(tween::Easing, "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
@@ -39,6 +40,8 @@ public:
     int vibrato = 10;
     float elasticity = 1;
     float jumpPower = 1;
+    /// Raised when a play runs to its end (not when it is stopped).
+    EventList<> onComplete;
 
 protected:
     void Start() override;

@@ -22,9 +22,6 @@ protected:
         Driver().Wait(0.6);
     }
     TouchFeedbackHandler& Handler() { return *TouchFeedbackHandler::Instance(); }
-    engine::Object& Spawn(const char* name) {
-        return Driver().World().Instantiate(Driver().Runtime().GetContent().Template(name));
-    }
 };
 
 TEST_F(TouchFeedback, ATapSparklesUnderTheFingerAndGoesAwayToBeReused) {
@@ -61,18 +58,19 @@ TEST_F(TouchFeedback, ADragLeavesATrailThatStopsWhenTheFingerLifts) {
 }
 
 TEST_F(TouchFeedback, SnowFallsOnlyWhileTheSwitchIsOn) {
-    engine::Object& snow = Spawn("framework/snowfall");
-    engine::Object& button = Spawn("framework/snow_button");
-    Driver().Frames(2);
-    EXPECT_FALSE(snow.ActiveSelf()) << "off on a fresh install";
-
-    button.GetComponent<ChristmasSnowHandler>()->ToggleSnow();
+    // Home's own switch, by touch.
+    engine::Object* found = Driver().World().Find("Snowfall");
+    ASSERT_TRUE(found == nullptr) << "off on a fresh install";
+    ASSERT_TRUE(Driver().Tap("Home/UI/Snow")) << Output();
     Driver().Wait(0.5);
+    found = Driver().World().Find("Snowfall");
+    ASSERT_TRUE(found) << Output();
+    engine::Object& snow = *found;
     EXPECT_TRUE(snow.ActiveSelf());
     EXPECT_EQ(1, platform::Settings::Instance().GetInt("SnowEnabled"));
     EXPECT_GT(snow.GetComponent<engine::ParticleSystem>()->Count(), 0);
 
-    button.GetComponent<ChristmasSnowHandler>()->ToggleSnow();
+    ASSERT_TRUE(Driver().Tap("Home/UI/Snow")) << Output();
     Driver().Frames(1);
     EXPECT_FALSE(snow.ActiveSelf());
     EXPECT_EQ(0, platform::Settings::Instance().GetInt("SnowEnabled"));

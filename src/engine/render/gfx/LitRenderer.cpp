@@ -96,6 +96,8 @@ uniform float uShadowSpread;
 uniform int uReceive;
 uniform int uOrthographic;
 uniform int uShadowTaps;
+uniform vec4 uFog;  // colour, and the distance where it is full; off at 0
+uniform float uFogStart;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
@@ -130,7 +132,13 @@ void main() {
     }
     vec3 key = vKey * mix(1.0 - uShadowStrength, 1.0, lit);
     vec3 rgb = albedo.rgb * (vAmbient + key) + (uLightColor * spec + vec3(vRim)) * albedo.a;
-    outColor = vec4(min(rgb, vec3(1.0)), albedo.a);
+    rgb = min(rgb, vec3(1.0));
+    if (uFog.w > uFogStart) {
+        // Distance fog into the sky's colour: far things fade away instead of ending at a line.
+        float f = clamp((distance(uEye, vWorld) - uFogStart) / (uFog.w - uFogStart), 0.0, 1.0);
+        rgb = mix(rgb, uFog.rgb, f * f);
+    }
+    outColor = vec4(rgb, albedo.a);
 }
 )";
 
@@ -243,6 +251,7 @@ struct LitRenderer::Gl {
     GLint litViewProjection = -1, litShadowMatrix = -1, litNormalOffset = -1, color = -1, toLight = -1, lightColor = -1,
           sky = -1, ground = -1, eye = -1, viewForward = -1, specular = -1, shininess = -1, wrap = -1, rim = -1,
           shadowStrength = -1, shadowSpread = -1, receive = -1, orthographic = -1, shadowTaps = -1;
+    GLint fog = -1, fogStart = -1;
     GLint shadowViewProjection = -1;
     bool shadowDrawn = false;
 
@@ -293,6 +302,8 @@ bool LitRenderer::Init(std::string* error) {
     gl->receive = glGetUniformLocation(p, "uReceive");
     gl->orthographic = glGetUniformLocation(p, "uOrthographic");
     gl->shadowTaps = glGetUniformLocation(p, "uShadowTaps");
+    gl->fog = glGetUniformLocation(p, "uFog");
+    gl->fogStart = glGetUniformLocation(p, "uFogStart");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(p, "uShadowMap"), kShadowUnitIndex);
@@ -493,6 +504,8 @@ void LitRenderer::DrawView(const LitView& view, const LitLight& light, glm::ivec
         glUniform3fv(gl_->ground, 1, glm::value_ptr(light.ground));
         glUniform3fv(gl_->eye, 1, glm::value_ptr(view.eye));
         glUniform3fv(gl_->viewForward, 1, glm::value_ptr(view.forward));
+        glUniform4f(gl_->fog, view.background.r, view.background.g, view.background.b, view.fogEnd);
+        glUniform1f(gl_->fogStart, view.fogStart);
         glUniform1i(gl_->orthographic, view.orthographic ? 1 : 0);
         glUniform1f(gl_->shadowStrength, light.shadowStrength);
         glUniform1f(gl_->shadowSpread, light.shadowSoftness / float(kShadowMapSize));

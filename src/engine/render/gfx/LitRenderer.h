@@ -91,6 +91,7 @@ struct LitView {
     bool clearColor = false;
     glm::vec4 background{0, 0, 0, 1};
     bool clearDepth = true;
+    float fogStart = 0, fogEnd = 0;  // distance fog into the background colour; off when the end is not past the start
 };
 
 /// Draws a frame's lit items: grouped by mesh, submesh and material, and instanced, so a hundred toppings that

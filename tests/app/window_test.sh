@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The app in a real window under a virtual X display, driven by a real mouse and keyboard: launch, tap through home
+# and the new-games card into a game, resize the window, press Escape in the game, quit, and find the settings on disk.
+# Usage: window_test.sh BUILD_DIR
+set -u
+build="$1"
+work=$(mktemp -d)
+display=":$((90 + $$ % 9))"
+cleanup() {
+  [ -n "${app:-}" ] && kill -9 "$app" 2>/dev/null
+  [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL $*"; echo "--- app log"; tail -40 "$work/err"; exit 1; }
+# wait_for TEXT SECONDS: polls the app's log.
+wait_for() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    grep -qF -- "$1" "$work/err" && return 0
+    sleep 0.1
+  done
+  fail "no \"$1\" in the log after $2 s"
+}
+
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xserver=$!
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# German: the splash film alone, no intro, so the first menu comes quickly.
+printf 'language: de\n' >"$work/config.yaml"
+"$build/gilvo" --data-dir "$work/data" --config "$work/config.yaml" --size 1280x720 >"$work/out" 2>"$work/err" &
+app=$!
+window=$(xdotool search --sync --name "Gilvo Cooking" | head -1)
+[ -n "$window" ] || fail "no window"
+wait_for "Online services module initialized" 30
+sleep 5  # the splash film and the curtain
+
+# The play button on home: the middle, 516 of 720 pixels down.
+xdotool mousemove --window "$window" 640 516 click 1
+wait_for "event play_button_clicked" 10
+wait_for "Banner Ad from SelectionSceneHandler" 10
+sleep 1.5
+# The first card of the new-games popup: the kitchen helper.
+xdotool mousemove --window "$window" 520 393 click 1
+wait_for "Scene : KitchenHelper Loaded Successfully" 15
+sleep 2
+
+xdotool windowsize "$window" 1024 768
+sleep 1
+kill -0 "$app" 2>/dev/null || fail "the app died on a resize"
+xdotool key --window "$window" Escape
+wait_for "event back_button from_screen=game_screen" 5
+
+kill -TERM "$app"
+for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the app did not quit within 5 s"
+wait "$app"
+rc=$?
+app=
+[ "$rc" -eq 0 ] || fail "the app exited with $rc"
+grep -q '"FIRST_LAUNCH": 1' "$work/data/settings.json" || fail "the settings were not on disk"
+echo "ok   a real window: home, a game, a resize, Escape, quit, settings kept"
