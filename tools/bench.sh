@@ -25,8 +25,10 @@ printf 'wait 60\nmonkey 60 stay\n' >"$work/logic.txt"
 logic=$("$build/gilvo-play" --no-draw --data-dir "$work/d2" "$work/logic.txt" | stats)
 printf 'switch Bench3D\nwait 10\n' >"$work/3d.txt"
 three=$("$build/gilvo-play" --data-dir "$work/d4" "$work/3d.txt" | stats)
+printf 'switch PizzaMaker3DBench\nwait 10\n' >"$work/pizza3d.txt"
+pizza3d=$("$build/gilvo-play" --data-dir "$work/d5" "$work/pizza3d.txt" | stats)
 printf 'switch PizzaRunner\nwait 7\ntap 0.5,0.6\nwait 20\n' >"$work/runner.txt"
-runner=$("$build/gilvo-play" --data-dir "$work/d5" "$work/runner.txt" | stats)
+runner=$("$build/gilvo-play" --data-dir "$work/d6" "$work/runner.txt" | stats)
 printf 'wait 0.02\n' >"$work/first.txt"
 first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
 
@@ -46,6 +48,8 @@ row "Peak memory in play (MiB)" "$peak" "$ref" "$(verdict "$peak" "$ref")"
 row "Memory after 50 trips vs 5" "-" "5%" "no menus yet"
 p99=$(json "$three" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D frame, a pizza and 100 models, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
+p99=$(json "$pizza3d" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
+row "3D pizza maker, 100 toppings, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 p99=$(json "$runner" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D frame, the delivery runner in play, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 

@@ -10,6 +10,8 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
+#include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -98,6 +100,10 @@ void Register() {
     RegisterShell(registry);
     GameUtils::Register();
     WireLeaveGame();
+    // The tracing games.
+    GameTemplates::Tracing::Register();
+    // The colouring games.
+    Core::GameTemplates::Coloring::Register();
 }
 
 }  // namespace BexaBase

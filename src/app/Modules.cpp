@@ -6,6 +6,9 @@
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
 #include "games/runner/Register.h"
+#include "games/cook3d/Register.h"
+#include "games/pizza3d/Register.h"
+#include "games/pizza/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -23,6 +26,9 @@ void RegisterModules() {
     SceneKit::Register();
     BexaBase::Register();
     PizzaRunner::Register();
+    Cook3D::Register();
+    pizzaMaker::Register();
+    games::pizza::Register();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "BexaBase/Core/ActivitySequenceHandler.h"
 #include "BexaBase/Core/GameSequenceHandler.h"
@@ -22,12 +23,20 @@ protected:
         Playthrough::TearDown();
         if (!data_.empty()) std::filesystem::remove_all(data_);
     }
+    /// An English device, so that the intro film follows the splash film on the first launch.
     void Launch() {
         if (data_.empty()) {
             data_ = std::filesystem::temp_directory_path() / ("gilvo-kitchen-helper-" + std::to_string(::getpid()));
             std::filesystem::remove_all(data_);
+            std::filesystem::create_directories(data_);
+            std::ofstream(data_ / "config.yaml") << "language: en\nregion: GB\n";
         }
-        Start({1280, 720}, data_, false);
+        Start({1280, 720}, data_ / "data", false, data_ / "config.yaml");
+    }
+    double SceneTime(const std::string& scene) const {
+        for (auto& l : lines_)
+            if (l.find("] scene " + scene) != std::string::npos) return std::stod(l.substr(1));
+        return -1;
     }
     int Count(const std::string& text) const {
         int n = 0;
@@ -109,20 +118,6 @@ wait 3
 release
 until log Game Ended: Bake
 )";
-    static constexpr const char* kServe = R"(
-tap "Cupcake 1"
-tap "Cupcake 2"
-tap "Cupcake 3"
-tap "Cupcake 4"
-tap "Cupcake 5"
-wait 1
-drag 0.3,0.7 0.7,0.7 0.3
-wait 2
-tap Camera
-wait 2.5
-tap Done
-until log Sequence Over
-)";
 
     /// The script that finishes a job, by its template's name.
     static const char* ScriptFor(const std::string& job) {
@@ -130,10 +125,10 @@ until log Sequence Over
         if (job.rfind("Wipe", 0) == 0) return kWipe;
         if (job.rfind("Biscuits", 0) == 0) return kBiscuits;
         if (job.rfind("Bake", 0) == 0) return kBake;
-        return kServeAlone;
+        return kServe;
     }
-    /// The serving job without the sequence's end (the endless player has none).
-    static constexpr const char* kServeAlone = R"(
+    /// The serving job and its photo.
+    static constexpr const char* kServe = R"(
 tap "Cupcake 1"
 tap "Cupcake 2"
 tap "Cupcake 3"
@@ -154,6 +149,8 @@ until log Game Ended: Serve
 TEST_F(KitchenHelper, FromTheFirstLaunchThroughAllFiveJobsAndBack) {
     Launch();
     ASSERT_TRUE(Do("open KitchenHelper"));
+    // Both films played before home: the splash film of 3 s and the intro of 9 s.
+    EXPECT_GT(SceneTime("Scene1_HomeScene"), 12.0) << Output();
     EXPECT_EQ("Sort(Clone)", Job());
     ASSERT_TRUE(Do(kSort));
     // The carrot dropped in the fruit basket answered with the wrong sound and came home; the right drops counted.
@@ -174,6 +171,7 @@ TEST_F(KitchenHelper, FromTheFirstLaunchThroughAllFiveJobsAndBack) {
     ASSERT_TRUE(Do("wait 7"));
     EXPECT_EQ("Serve(Clone)", Job());
     ASSERT_TRUE(Do(kServe));
+    ASSERT_TRUE(Do("until log Sequence Over"));
     EXPECT_EQ(5, Count("event mini_game_completed ")) << Output();
     // The suggestions and the rating dialog after the last job; the back button leaves through the dialog.
     ASSERT_TRUE(Do("wait 1"));

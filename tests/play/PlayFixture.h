@@ -25,9 +25,11 @@ protected:
 
     /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device), and with
     /// `draw` false it plays without drawing (faster, for playthroughs that look at no pixels).
-    void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = true) {
+    void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = true,
+               std::filesystem::path configFile = {}) {
         driver_.reset();
         play::DriverOptions options;
+        options.configFile = std::move(configFile);
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
         options.dataDir = std::move(dataDir);

@@ -27,8 +27,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
-#include "platform/AppConfig.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/AppConfig.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
@@ -168,7 +168,7 @@ bool Driver::Start() {
 void Driver::Step() {
     const double start = WallNow();
     loadedThisFrame_ = false;
-    runtime_->Frame(kStep);
+    runtime_->Frame(options_.step);
     // A frame that brought a scene in, or drawn with a curtain up, is not one a child waits through.
     const bool counted = !loadedThisFrame_ && !CurtainShowing();
     if (options_.draw && counted && !firstFrameDone_)
@@ -179,7 +179,7 @@ void Driver::Step() {
     if (!TouchBlocked())
         blockedSince_ = -1;
     else if (blockedSince_ < 0)
-        blockedSince_ = now - kStep;
+        blockedSince_ = now - options_.step;
     if (blockedSince_ >= 0) blockedSecondsMax_ = std::max(blockedSecondsMax_, now - blockedSince_);
 }
 
@@ -187,7 +187,7 @@ void Driver::Frames(int n) {
     for (int i = 0; i < n; ++i) Step();
 }
 
-void Driver::Wait(double seconds) { Frames(std::max(1, int(seconds / kStep + 0.5))); }
+void Driver::Wait(double seconds) { Frames(std::max(1, int(seconds / options_.step + 0.5))); }
 
 void Driver::Touched() { seen_.clear(); }
 
@@ -258,7 +258,7 @@ bool Driver::Move(const std::string& target, double seconds) {
     if (!Resolve(target, to, nullptr, &why)) return Fail(why);
     Touched();
     const glm::vec2 from = finger_;
-    const int steps = std::max(1, int(seconds / kStep + 0.5));
+    const int steps = std::max(1, int(seconds / options_.step + 0.5));
     for (int i = 1; i <= steps; ++i) {
         finger_ = from + (to - from) * (float(i) / float(steps));
         engine::Input::Instance().Move(0, finger_);

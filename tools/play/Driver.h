@@ -21,6 +21,7 @@ struct DriverOptions {
     glm::ivec2 size{1280, 720};
     uint64_t seed = 1;
     bool draw = true;
+    double step = 1.0 / 60;                              // seconds a frame; a slow device is a longer step
     std::filesystem::path assets;                        // empty: next to the executable
     std::function<void(const std::string& line)> print;  // every output line; stdout by default
 };

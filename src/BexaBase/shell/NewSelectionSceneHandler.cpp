@@ -62,15 +62,17 @@ void NewSelectionSceneHandler::OnCategorySelected(GameCategory category) {
     isCategorySelected = true;
     Click();
     platform::Log("Selected Category is :{}", CategoryName(category));
-    if (!PluginManager::Instance) return;
-    auto& facade = PluginManager::Instance.Get();
     if (IsDirectPlay(category)) {
-        facade.IsPannelActiveNewSelection = true;
-        facade.NewSelectionSceneIndex = -1;
-        // No layer opened: a later back press must not be taken for closing one.
+        // No layer opens: a later back press must not be taken for closing one.
         isCategorySelected = false;
+        if (PluginManager::Instance) {
+            PluginManager::Instance->IsPannelActiveNewSelection = true;
+            PluginManager::Instance->NewSelectionSceneIndex = -1;
+        }
         return;
     }
+    if (!PluginManager::Instance) return;
+    auto& facade = PluginManager::Instance.Get();
     SetAllSubselectionOff();
     facade.NewSelectionSceneIndex = int(category);
     facade.IsPannelActiveNewSelection = false;

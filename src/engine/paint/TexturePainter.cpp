@@ -168,6 +168,21 @@ bool TexturePainter::FloodFill(glm::ivec2 pixel, const Brush& brush) {
     return true;
 }
 
+void TexturePainter::Disc(glm::vec2 centre, float radius, const Brush& brush, float from) {
+    PixelRect r{std::max(0, int(std::floor(centre.x - radius))), std::max(0, int(std::floor(centre.y - radius))),
+                std::min(width_, int(std::ceil(centre.x + radius)) + 1),
+                std::min(height_, int(std::ceil(centre.y + radius)) + 1)};
+    if (r.Empty() || !(radius > from)) return;
+    const float outer = radius * radius, inner = from * from;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const float dx = float(x) + 0.5f - centre.x, dy = float(y) + 0.5f - centre.y;
+            const float d = dx * dx + dy * dy;
+            if (d < outer && d >= inner) Blend(x, y, 255, brush, -1);
+        }
+    Changed(r);
+}
+
 void TexturePainter::Fill(const Brush& brush) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) Blend(x, y, 255, brush, -1);

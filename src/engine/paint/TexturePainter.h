@@ -53,6 +53,9 @@ public:
     /// Paints the whole area under a pixel with the brush's colour or pattern, as one step to undo. False (and
     /// nothing painted) on a line or off the page.
     bool FloodFill(glm::ivec2 pixel, const Brush& brush);
+    /// Solid paint over the pixels whose centres lie at least `from` and less than `radius` pixels from `centre`: a
+    /// growing fill repaints only its new ring each frame. Part of the current step, like a stamp.
+    void Disc(glm::vec2 centre, float radius, const Brush& brush, float from = 0);
     /// Paints every pixel paint may reach, as one step to undo.
     void Fill(const Brush& brush);
     /// Sets every pixel (masks ignored) and forgets the undo history: a fresh page.

@@ -1,0 +1,254 @@
+#include "BexaBase/GameTemplates/Colouring/ColoringManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "platform/Log.h"
+#include "tracing/Coloring/ImageProcessor.h"
+
+namespace BexaBase::Core::GameTemplates::Coloring {
+namespace {
+
+constexpr int kMaskOn = 50;  // mask pixels with more red than this let the paint through
+constexpr float kFillReach = 1.414f;
+constexpr float kFillPadding = 0.5f;
+constexpr float kTestBrushSize = 0.5f;
+
+}  // namespace
+
+void ColoringBoardInput::OnPointerDown(engine::PointerEvent& e) {
+    if (page) page->OnPointerDown(e);
+}
+void ColoringBoardInput::OnDrag(engine::PointerEvent& e) {
+    if (page) page->OnDrag(e);
+}
+void ColoringBoardInput::OnPointerUp(engine::PointerEvent& e) {
+    if (page) page->OnPointerUp(e);
+}
+
+void ColoringManager::Awake() {
+    _spriteRenderer = GetObject().GetComponent<engine::SpriteRenderer>();
+    if (!_spriteRenderer || !_spriteRenderer->sprite || !_spriteRenderer->sprite->texture)
+        throw std::logic_error("a colouring page needs a sprite renderer with a sprite");
+    const auto& source = *_spriteRenderer->sprite->texture;
+    _width = source.Width();
+    _height = source.Height();
+    const std::vector<uint8_t> clear(size_t(_width) * size_t(_height) * 4, 0);
+    _currentTexture = engine::gfx::Texture::FromPixels(_width, _height, clear);
+    _originalTexture = engine::gfx::Texture::FromPixels(_width, _height, clear);
+    _maskTexture = engine::gfx::Texture::FromPixels(_width, _height, clear);
+    for (auto* t : {&_currentTexture, &_originalTexture, &_maskTexture}) (*t)->SetMipmaps(false);
+}
+
+void ColoringManager::OnDestroy() {
+    // Bucket mode switches finger painting off for everyone; a page that goes must not take it along.
+    if (_isBucketColoring) PaintSettings::inputEnabled = true;
+}
+
+void ColoringManager::SetIsBucketColoring(bool value) {
+    _isBucketColoring = value;
+    PaintSettings::inputEnabled = !value;
+}
+
+void ColoringManager::Start() {
+    if (GetTransform().ChildCount() == 0) throw std::logic_error("a colouring page needs its paint board as child 0");
+    engine::Object& boardObject = GetTransform().Child(0).GetObject();
+    auto* board = boardObject.GetComponent<PaintBoard>();
+    auto* boardRenderer = boardObject.GetComponent<engine::SpriteRenderer>();
+    if (!board || !boardRenderer) throw std::logic_error("the paint board needs a sprite renderer and a paint board");
+    _paintManager = engine::Handle<PaintBoard>(board);
+    _paintBoardSpriteRenderer = engine::Handle<engine::SpriteRenderer>(boardRenderer);
+    board->takeInput = false;  // the page drives its strokes
+    auto& input = boardObject.AddComponent<ColoringBoardInput>();
+    input.page = engine::Handle<ColoringManager>(this);
+    PaintSettings::inputEnabled = !_isBucketColoring;
+
+    _currentTexture->SetPixels(_spriteRenderer->sprite->texture->Pixels());
+    _currentSprite = std::make_shared<engine::Sprite>(*_spriteRenderer->sprite);
+    _currentSprite->texture = _currentTexture;
+    _spriteRenderer->sprite = _currentSprite;
+    _originalTexture->SetPixels(_currentTexture->Pixels());
+
+    ImageProcessor processor(*_originalTexture);
+    std::vector<Region> areas;
+    if (UseFixedPoints) {
+        for (const glm::vec2 p : Points) {
+            const glm::ivec2 at = WorldPositionToTexturePosition(p);
+            areas.push_back(at.x >= 0 && at.y >= 0 && at.x < _width && at.y < _height
+                                ? processor.FindContinuousPixels(at.x, at.y)
+                                : Region{});
+        }
+    } else {
+        areas = processor.AutoFindAllPixel();
+    }
+    areaOfPixel_.assign(size_t(_width) * size_t(_height), -1);
+    for (size_t k = 0; k < areas.size(); ++k) {
+        MaskData m;
+        m.MaskIndex = int(k);
+        m.BottomLeft = {_width, _height};
+        m.TopRight = {-1, -1};
+        for (int i : areas[k]) {
+            const int x = i % _width, y = i / _width;
+            m.BottomLeft = glm::min(m.BottomLeft, glm::ivec2(x, y));
+            m.TopRight = glm::max(m.TopRight, glm::ivec2(x, y));
+            if (areaOfPixel_[size_t(i)] < 0) areaOfPixel_[size_t(i)] = int(k);
+        }
+        if (areas[k].empty()) m.BottomLeft = m.TopRight = {0, 0};
+        m.WhitePixelsList = areas[k];
+        m.WhitePixelsHashSet.insert(areas[k].begin(), areas[k].end());
+        _maskDataList.push_back(std::move(m));
+    }
+}
+
+int ColoringManager::GetMaskIndex() const { return chosen_ ? _currentMaskData.MaskIndex : -1; }
+
+glm::ivec2 ColoringManager::WorldPositionToTexturePosition(glm::vec2 world) const {
+    const auto corners = _spriteRenderer->Corners();
+    float minX = corners[0].x, maxX = corners[0].x;
+    for (const auto& c : corners) minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    const float scale = float(_width) / (maxX - minX);
+    const glm::vec3 at = GetTransform().Position();
+    return {int(std::nearbyint((world.x - at.x) * scale)) + _width / 2,
+            int(std::nearbyint((world.y - at.y) * scale)) + _height / 2};
+}
+
+std::pair<bool, bool> ColoringManager::CreateNewMask(int x, int y) {
+    const bool inside = x >= 0 && y >= 0 && x < _width && y < _height;
+    const int index = x + y * _width;
+    if (chosen_ && inside && _currentMaskData.WhitePixelsHashSet.count(index)) return {false, false};
+    const int area = inside ? areaOfPixel_[size_t(index)] : -1;
+    if (area < 0) {
+        platform::Log("No white pixels found");
+        return {false, true};
+    }
+    _currentMaskData = _maskDataList[size_t(area)];
+    chosen_ = true;
+    std::vector<uint8_t> px(size_t(_width) * size_t(_height) * 4, 0);
+    for (int i : _currentMaskData.WhitePixelsList) std::fill_n(px.data() + size_t(i) * 4, 4, uint8_t(255));
+    _maskTexture->SetPixels(std::move(px));
+    ++maskRebuilds_;
+    return {true, false};
+}
+
+void ColoringManager::BindMask() {
+    // Bound at every press: a bucket fill may have chosen another area since the last stroke.
+    if (_paintManager) _paintManager->SetMask(*_maskTexture);
+}
+
+void ColoringManager::OnPointerDown(engine::PointerEvent& e) {
+    const glm::ivec2 p = WorldPositionToTexturePosition(glm::vec2(engine::Camera::Main()->ScreenToWorld(e.position)));
+    if (_isBucketColoring) {
+        StartRoutine(BucketFill(p.x, p.y));
+    } else if (_paintManager) {
+        CreateNewMask(p.x, p.y);
+        _paintManager->Reinitialize();
+        BindMask();
+        InitBrush(CurrentBrushData, _paintManager.TryGet(), false);
+        if (PaintSettings::inputEnabled && chosen_) {
+            _paintManager->Press(e.position);
+            stroking_ = true;
+        }
+    }
+    OnPointerDownEvent.Raise();
+}
+
+void ColoringManager::OnDrag(engine::PointerEvent& e) {
+    if (stroking_ && _paintManager) _paintManager->Hold(e.position);
+}
+
+void ColoringManager::OnPointerUp(engine::PointerEvent&) {
+    OnPointerUpEvent.Raise();
+    if (_isBucketColoring || !_paintManager) return;
+    _paintManager->Release();
+    stroking_ = false;
+    if (chosen_) SaveColorToTexture(_paintManager->Result()->Pixels(), *_maskTexture);
+}
+
+void ColoringManager::SaveColorToTexture(const std::vector<uint8_t>& painted, const engine::gfx::Texture& mask) {
+    uint8_t* page = _currentTexture->EditPixels();
+    const auto& m = mask.Pixels();
+    for (size_t i = 0; i < size_t(_width) * size_t(_height); ++i)
+        if (m[i * 4] > kMaskOn) std::copy_n(painted.data() + i * 4, 4, page + i * 4);
+    _currentTexture->MarkChanged(0, 0, _width, _height);
+    if (_paintBoardSpriteRenderer && _paintManager) {
+        _paintBoardSpriteRenderer->sprite = _currentSprite;
+        _paintManager->Reinitialize();  // its painted layer starts afresh on the merged page
+    }
+}
+
+engine::Routine ColoringManager::BucketFill(int x, int y) {
+    const auto [changed, outOfBounds] = CreateNewMask(x, y);
+    (void)changed;
+    if (outOfBounds) co_return;
+    const int area = _currentMaskData.MaskIndex;
+    if (std::find(_activeBucketFillIndices.begin(), _activeBucketFillIndices.end(), area) !=
+            _activeBucketFillIndices.end() ||
+        int(_activeBucketFillIndices.size()) >= MaxConcurrentFillLimit)
+        co_return;
+    _activeBucketFillIndices.push_back(area);
+    // The fill keeps its own mask even if another area is chosen meanwhile.
+    auto mask = engine::gfx::Texture::FromPixels(_width, _height, _maskTexture->Pixels());
+    engine::Object& copy = engine::World::Current().CreateObject("PaintBoard Copy", &GetTransform());
+    copy.SetActive(false);
+    copy.GetTransform().SetLocalPosition(_paintBoardSpriteRenderer->GetTransform().LocalPosition());
+    auto& renderer = copy.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = _paintBoardSpriteRenderer->sprite;
+    renderer.layer = _paintBoardSpriteRenderer->layer;
+    renderer.order = _paintBoardSpriteRenderer->order + 1;
+    auto& board = copy.AddComponent<PaintBoard>();
+    board.takeInput = false;
+    copy.SetActive(true);
+    board.SetMask(*mask);
+    engine::Handle<engine::Object> copyHandle(&copy);
+    InitBrush(CurrentBrushData, &board, true);
+
+    const MaskData& m = _maskDataList[size_t(area)];
+    const int w = std::abs(m.TopRight.x - m.BottomLeft.x), h = std::abs(m.TopRight.y - m.BottomLeft.y);
+    const int dx = x - m.BottomLeft.x - w / 2, dy = y - m.BottomLeft.y - h / 2;
+    const float ppu = _spriteRenderer->sprite->pixelsPerUnit;
+    const float target = float(std::max(w + std::abs(dx), h + std::abs(dy))) / ppu * kFillReach;
+    const float padded = target + kFillPadding;
+    if (UseSpeed) FillDuration = padded / FillSpeed;
+    // The last ring reaches the area's farthest corner from the touch.
+    const float corner = std::hypot(float(std::max(x - m.BottomLeft.x, m.TopRight.x - x)),
+                                    float(std::max(y - m.BottomLeft.y, m.TopRight.y - y))) +
+                         1;
+    const float finalRadius = std::max(padded * ppu * 0.5f, corner);
+    const glm::vec2 centre{float(x) + 0.5f, float(y) + 0.5f};
+    float size = kFillStartSize, painted = 0;
+    while (size < padded) {
+        size += target * engine::World::Current().Time().deltaTime / std::max(1e-3f, FillDuration);
+        const float radius = std::min(size, padded) / padded * finalRadius;
+        board.Painter()->Disc(centre, radius, board.CurrentBrush(), painted);
+        painted = radius;
+        co_await engine::NextFrame();
+        if (!copyHandle) co_return;
+    }
+    SaveColorToTexture(board.Result()->Pixels(), *mask);
+    OnBucketFillComplete.Raise();
+    engine::World::Current().Destroy(*copyHandle);
+    std::erase(_activeBucketFillIndices, area);
+}
+
+void ColoringTest::ChangeColor(int color) {
+    static constexpr glm::vec4 kColours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    if (color < 0 || color > 2) throw std::out_of_range("the test colours are 0, 1 and 2");
+    auto& brush = coloringManager->CurrentBrushData;
+    brush.BrushSize = kTestBrushSize;
+    brush.UsePattern = false;
+    brush.BrushColor = kColours[color];
+}
+
+void ColoringTest::ChangeBrush(int brush) { coloringManager->SetIsBucketColoring(brush == 1); }
+
+void ColoringTest::UseTexture() {
+    coloringManager->CurrentBrushData.BrushColor = glm::vec4(1);
+    coloringManager->CurrentBrushData.UsePattern = true;
+}
+
+}  // namespace BexaBase::Core::GameTemplates::Coloring

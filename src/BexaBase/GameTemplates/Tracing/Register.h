@@ -1,0 +1,6 @@
+#pragma once
+// Registers the tracing games' components.
+
+namespace BexaBase::GameTemplates::Tracing {
+void Register();
+}

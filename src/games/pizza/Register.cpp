@@ -1,0 +1,35 @@
+#include "games/pizza/Register.h"
+
+#include "games/pizza/recipe/CookingDragSetup.h"
+#include "games/pizza/recipe/CookingMixSetup.h"
+#include "games/pizza/recipe/CookingSoundsHandler.h"
+#include "games/pizza/recipe/CookingSwipeSetup.h"
+#include "games/pizza/recipe/PathTrace.h"
+#include "games/pizza/recipe/RecipeStateBehaviours.h"
+#include "games/pizza/recipe/StepHandlers.h"
+
+namespace games::pizza {
+
+void Register() {
+    auto& r = engine::Registry::Instance();
+    r.Add<SoundsAsset>("SoundsAsset");
+    r.Add<CookingSoundsHandler>("CookingSoundsHandler");
+    r.Add<DraggingGameHandler>("DraggingGameHandler");
+    r.Add<TracingGameHandler>("TracingGameHandler");
+    r.Add<Bakery::TracingGameHandler>("Bakery.TracingGameHandler");
+    r.Add<CookingDragSetup>("CookingDragSetup");
+    r.Add<PointerRelay>("PointerRelay");
+    r.Add<CookingMixSetup>("CookingMixSetup");
+    r.Add<_CookingGame::Scripts::UtilityScripts::CookingSwipeSetup>(
+        "_CookingGame.Scripts.UtilityScripts.CookingSwipeSetup");
+    r.Add<PathTrace>("PathTrace");
+    r.Add<PlaySoundsBehaviour::SoundInfo>("PlaySoundsBehaviour.SoundInfo");
+    r.Add<EventSequenceStateBehaviour::EventInfo>("EventSequenceStateBehaviour.EventInfo");
+    engine::RegisterStateBehaviour<GameEndBehaviour>("GameEndBehaviour");
+    engine::RegisterStateBehaviour<LoadDraggingGameBehaviour>("LoadDraggingGameBehaviour");
+    engine::RegisterStateBehaviour<LoadTracingGameBehaviour>("LoadTracingGameBehaviour");
+    engine::RegisterStateBehaviour<PlaySoundsBehaviour>("PlaySoundsBehaviour");
+    engine::RegisterStateBehaviour<EventSequenceStateBehaviour>("EventSequenceStateBehaviour");
+}
+
+}  // namespace games::pizza

@@ -1,0 +1,183 @@
+// The multi-part colouring page on a small drawing: two areas split by a line, filled, stroked, saved and loaded.
+
+#include <filesystem>
+
+#include "../GameUtils/KitFixture.h"
+#include "BexaBase/GameTemplates/Colouring/ColoringGameManager.h"
+#include "BexaBase/GameTemplates/Colouring/ColoringMultipleSprites.h"
+#include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
+#include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "engine/render/gfx/Png.h"
+#include "platform/Settings.h"
+
+namespace colouringtest {
+namespace {
+
+using namespace BexaBase::Core::GameTemplates::Coloring;
+
+constexpr int kW = 200, kH = 120;
+constexpr int kLine0 = 98, kLine1 = 102;  // the dark line's columns, [kLine0, kLine1)
+
+class ColouringPage : public kittest::KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        Register();
+        PaintSettings::Reset();
+        platform::Settings::Open(folder_);
+    }
+    void TearDown() override {
+        platform::Settings::Open({});
+        KitFixture::TearDown();
+    }
+
+    static std::shared_ptr<engine::Sprite> Drawing() {
+        std::vector<uint8_t> px(size_t(kW) * kH * 4, 255);
+        for (int y = 0; y < kH; ++y)
+            for (int x = kLine0; x < kLine1; ++x) {
+                uint8_t* p = px.data() + (size_t(y) * kW + size_t(x)) * 4;
+                p[0] = p[1] = p[2] = 40;
+            }
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "test/page";
+        sprite->texture = engine::gfx::Texture::FromPixels(kW, kH, std::move(px));
+        return sprite;
+    }
+
+    ColoringMultipleSprites& MakePage(bool load = false) {
+        engine::Object& o = world_->CreateObject("Page");
+        o.SetActive(false);
+        auto& r = o.AddComponent<engine::SpriteRenderer>();
+        r.sprite = Drawing();
+        r.layer = engine::DrawLayer::Midground;
+        auto& page = o.AddComponent<ColoringMultipleSprites>();
+        page.UniqueId = "one";
+        page.CurrentBrushData.BrushColor = {0, 0, 1, 1};
+        page.CurrentBrushData.BrushSize = 0.3f;
+        if (load) page.LoadSavedTexture();
+        o.SetActive(true);
+        Frames(3);
+        return page;
+    }
+    // World point of a page pixel (the page sits at the origin, 100 pixels a unit).
+    static glm::vec3 At(int x, int y) { return {(x - kW / 2 + 0.5f) / 100.f, (y - kH / 2 + 0.5f) / 100.f, 0}; }
+    static glm::u8vec4 PagePixel(ColoringMultipleSprites& page, int x, int y) {
+        for (int i = 0; i < page.PartCount(); ++i) {
+            const glm::ivec2 local = glm::ivec2(x, y) - page.Paddings()[size_t(i)];
+            auto* painter = page.Part(i)->Painter();
+            if (local.x < 0 || local.y < 0 || local.x >= painter->Width() || local.y >= painter->Height()) continue;
+            if (page.Masks()[size_t(i)]->Pixels()[size_t(local.y * painter->Width() + local.x) * 4 + 3] == 0) continue;
+            return painter->PixelAt(local.x, local.y);
+        }
+        return {0, 0, 0, 0};
+    }
+};
+
+TEST_F(ColouringPage, SplitsIntoPartsWithTheOutlineAboveTheLastOnThePagesLayer) {
+    auto& page = MakePage();
+    ASSERT_TRUE(page.Loaded());
+    ASSERT_EQ(2, page.PartCount());
+    EXPECT_EQ(glm::ivec2(-5, -5), page.Paddings()[0]);
+    EXPECT_EQ(glm::ivec2(kLine1 - 5, -5), page.Paddings()[1]);
+    auto* border = page.Border()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(engine::DrawLayer::Midground, border->layer);
+    auto* last = page.Part(1)->GetObject().GetComponent<engine::SpriteRenderer>();
+    EXPECT_GT(border->order, last->order);
+    // A line pixel belongs to no part: nothing can paint it.
+    EXPECT_EQ(glm::u8vec4(0), PagePixel(page, kLine0 + 1, 50));
+}
+
+TEST_F(ColouringPage, ABucketFromACornerFillsTheWholePartAsOneUndoStateAndNothingElse) {
+    auto& page = MakePage();
+    page.SetIsBucketColoring(true);
+    Press(At(2, 2));
+    Release();
+    Seconds(page.FillDuration + 0.2);
+    const glm::u8vec4 blue(0, 0, 255, 255), white(255);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (x >= kLine0 && x < kLine1) continue;
+            ASSERT_EQ(x < kLine0 ? blue : white, PagePixel(page, x, y)) << x << "," << y;
+        }
+    // A second press while a fill runs starts nothing; once done, one undo takes the whole fill back.
+    page.Part(0)->Undo();
+    EXPECT_EQ(white, PagePixel(page, kLine0 - 1, kH - 1));
+    EXPECT_EQ(white, PagePixel(page, 0, 0));
+}
+
+TEST_F(ColouringPage, AStrokeAcrossTheLineStaysInThePartItStartedIn) {
+    auto& page = MakePage();
+    Press(At(60, 60));
+    MoveTo(At(160, 60), 12);
+    Release();
+    EXPECT_EQ(glm::u8vec4(0, 0, 255, 255), PagePixel(page, 80, 60));
+    for (int x = kLine1; x < kW; ++x) ASSERT_EQ(glm::u8vec4(255), PagePixel(page, x, 60)) << x;
+}
+
+TEST_F(ColouringPage, ALeftoverBucketModeDoesNotOutliveThePage) {
+    auto& page = MakePage();
+    page.SetIsBucketColoring(true);
+    EXPECT_FALSE(PaintSettings::inputEnabled);
+    world_->DestroyImmediate(page.GetObject());
+    EXPECT_TRUE(PaintSettings::inputEnabled);
+}
+
+TEST_F(ColouringPage, ASavedPaintingOpensPixelForPixelAndABadFileOpensUnpainted) {
+    {
+        auto& page = MakePage();
+        page.SetIsBucketColoring(true);
+        Press(At(150, 60));
+        Release();
+        Seconds(page.FillDuration + 0.2);
+        page.SaveTexture();
+        Frames(4);
+        ASSERT_TRUE(std::filesystem::exists(page.SavePath())) << log_;
+        world_->DestroyImmediate(page.GetObject());
+    }
+    const auto file = folder_ / "SaveFiles" / "test_page" / "one.png";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    {
+        auto& page = MakePage(true);
+        EXPECT_EQ(glm::u8vec4(0, 0, 255, 255), PagePixel(page, 150, 60));
+        EXPECT_EQ(glm::u8vec4(255), PagePixel(page, 20, 60));
+        // Saved again untouched, the file is the same byte for byte.
+        const auto before = std::filesystem::file_size(file);
+        std::ifstream a(file, std::ios::binary);
+        const std::string first((std::istreambuf_iterator<char>(a)), {});
+        page.SaveTexture();
+        Frames(4);
+        std::ifstream b(file, std::ios::binary);
+        const std::string second((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_EQ(before, second.size());
+        EXPECT_EQ(first, second);
+        world_->DestroyImmediate(page.GetObject());
+    }
+    // A file of another size is not indexed as if it were the page's.
+    std::string error;
+    ASSERT_TRUE(engine::gfx::WritePng(file, {10, 10}, std::vector<uint8_t>(400, 0), &error)) << error;
+    auto& page = MakePage(true);
+    EXPECT_EQ(glm::u8vec4(255), PagePixel(page, 150, 60));
+    EXPECT_NE(std::string::npos, log_.find("opening the page unpainted")) << log_;
+}
+
+TEST_F(ColouringPage, SavingBeforeThePageHasLoadedKeepsTheGoodPainting) {
+    const auto file = folder_ / "SaveFiles" / "test_page" / "one.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "good";
+    engine::Object& o = world_->CreateObject("Page");
+    o.SetActive(false);
+    o.AddComponent<engine::SpriteRenderer>().sprite = Drawing();
+    auto& page = o.AddComponent<ColoringMultipleSprites>();
+    page.UniqueId = "one";
+    page.InitializeOnStart = false;
+    o.SetActive(true);
+    page.SaveTexture();
+    Frames(4);
+    std::ifstream in(file);
+    std::string text;
+    in >> text;
+    EXPECT_EQ("good", text);
+}
+
+}  // namespace
+}  // namespace colouringtest

@@ -1,0 +1,246 @@
+// The pizza recipe by touch: a wrong drop comes back and costs nothing, a lifted finger pauses the stirring, and
+// every step from the flour to the served pizza is done by the finger; the same on a slow device whose frames take
+// 200 ms; leaving in the middle of a step leaves no sound playing and nothing of the recipe behind.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "play/Driver.h"
+
+namespace recipeplay {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kRoot = "PizzaRecipe/Pizza Recipe(Clone)";
+
+class PizzaRecipe : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (driver_) {
+            EXPECT_EQ(0, driver_->Faults()) << Output();
+        }
+        driver_.reset();
+    }
+    void Start(double step = 1.0 / 60, glm::ivec2 size = {1280, 720}) {
+        lines_.clear();
+        play::DriverOptions options;
+        options.assets = GILVO_ASSETS_DIR;
+        options.size = size;
+        options.step = step;
+        options.print = [this](const std::string& line) { lines_.push_back(line); };
+        driver_ = std::make_unique<play::Driver>(options);
+        ASSERT_TRUE(driver_->Start()) << Output();
+        ASSERT_TRUE(driver_->Open("PizzaRecipe")) << Output();
+    }
+    play::Driver& Driver() { return *driver_; }
+    engine::Object* Find(const std::string& path) { return Driver().World().Find(path); }
+    engine::Animator& Recipe() {
+        engine::Object* root = Find(kRoot);
+        if (!root) throw std::runtime_error("no recipe\n" + Output());
+        return *root->GetComponent<engine::Animator>();
+    }
+    std::string State() { return Recipe().GetCurrentState(0).name; }
+    /// Waits until the recipe's animation stands in a state, as a child waits for the next thing to do.
+    bool WaitFor(const std::string& state, double seconds = 20) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (State() == state) {
+                Driver().Wait(0.2);  // the step arms itself on the state's first frames
+                return true;
+            }
+            Driver().Wait(0.1);
+        }
+        ADD_FAILURE() << "the recipe never reached " << state << ", it is in " << State() << "\n" << Output();
+        return false;
+    }
+    bool Saw(const std::string& text, size_t from = 0) const {
+        for (size_t i = from; i < lines_.size(); ++i)
+            if (lines_[i].find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string Output() const {
+        std::string all;
+        for (auto& l : lines_) all += l + "\n";
+        return all;
+    }
+    void Picture(const std::string& name) {
+        if (const char* shots = std::getenv("GILVO_RECIPE_SHOTS")) {
+            ASSERT_TRUE(Driver().Shot(fs::path(shots) / (name + ".png"))) << Output();
+        }
+    }
+    /// Where an object is on the screen, as a finger finds it: under the hint hand too, which takes no touch.
+    std::string At(const std::string& name) {
+        engine::Object* o = Find(name);
+        if (!o) return name;
+        return AtWorld(o->GetTransform().Position());
+    }
+    std::string AtWorld(glm::vec3 world) {
+        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(world);
+        return fmt::format("{:.4f},{:.4f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
+    }
+    void Carry(const std::string& from, const std::string& to) {
+        ASSERT_TRUE(Driver().Drag(At(from), At(to), 0.8)) << Output();
+    }
+    void Trace(const std::vector<std::string>& dots) {
+        ASSERT_TRUE(Driver().Press(At(dots.front()))) << Output();
+        for (size_t i = 1; i < dots.size(); ++i) ASSERT_TRUE(Driver().Move(At(dots[i]), 0.2)) << Output();
+        ASSERT_TRUE(Driver().Release()) << Output();
+    }
+    void Stir(int circles) {
+        for (int i = 0; i < circles; ++i) {
+            ASSERT_TRUE(Driver().Move("0.62,0.5", 0.25)) << Output();
+            ASSERT_TRUE(Driver().Move("0.45,0.45", 0.25)) << Output();
+        }
+    }
+
+    /// The whole recipe by touch, with a wrong drop and a lifted finger on the way.
+    void PlayThrough() {
+        ASSERT_TRUE(WaitFor("FlourWait"));
+        Picture("recipe-start");
+        // Twice: the second drop comes after the step has armed itself again, which renews the kit's pieces.
+        const glm::vec3 flourHome = Find("Flour")->GetTransform().Position();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const size_t before = lines_.size();
+            Carry("Flour", "0.45,0.2");  // dropped on the wall, not in the bowl
+            Driver().Wait(1.5);
+            EXPECT_TRUE(Saw("sound wrong", before)) << attempt << Output();
+            EXPECT_NEAR(flourHome.x, Find("Flour")->GetTransform().Position().x, 1e-3)
+                << "a wrong drop comes back, attempt " << attempt;
+            ASSERT_TRUE(WaitFor("FlourWait"));
+        }
+        Carry("Flour", "Bowl");
+
+        // The water is let go just short of where it pours from: the glide is shorter than the kit's release
+        // tween, which must not pull it back to the finger.
+        ASSERT_TRUE(WaitFor("WaterWait"));
+        ASSERT_TRUE(Driver().Drag(At("Water"), AtWorld({2.6f, 0.2f, 0}), 0.8)) << Output();
+        ASSERT_TRUE(WaitFor("PourWater"));
+        EXPECT_NEAR(1.6f, Find("Water")->GetTransform().LocalPosition().y, 1e-3) << "it pours from its place";
+        ASSERT_TRUE(WaitFor("YeastWait"));
+        Carry("Yeast", "Bowl");
+        ASSERT_TRUE(WaitFor("StirWait"));
+        Picture("recipe-stir");
+
+        ASSERT_TRUE(Driver().Press(At("Spoon"))) << Output();
+        Stir(1);
+        ASSERT_TRUE(Driver().Release()) << Output();
+        Driver().Wait(0.5);
+        ASSERT_EQ("Stir", State());
+        const float rested = Recipe().GetCurrentState(0).normalizedTime;
+        Driver().Press(At("Spoon"));
+        Driver().Wait(0.5);  // a finger held still does not stir
+        EXPECT_FLOAT_EQ(rested, Recipe().GetCurrentState(0).normalizedTime);
+        Stir(6);
+        ASSERT_TRUE(Driver().Release()) << Output();
+
+        ASSERT_TRUE(WaitFor("DoughOut"));
+        Driver().Wait(1.6);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(Driver().Drag("0.35,0.75", "0.75,0.75", 0.4)) << Output();
+            Driver().Wait(0.8);
+        }
+        ASSERT_TRUE(WaitFor("TraceRound"));
+        Picture("recipe-trace-round");
+        Trace({"Dot1", "Dot2", "Dot3", "Dot4", "Dot5", "Dot6", "Dot7", "Dot8", "Dot9", "Dot10"});
+
+        ASSERT_TRUE(WaitFor("SauceWait"));
+        for (auto [item, wait] : {std::pair{"Sauce Bottle", "SauceWait"},
+                                  {"Cheese", "CheeseWait"},
+                                  {"Tomato", "TomatoWait"},
+                                  {"Mushroom", "MushroomWait"}}) {
+            ASSERT_TRUE(WaitFor(wait));
+            Carry(item, "Base");
+        }
+        ASSERT_TRUE(WaitFor("OvenWait"));
+        Picture("recipe-oven");
+        Carry("Base", "Oven");
+        ASSERT_TRUE(WaitFor("TraceCut"));
+        Picture("recipe-trace-cut");
+        Trace({"Dot1", "Dot2", "Dot3", "Dot4", "Dot5"});
+        ASSERT_TRUE(WaitFor("ServeWait"));
+        Carry("Base", "Plate");
+        Driver().Wait(1);
+        Picture("recipe-served");
+        ASSERT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+    }
+
+    std::unique_ptr<play::Driver> driver_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(PizzaRecipe, FromFlourToAServedPizzaByTouch) {
+    Start();
+    PlayThrough();
+    for (const char* sound : {"sound pour", "sound stir", "sound roll", "sound sizzle", "sound ding", "sound cut"})
+        EXPECT_TRUE(Saw(sound)) << sound << "\n" << Output();
+}
+
+TEST_F(PizzaRecipe, FinishesWhenFramesTakeTwoHundredMilliseconds) {
+    Start(0.2);
+    PlayThrough();
+    EXPECT_TRUE(Saw("sound ding")) << "a moment jumped over still sounds\n" << Output();
+}
+
+TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
+    for (const char* step : {"PourFlour", "Stir", "Bake"}) {
+        SCOPED_TRACE(step);
+        Start();
+        ASSERT_TRUE(WaitFor("FlourWait"));
+        // Fast-forward by touch to the step, then leave in its middle.
+        Carry("Flour", "Bowl");
+        if (std::string(step) != "PourFlour") {
+            ASSERT_TRUE(WaitFor("WaterWait"));
+            Carry("Water", "Bowl");
+            ASSERT_TRUE(WaitFor("YeastWait"));
+            Carry("Yeast", "Bowl");
+            ASSERT_TRUE(WaitFor("StirWait"));
+            ASSERT_TRUE(Driver().Press(At("Spoon"))) << Output();
+            Stir(std::string(step) == "Stir" ? 1 : 7);
+            ASSERT_TRUE(Driver().Release());
+            if (std::string(step) == "Bake") {
+                ASSERT_TRUE(WaitFor("DoughOut"));
+                Driver().Wait(1.6);
+                for (int i = 0; i < 3; ++i) {
+                    Driver().Drag("0.35,0.75", "0.75,0.75", 0.4);
+                    Driver().Wait(0.8);
+                }
+                ASSERT_TRUE(WaitFor("TraceRound"));
+                Trace({"Dot1", "Dot2", "Dot3", "Dot4", "Dot5", "Dot6", "Dot7", "Dot8", "Dot9", "Dot10"});
+                for (auto [item, wait] : {std::pair{"Sauce Bottle", "SauceWait"},
+                                          {"Cheese", "CheeseWait"},
+                                          {"Tomato", "TomatoWait"},
+                                          {"Mushroom", "MushroomWait"}}) {
+                    ASSERT_TRUE(WaitFor(wait));
+                    Carry(item, "Base");
+                }
+                ASSERT_TRUE(WaitFor("OvenWait"));
+                Carry("Base", "Oven");
+                Driver().Wait(0.3);
+            }
+        }
+        ASSERT_TRUE(WaitFor(step));
+        ASSERT_TRUE(Driver().Tap("Back")) << Output();
+        Driver().Wait(0.8);
+        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
+        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
+        Driver().Wait(1);
+        EXPECT_EQ(nullptr, Find("Pizza Recipe(Clone)")) << Output();
+        for (const char* left : {"Flour", "Spoon", "Pizza", "Oven", "Hint Hand"})
+            EXPECT_EQ(nullptr, Find(left)) << left << " was left behind";
+        auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
+        ASSERT_TRUE(audio);
+        EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a recipe sound still plays";
+        driver_.reset();
+    }
+}
+
+}  // namespace
+}  // namespace recipeplay

@@ -1,0 +1,85 @@
+// The shell's roads by touch: the back key on the selection screen's layers, and the two older list-built screens
+// leading into games through the sub-selection screen and directly.
+
+#include <fmt/format.h>
+#include "BexaBase/Core/Preferences.h"
+#include "PlayFixture.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIRect.h"
+
+namespace playtest {
+namespace {
+
+class Shell : public Playthrough {
+protected:
+    void SetUp() override { Start({1280, 720}, {}, false); }
+    bool Do(const std::string& script) { return Driver().Script(script) || (ADD_FAILURE() << Output(), false); }
+    bool On(const char* scene) {
+        auto* s = Driver().World().FindScene(scene);
+        return s && s->IsLoaded();
+    }
+};
+
+TEST_F(Shell, TheBackKeyClosesALayerThenThePopupThenGoesHome) {
+    ASSERT_TRUE(Do(R"(
+until scene Scene1_HomeScene
+wait 1
+tap Home/Play
+until scene Scene2_SelectionScene
+wait 1.5
+)"));
+    ASSERT_TRUE(Driver().World().Find("Selection/UI/New Games/Dialog"))
+        << "the new-games popup shows on the first visit";
+    // The popup first: the back key closes it and stays on the screen.
+    ASSERT_TRUE(Do("back\nwait 1"));
+    EXPECT_FALSE(Driver().World().Find("Selection/UI/New Games/Dialog"));
+    EXPECT_TRUE(On("Scene2_SelectionScene"));
+    // A category's layer: the back key returns to the category cards.
+    ASSERT_TRUE(Do("tap \"Category ToddlerGames\"\nwait 1"));
+    EXPECT_TRUE(Driver().World().Find("Selection/UI/Layers/Layer ToddlerGames"));
+    EXPECT_FALSE(Driver().World().Find("Selection/UI/Panel"));
+    ASSERT_TRUE(Do("back\nwait 1"));
+    EXPECT_TRUE(Driver().World().Find("Selection/UI/Panel"));
+    EXPECT_TRUE(On("Scene2_SelectionScene"));
+    // The bare panel: home.
+    ASSERT_TRUE(Do("back\nuntil scene Scene1_HomeScene"));
+}
+
+TEST_F(Shell, TheOlderSelectionScreenLeadsThroughAGroupIntoAGame) {
+    ASSERT_TRUE(Do(R"X(
+until scene Scene1_HomeScene
+switch OldSelectionScene
+wait 1
+tap "OldSelection/UI/Buttons/Old Button(Clone)"
+until scene Scene3_SubSelectionScene
+wait 1.5
+tap "KitchenHelper~0"
+until scene KitchenHelper
+)X")) << Output();
+    EXPECT_EQ(0, SubSelectionScenePreference::GameIndex) << "the game's place in its group";
+    EXPECT_EQ("KitchenHelper", SubSelectionScenePreference::GameData.gameTemplateName);
+}
+
+TEST_F(Shell, TheOlderSubSelectionScreenStartsAGameFromItsList) {
+    ASSERT_TRUE(Do(R"(
+until scene Scene1_HomeScene
+switch OldSubSelectionScene
+wait 1.5
+)")) << Output();
+    auto buttons = Driver().World().Find("OldSubSelection/UI/Buttons");
+    ASSERT_TRUE(buttons);
+    ASSERT_EQ(2, buttons->GetTransform().ChildCount());
+    // Both buttons share a name: the second is tapped where it is drawn.
+    auto* rect = buttons->GetTransform().ChildObjects()[1]->GetComponent<engine::UIRect>();
+    ASSERT_TRUE(rect);
+    const glm::vec2 c = rect->Rect().Center();
+    ASSERT_TRUE(Do(fmt::format("tap {},{}\nuntil scene SurpriseMix", c.x / engine::Screen::Width(),
+                               1 - c.y / engine::Screen::Height())))
+        << Output();
+    EXPECT_EQ(1, SubSelectionScenePreference::GameIndex);
+}
+
+}  // namespace
+}  // namespace playtest

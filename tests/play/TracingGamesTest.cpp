@@ -1,0 +1,208 @@
+// The tracing games by touch, from the menus to the end of each (or through the main action of an endless one).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "BexaBase/GameTemplates/Tracing/TraceDemo.h"
+#include "PlayFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "tracing/GeometryContainer.h"
+
+namespace tracingplay {
+namespace {
+
+class TracingGames : public playtest::Playthrough {
+protected:
+    /// A world point as the driver's screen fractions, from the top left.
+    static std::string At(glm::vec3 world) {
+        const glm::vec2 s = engine::Camera::Main()->WorldToScreen(world);
+        return fmt::format("{:.4f},{:.4f}", s.x / engine::Screen::Width(), 1 - s.y / engine::Screen::Height());
+    }
+    glm::vec3 Where(const std::string& path) {
+        engine::Object* o = engine::World::Current().Find(path);
+        EXPECT_NE(nullptr, o) << path;
+        return o ? o->GetTransform().Position() : glm::vec3(0);
+    }
+    void Shot(const std::string& name) {
+        const auto file = std::filesystem::temp_directory_path() / ("gilvo-tracing-" + name + ".png");
+        ASSERT_TRUE(Driver().Shot(file)) << Output();
+    }
+    /// Waits for the sequence to bring in game `index` and the curtain to open on it.
+    void NextStep(int index) {
+        if (index == 0) return;
+        ASSERT_TRUE(Driver().Until("log", fmt::format("Not saving index {}", index))) << Output();
+        Driver().Wait(1.5);
+    }
+    void ExpectEnd() { EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output(); }
+
+    /// Traces the figure on screen piece by piece as a finger would: along every point, lifting where a piece does
+    /// not carry on, and tapping its dots.
+    void TraceFigure() {
+        ASSERT_TRUE(Driver().Until("object", "Figure")) << Output();
+        Driver().Wait(0.5);
+        auto* figure = engine::World::Current().Find("Figure")->GetComponent<Arclet::GeometryContainer>();
+        ASSERT_NE(nullptr, figure);
+        const auto pieces = figure->SegmentsData;  // this bake, whatever happens to the figure meanwhile
+        bool down = false;
+        for (const auto& piece : *pieces) {
+            if (piece.Object->CurveType() == Arclet::Geometry::Type::Dot) {
+                if (down) {
+                    ASSERT_TRUE(Driver().Release()) << Output();
+                }
+                down = false;
+                Driver().Wait(0.6);  // the brush jumps to the dot
+                ASSERT_TRUE(Driver().Tap(At(piece.Points[0]))) << Output();
+                continue;
+            }
+            if (!down || !piece.Object->ShouldContinue) {
+                if (down) {
+                    ASSERT_TRUE(Driver().Release()) << Output();
+                }
+                Driver().Wait(0.6);
+                ASSERT_TRUE(Driver().Press(At(piece.Points[0]))) << Output();
+                down = true;
+            }
+            for (size_t i = 1; i < piece.Points.size(); ++i)
+                ASSERT_TRUE(Driver().Move(At(piece.Points[i]), 0.03)) << Output();
+        }
+        if (down) {
+            ASSERT_TRUE(Driver().Release()) << Output();
+        }
+    }
+};
+
+TEST_F(TracingGames, ScratchCardByRowsToTheCake) {
+    ASSERT_TRUE(Driver().Open("ScratchCard")) << Output();
+    Shot("scratch-start");
+    for (int row = 1; row <= 5; ++row) {
+        ASSERT_TRUE(Driver().Press(fmt::format("Cell {}-1", row))) << Output();
+        ASSERT_TRUE(Driver().Move(fmt::format("Cell {}-8", row), 0.8)) << Output();
+        ASSERT_TRUE(Driver().Release()) << Output();
+        if (row == 3) Shot("scratch-half");
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, TraceShapesFiveFiguresInIcing) {
+    ASSERT_TRUE(Driver().Open("TraceShapes")) << Output();
+    for (int figure = 0; figure < 5; ++figure) {
+        NextStep(figure);
+        TraceFigure();
+        if (figure == 0) Shot("shapes-square");
+        if (figure == 4) Shot("shapes-smile");
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, TraceLettersPizzaInIcing) {
+    ASSERT_TRUE(Driver().Open("TraceLetters")) << Output();
+    for (int letter = 0; letter < 5; ++letter) {
+        NextStep(letter);
+        TraceFigure();
+        if (letter == 0) Shot("letters-p");
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {
+    ASSERT_TRUE(Driver().Open("ConnectTheDots")) << Output();
+    for (int picture = 0; picture < 3; ++picture) {
+        NextStep(picture);
+        ASSERT_TRUE(Driver().Until("object", "DOT 2")) << Output();
+        Driver().Wait(2.5);  // the dots pop in
+        int dots = 0;
+        while (engine::World::Current().Find(fmt::format("DOT {}", dots + 1))) ++dots;
+        ASSERT_GT(dots, 2);
+        for (int dot = 2; dot <= dots; ++dot) {
+            ASSERT_TRUE(Driver().Tap(fmt::format("DOT {}", dot))) << Output();
+            Driver().Wait(0.7);
+            if (picture == 0 && dot == 5) Shot("dots-star");
+        }
+        ASSERT_TRUE(Driver().Until("log", "All Dots Connected")) << Output();
+        if (picture == 0) Shot("dots-star-done");
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, DiggingUncoversTheFinds) {
+    ASSERT_TRUE(Driver().Open("Digging")) << Output();
+    Shot("dig-start");
+    bool down = false;
+    for (float y = 2.4f; y > -3.8f; y -= 0.9f) {
+        if (!down) {
+            ASSERT_TRUE(Driver().Press(At({-3, y, 0}))) << Output();
+        }
+        down = true;
+        ASSERT_TRUE(Driver().Move(At({3, y, 0}), 0.5)) << Output();
+        ASSERT_TRUE(Driver().Move(At({3, y - 0.45f, 0}), 0.1)) << Output();
+        ASSERT_TRUE(Driver().Move(At({-3, y - 0.45f, 0}), 0.5)) << Output();
+        if (y < 1) {
+            ASSERT_TRUE(Driver().Release()) << Output();
+            down = false;
+            Shot("dig-half");
+        }
+    }
+    if (down) {
+        ASSERT_TRUE(Driver().Release()) << Output();
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, DrawAPathThreeWalks) {
+    ASSERT_TRUE(Driver().Open("DrawAPath")) << Output();
+    for (int walk = 0; walk < 3; ++walk) {
+        const float y = 1.5f - float(walk) * 1.5f;
+        ASSERT_TRUE(Driver().Press(At({-3.5f, y, 0}))) << Output();
+        ASSERT_TRUE(Driver().Move(At({0, y + 1, 0}), 0.4)) << Output();
+        ASSERT_TRUE(Driver().Move(At({3.5f, y, 0}), 0.4)) << Output();
+        ASSERT_TRUE(Driver().Release()) << Output();
+        if (walk == 0) {
+            Driver().Wait(0.8);
+            Shot("path-walk");
+        }
+        Driver().Wait(4);
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, EvadeAndCollectThreeWalksFromTheSnail) {
+    ASSERT_TRUE(Driver().Open("EvadeAndCollect")) << Output();
+    Shot("evade-start");
+    for (int walk = 0; walk < 3; ++walk) {
+        const glm::vec3 snail = Where("Snail");
+        const float side = walk % 2 ? -1.f : 1.f;
+        ASSERT_TRUE(Driver().Press(At(snail))) << Output();
+        ASSERT_TRUE(Driver().Move(At(snail + glm::vec3(side * 1.5f, 1.5f, 0)), 0.4)) << Output();
+        ASSERT_TRUE(Driver().Move(At(glm::vec3(side * 1.5f, -1.5f, 0)), 0.4)) << Output();
+        ASSERT_TRUE(Driver().Release()) << Output();
+        Driver().Wait(4);
+    }
+    ExpectEnd();
+}
+
+TEST_F(TracingGames, TheDemonstrationFillsItselfUntilTheHandButton) {
+    ASSERT_TRUE(Driver().Switch("TraceDemo")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "TraceDemo/Figure")) << Output();
+    Driver().Wait(3);
+    auto* demo =
+        engine::World::Current().Find("TraceDemo")->GetComponent<BexaBase::GameTemplates::Tracing::TraceDemo>();
+    ASSERT_NE(nullptr, demo);
+    EXPECT_GT(demo->Progress(), 0.05f);
+    Shot("demo-fill");
+    ASSERT_TRUE(Driver().Tap("TraceDemo/UI/By Hand")) << Output();
+    const float held = demo->Progress();
+    Driver().Wait(1);
+    EXPECT_EQ(held, demo->Progress());
+}
+
+}  // namespace
+}  // namespace tracingplay
