@@ -27,6 +27,8 @@ printf 'switch Bench3D\nwait 10\n' >"$work/3d.txt"
 three=$("$build/gilvo-play" --data-dir "$work/d4" "$work/3d.txt" | stats)
 printf 'switch PizzaMaker3DBench\nwait 10\n' >"$work/pizza3d.txt"
 pizza3d=$("$build/gilvo-play" --data-dir "$work/d5" "$work/pizza3d.txt" | stats)
+printf 'switch PizzaRunner\nwait 7\ntap 0.5,0.6\nwait 20\n' >"$work/runner.txt"
+runner=$("$build/gilvo-play" --data-dir "$work/d6" "$work/runner.txt" | stats)
 printf 'wait 0.02\n' >"$work/first.txt"
 first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
 
@@ -48,6 +50,8 @@ p99=$(json "$three" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D frame, a pizza and 100 models, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 p99=$(json "$pizza3d" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D pizza maker, 100 toppings, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
+p99=$(json "$runner" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
+row "3D frame, the delivery runner in play, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 
 time_build() {  # seconds to rebuild after touching a file
   touch "$1"

@@ -22,6 +22,10 @@ class PizzaRunnerPlay : public Playthrough {
 protected:
     void SetUp() override { Start({1280, 720}, {}, false); }
 
+    /// Into town. The menus' row of categories now runs past the screen's edge and the driver cannot scroll it yet,
+    /// so the scene is asked for; from there on everything is done by touch.
+    bool Enter() { return Driver().Switch("PizzaRunner"); }
+
     int Count(const std::string& text) const {
         int n = 0;
         for (auto& l : lines_) n += l.find(text) != std::string::npos;
@@ -76,7 +80,7 @@ protected:
 };
 
 TEST_F(PizzaRunnerPlay, TwoRunsByTouchMeetEverythingDeliverEveryBoxAndCreateNothingNew) {
-    ASSERT_TRUE(Driver().Open("PizzaRunner")) << Output();
+    ASSERT_TRUE(Enter()) << Output();
     ASSERT_TRUE(PizzaRunner::Player::Instance);
     // The boxes hop onto the scooter, it sets off, and waits for the child under the hint, in the right-hand lane.
     for (int i = 0; i < 60 * 15 && !Driver().World().Find("Touch Input"); ++i) Driver().Frames(1);
@@ -115,7 +119,7 @@ TEST_F(PizzaRunnerPlay, TwoRunsByTouchMeetEverythingDeliverEveryBoxAndCreateNoth
 }
 
 TEST_F(PizzaRunnerPlay, TenMinutesOfTappingCreateNothingBeyondThePoolsAndKeepTheRoadWhole) {
-    ASSERT_TRUE(Driver().Open("PizzaRunner")) << Output();
+    ASSERT_TRUE(Enter()) << Output();
     Driver().Wait(8);
     ASSERT_TRUE(Driver().Tap("0.5,0.6"));  // the hint
     Driver().Wait(120);                    // past the first restart: every pool and effect has been used

@@ -1,5 +1,6 @@
 #include "games/runner/TileSpawner.h"
 
+#include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
@@ -14,7 +15,9 @@ float PlayerZ() { return Player::Instance ? Player::Instance->GetTransform().Pos
 }  // namespace
 
 void Tile::Describe(engine::Type<Tile>& type) {
-    type.Field("SpawnPoints", &Tile::SpawnPoints).Field("StartPosition", &Tile::StartPosition);
+    type.Field("SpawnPoints", &Tile::SpawnPoints)
+        .Field("StartPosition", &Tile::StartPosition)
+        .Field("drawDistance", &Tile::drawDistance);
 }
 
 void Tile::Start() {
@@ -22,7 +25,15 @@ void Tile::Start() {
 }
 
 void Tile::Update() {
-    if (endPoint && endPoint->Position().z < PlayerZ() - kBehind) GetObject().SetActive(false);
+    if (endPoint && endPoint->Position().z < PlayerZ() - kBehind) {
+        GetObject().SetActive(false);
+        return;
+    }
+    const bool draw = drawDistance <= 0 || GetTransform().Position().z - PlayerZ() < drawDistance;
+    if (draw == drawn_) return;
+    drawn_ = draw;
+    for (auto* renderer : GetObject().GetComponentsInChildren<engine::render3d::MeshRenderer3D>(true))
+        renderer->SetEnabled(draw);
 }
 
 void TileSpawner::Describe(engine::Type<TileSpawner>& type) {

@@ -33,6 +33,8 @@ public:
     engine::Handle<engine::Transform> endPoint;
     std::vector<Positions> SpawnPoints;
     engine::Handle<engine::Transform> StartPosition;
+    /// Beyond this far ahead of the player the tile is laid but not drawn: it would be lost in the fog. 0 draws always.
+    float drawDistance = 0;
 
     /// Behind the player by more than this, a tile leaves the road.
     static constexpr float kBehind = 60;
@@ -40,6 +42,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    bool drawn_ = true;
 };
 
 /// Lays tiles until the road reaches 1000 units ahead; every few tiles a destination falls due.
