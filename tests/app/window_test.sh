@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The app in a real window under a virtual X display, driven by a real mouse and keyboard: launch, tap through home
-# and the new-games card into a game, resize the window, press Escape in the game, quit, and find the settings on disk.
+# and a new-games card into a game, resize the window, press Escape in the game, quit, and find the settings on disk.
 # Usage: window_test.sh BUILD_DIR
 set -u
 build="$1"
@@ -41,9 +41,9 @@ xdotool mousemove --window "$window" 640 516 click 1
 wait_for "event play_button_clicked" 10
 wait_for "Banner Ad from SelectionSceneHandler" 10
 sleep 1.5
-# The first card of the new-games popup: the kitchen helper.
+# A card of the new-games popup, left of the middle: whichever new game it is, it comes in on the game scene.
 xdotool mousemove --window "$window" 520 393 click 1
-wait_for "Scene : KitchenHelper Loaded Successfully" 15
+wait_for "Loaded Successfully. LoadSceneMode : Additive" 15
 sleep 2
 
 xdotool windowsize "$window" 1024 768
