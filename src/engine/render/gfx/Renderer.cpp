@@ -1,4 +1,5 @@
 #include "engine/render/gfx/Renderer.h"
+#include "engine/render/gfx/shader_gl.h"
 
 #include "engine/render/gfx/texture_gl.h"
 
@@ -59,22 +60,6 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-GLuint Compile(GLenum kind, const char* source, std::string* error) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    glDeleteShader(shader);
-    SetError(error, "shader does not compile: " + log);
-    return 0;
-}
-
 void ApplyBlend(Blend blend) {
     switch (blend) {
         case Blend::Alpha:
@@ -125,25 +110,8 @@ bool Renderer::Init(std::string* error) {
     }
     auto gl = std::make_unique<Gl>();
     gl->context = detail::LiveContext();
-    GLuint vertexShader = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vertexShader) return false;
-    GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (!fragmentShader) {
-        glDeleteShader(vertexShader);
-        return false;
-    }
-    gl->program = glCreateProgram();
-    glAttachShader(gl->program, vertexShader);
-    glAttachShader(gl->program, fragmentShader);
-    glLinkProgram(gl->program);
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        SetError(error, "shader program does not link");
-        return false;
-    }
+    gl->program = detail::LinkProgram(kVertexShader, kFragmentShader, "shader", error);
+    if (!gl->program) return false;
     gl->viewProjectionLocation = glGetUniformLocation(gl->program, "uViewProjection");
     glUseProgram(gl->program);
     glUniform1i(glGetUniformLocation(gl->program, "uTexture"), 0);
