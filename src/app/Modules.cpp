@@ -5,10 +5,10 @@
 #include "Quibbo/Modules/Localization/Register.h"
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
-#include "games/cook3d/Register.h"
 #include "games/pizza/Register.h"
-#include "games/pizza3d/Register.h"
-#include "games/runner/Register.h"
+#include "games/pizza/maker3d/Register.h"
+#include "games/pizza/recipe/Cook3DRegister.h"
+#include "games/pizza/runner/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 

@@ -26,13 +26,21 @@ Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL no virtual display"; exit 1; }
 
 # German: the splash film alone, no intro, so the first menu comes quickly.
 printf 'language: de\n' >"$work/config.yaml"
 "$build/gilvo" --data-dir "$work/data" --config "$work/config.yaml" --size 1280x720 >"$work/out" 2>"$work/err" &
 app=$!
-window=$(xdotool search --sync --name "Gilvo Cooking" | head -1)
-[ -n "$window" ] || fail "no window"
+# Every wait is bounded: a window that never comes must fail the test, not hang it.
+window=
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name "Gilvo Cooking" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || fail "the app died before its window came"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window within 30 s"
 wait_for "Online services module initialized" 30
 sleep 5  # the splash film and the curtain
 
