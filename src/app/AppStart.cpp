@@ -1,10 +1,12 @@
 #include "app/AppStart.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/initializer/Services.h"
 #include "platform/DataFolders.h"
+#include "platform/Log.h"
 #include "platform/Notifications.h"
 #include "platform/Settings.h"
 
@@ -32,6 +34,21 @@ std::filesystem::path AssetsFolder() {
     return (ec ? std::filesystem::current_path() : exe.parent_path()) / "assets";
 }
 
+namespace {
+
+/// Whether the path, or the nearest of its ancestors that exists, is something other than a folder.
+bool BlockedByAFile(std::filesystem::path path) {
+    std::error_code ec;
+    for (; !path.empty(); path = path.parent_path()) {
+        const auto status = std::filesystem::status(path, ec);
+        if (std::filesystem::exists(status)) return !std::filesystem::is_directory(status);
+        if (path == path.parent_path()) break;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std::string* error) {
     std::optional<platform::AppConfig> config = platform::AppConfig{};
     if (!options.configFile.empty()) {
@@ -42,8 +59,13 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
         options.dataDir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(options.dataDir);
     std::string why;
     if (!platform::EnsureWritableFolder(data, &why)) {
-        *error = "the data folder cannot be used: " + why;
-        return std::nullopt;
+        // A path that cannot be a folder is a mistaken option. A folder that cannot be written (a full or
+        // read-only disk) still lets the child play: what is stored is read, and nothing new is kept.
+        if (BlockedByAFile(data)) {
+            *error = "the data folder cannot be used: " + why;
+            return std::nullopt;
+        }
+        platform::Warning("the data folder cannot be written ({}): settings and progress will not be kept", why);
     }
     platform::Settings::Open(data);
     platform::Notifications::Configure(data);

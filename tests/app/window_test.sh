@@ -24,7 +24,8 @@ wait_for() {
 
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+# A real window on the virtual display, whatever the test run around us asks of other tests.
+export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL no virtual display"; exit 1; }
 

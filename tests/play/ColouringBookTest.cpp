@@ -63,6 +63,7 @@ TEST_F(ColouringBook, PaintAPageByTouchSaveItAndFindItAgainAfterARestart) {
         options.assets = GILVO_ASSETS_DIR;
         options.dataDir = data;
         options.print = [this](const std::string& line) { lines_.push_back(line); };
+        options.draw = false;  // pictures are drawn when taken
         driver_ = std::make_unique<play::Driver>(options);
         ASSERT_TRUE(driver_->Start()) << Output();
     };

@@ -36,6 +36,7 @@ protected:
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
         options.step = step;
+        options.draw = false;  // pictures are drawn when taken
         options.print = [this](const std::string& line) { lines_.push_back(line); };
         driver_ = std::make_unique<play::Driver>(options);
         ASSERT_TRUE(driver_->Start()) << Output();

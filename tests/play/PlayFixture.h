@@ -23,9 +23,10 @@ protected:
         driver_.reset();
     }
 
-    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device), and with
-    /// `draw` false it plays without drawing (faster, for playthroughs that look at no pixels).
-    void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = true,
+    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device). It plays
+    /// without drawing each frame unless `draw` asks for it: a picture (`Shot`, a screen capture) is drawn when
+    /// taken, so only a test that measures frames needs them all drawn.
+    void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = false,
                std::filesystem::path configFile = {}) {
         driver_.reset();
         play::DriverOptions options;
