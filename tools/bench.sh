@@ -45,13 +45,49 @@ launch=$(json "$first" wall_seconds); ref=$(python3 -c "import sys; print(4 * fl
 row "Launch to first picture (s)" "$launch" "$ref" "$(verdict "$launch" "$ref")"
 peak=$(json "$play" peak_mib); ref=$(python3 -c "import sys; print(2 * float(sys.argv[1]))" "$(json "$bare" peak_mib)")
 row "Peak memory in play (MiB)" "$peak" "$ref" "$(verdict "$peak" "$ref")"
-row "Memory after 50 trips vs 5" "-" "5%" "no menus yet"
+# Trips in and out of games by touch, without drawing: the memory after 50 against that after 5.
+trip_games=(KitchenHelper SurpriseMix PizzaRecipe ColouringSheet TraceShapes)
+: >"$work/trips.txt"
+for i in $(seq 1 50); do
+  g=${trip_games[$(((i - 1) % ${#trip_games[@]}))]}
+  printf 'open %s\nwait 2\ntap Back\nwait 0.8\ntap "PluginManager/Common Canvas/Game Quit/Buttons/Yes"\nuntil scene Scene2_SelectionScene\nwait 1\n' "$g" >>"$work/trips.txt"
+  if [ "$i" -eq 5 ] || [ "$i" -eq 50 ]; then printf 'memory\n' >>"$work/trips.txt"; fi
+done
+trips=$("$build/gilvo-play" --no-draw --data-dir "$work/d7" "$work/trips.txt" | grep -o 'memory_mib=[0-9.]*' | sed 's/.*=//')
+after5=$(sed -n 1p <<<"$trips"); after50=$(sed -n 2p <<<"$trips")
+if [ -n "$after5" ] && [ -n "$after50" ]; then
+  growth=$(python3 -c "import sys; print(round(100 * (float(sys.argv[2]) / float(sys.argv[1]) - 1), 1))" "$after5" "$after50")
+  row "Memory after 50 trips vs 5 (%)" "$growth" "5" "$(verdict "$growth" 5) ($after5 -> $after50 MiB)"
+else
+  row "Memory after 50 trips vs 5 (%)" "-" "5" "FAILED: a trip did not come back"
+fi
 p99=$(json "$three" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D frame, a pizza and 100 models, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 p99=$(json "$pizza3d" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D pizza maker, 100 toppings, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 p99=$(json "$runner" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D frame, the delivery runner in play, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
+
+# Every game the menus offer, entered by touch and played by a fixed-seed monkey: its frames against the 2D or the 3D
+# reference, and its peak memory against twice a bare window that draws.
+echo
+row "Game (p99 ms / peak MiB)" "Measured" "Budget" ""
+ref2d=$(json "$layers10" frame_ms_p99); ref3d=$(json "$layers16" frame_ms_p99)
+refmem=$(python3 -c "import sys; print(2 * float(sys.argv[1]))" "$(json "$bare" peak_mib)")
+for game in $("$build/gilvo-play" --games); do
+  ref=$ref2d
+  if grep -E "scene: $game[,}]" "$root/content/shell/games.asset.yaml" | grep -q "is3d: true"; then ref=$ref3d; fi
+  printf 'open %s\nwait 1\nmonkey 8 stay\n' "$game" >"$work/game.txt"
+  g=$("$build/gilvo-play" --seed 5 --data-dir "$work/g-$game" "$work/game.txt" | stats || true)
+  if [ -z "$g" ]; then
+    row "$game" "-" "" "FAILED"
+    continue
+  fi
+  p99=$(json "$g" frame_ms_p99); peak=$(json "$g" peak_mib)
+  row "$game frame" "$p99" "$ref" "$(verdict "$p99" "$ref")"
+  row "$game memory" "$peak" "$refmem" "$(verdict "$peak" "$refmem")"
+done
+echo
 
 time_build() {  # seconds to rebuild after touching a file
   touch "$1"

@@ -19,12 +19,21 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-double PeakMemoryMiB() {
+namespace {
+
+/// A "Vm...:" line of the process status, in MiB.
+double StatusMiB(std::string_view key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) / 1024.0;
     return 0;
 }
+
+}  // namespace
+
+double PeakMemoryMiB() { return StatusMiB("VmHWM:"); }
+
+double MemoryMiB() { return StatusMiB("VmRSS:"); }
 
 }  // namespace platform

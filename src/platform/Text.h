@@ -12,4 +12,7 @@ std::string Printable(std::string_view text);
 /// The process's peak resident memory so far, in MiB (0 where it cannot be read).
 double PeakMemoryMiB();
 
+/// The process's resident memory now, in MiB (0 where it cannot be read).
+double MemoryMiB();
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/Text.h"
 #include "play/Driver.h"
 
 namespace play {
@@ -68,13 +69,17 @@ bool Driver::Command(const std::string& line) {
                       : usage("until scene|object|event|log X");
     if (c == "switch") return n == 2 ? Switch(t[1]) : usage("switch NAME");
     if (c == "open") return n == 2 ? Open(t[1]) : usage("open NAME");
-    if (c == "open") return Fail("open: no menu leads to \"" + (n > 1 ? t[1] : std::string()) + "\" yet");
     if (c == "monkey") {
         if (!((n == 2 || (n == 3 && t[2] == "stay")) && Seconds(t[1], s))) return usage("monkey SECONDS [stay]");
         Monkey(s, n == 3);
         return true;
     }
     if (c == "shot") return n == 2 ? Shot(t[1]) : usage("shot FILE.png");
+    if (c == "memory") {
+        if (n != 1) return usage("memory");
+        Print("log", fmt::format("memory_mib={:.1f}", platform::MemoryMiB()));
+        return true;
+    }
     if (c == "tree") {
         if (n != 1) return usage("tree");
         std::istringstream lines(Tree());

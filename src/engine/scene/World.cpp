@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/data/Type.h"
 #include "platform/Log.h"
 
@@ -569,6 +573,14 @@ void World::ProcessSceneOperations() {
     for (auto& op : ops) Complete(*op);
 }
 
+void World::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // The allocator keeps what a scene freed for later use; a child going from game to game would see the app grow
+    // to the sum of its visits. Handing the free pages back costs a few milliseconds, under the curtain.
+    ::malloc_trim(0);
+#endif
+}
+
 Scene* World::CreateScene(std::string name, std::unique_ptr<Object> root) {
     auto scene = std::make_unique<Scene>();
     scene->name_ = std::move(name);
@@ -588,6 +600,7 @@ void World::Unload(Scene& scene) {
     if (activeScene_ == &scene) activeScene_ = nullptr;
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
     if (!activeScene_ && !scenes_.empty()) activeScene_ = scenes_.front().get();
+    ReturnFreedMemory();
 }
 
 void World::Complete(SceneOperation& op) {

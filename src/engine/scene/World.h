@@ -189,6 +189,8 @@ private:
     void Complete(SceneOperation& op);
     Scene* CreateScene(std::string name, std::unique_ptr<Object> root);
     void Unload(Scene& scene);
+    /// Gives the pages that destroyed objects freed back to the system.
+    static void ReturnFreedMemory();
 
     static std::unique_ptr<Object> CloneTree(const Object& from, CopyContext& ctx,
                                              std::vector<std::pair<const Component*, Component*>>& pairs);
