@@ -78,7 +78,8 @@ for game in $("$build/gilvo-play" --games); do
   ref=$ref2d
   if grep -E "scene: $game[,}]" "$root/content/shell/games.asset.yaml" | grep -q "is3d: true"; then ref=$ref3d; fi
   printf 'open %s\nwait 1\nmonkey 8 stay\n' "$game" >"$work/game.txt"
-  g=$("$build/gilvo-play" --seed 5 --data-dir "$work/g-$game" "$work/game.txt" | stats || true)
+  "$build/gilvo-play" --seed 5 --data-dir "$work/g-$game" "$work/game.txt" >"$work/game.out" 2>&1 || true
+  g=$(stats <"$work/game.out" || true)
   if [ -z "$g" ]; then
     row "$game" "-" "" "FAILED"
     continue
@@ -86,6 +87,9 @@ for game in $("$build/gilvo-play" --games); do
   p99=$(json "$g" frame_ms_p99); peak=$(json "$g" peak_mib)
   row "$game frame" "$p99" "$ref" "$(verdict "$p99" "$ref")"
   row "$game memory" "$peak" "$refmem" "$(verdict "$peak" "$refmem")"
+  # A colouring page is split into its areas behind the curtain.
+  split=$(grep -o 'ready in [0-9.]* s' "$work/game.out" | sed 's/ready in \([0-9.]*\) s/\1/' | sort -n | tail -1)
+  if [ -n "$split" ]; then row "$game page split and ready (s)" "$split" "1" "$(verdict "$split" 1)"; fi
 done
 echo
 

@@ -97,6 +97,7 @@ engine::Routine ColoringMultipleSprites::InitializeRoutine() {
     if (TextureSplitMode == SplitMode::Editor)
         platform::Warning("colouring page {}: masks made ahead are not shipped; splitting here", GetObject().Path());
     sprite_ = spriteRenderer_->sprite;
+    const auto started = std::chrono::steady_clock::now();
     const auto& page = *sprite_->texture;
     const int width = page.Width(), height = page.Height();
 
@@ -160,6 +161,9 @@ engine::Routine ColoringMultipleSprites::InitializeRoutine() {
 
     loading_ = false;
     loaded_ = true;
+    platform::Log("colouring page {}: {}x{} split into {} areas and ready in {:.2f} s", GetObject().Path(), width,
+                  height, areas.size(),
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     OnLoadingComplete.Raise();
 }
 
