@@ -21,13 +21,15 @@ run() {
   local rc=$?
   local blocked
   blocked=$(grep -o '"blocked_seconds_max": *[0-9.e+-]*' "$work/out" | tail -1 | sed 's/.*: *//')
+  local ads
+  ads=$(grep -c "\] ad .* shown" "$work/out")
   if [ "$rc" -ne 0 ] || [ -z "$blocked" ] || awk -v b="$blocked" 'BEGIN { exit !(b > 15) }'; then
     echo "FAIL $name: exit $rc, touch blocked at most ${blocked:-?} s"
     grep -E ' (fault|error) ' "$work/out" | head -20
     tail -5 "$work/out"
     failures=$((failures + 1))
   else
-    echo "ok   $name: touch blocked at most $blocked s"
+    echo "ok   $name: touch blocked at most $blocked s$([ "${ads:-0}" -gt 0 ] && echo ", $ads ads shown")"
   fi
 }
 
@@ -42,8 +44,14 @@ printf 'ads: sample\n' >"$work/ads.yaml"
 # Port 9 on loopback: nothing listens, so the probe finds the device offline at once.
 printf 'probeUrl: http://127.0.0.1:9/\n' >"$work/offline.yaml"
 printf 'ads: sample\nprobeUrl: http://127.0.0.1:9/\n' >"$work/ads-offline.yaml"
+# Online, a parent accepts the ads' consent form first: a monkey would mostly decline it, and then no ad would ever
+# show. Offline the form cannot come, and the app plays on without ads.
+consent='wait 2
+tap "PluginManager/Common Canvas/Consent Form/Buttons/Positive"
+wait 1'
 run "whole app" "monkey $whole" --seed 3
-run "whole app, ads" "monkey $whole" --seed 4 --config "$work/ads.yaml"
+run "whole app, ads" "$consent
+monkey $whole" --seed 4 --config "$work/ads.yaml"
 run "whole app, offline" "monkey $whole" --seed 5 --config "$work/offline.yaml"
 run "whole app, ads, offline" "monkey $whole" --seed 6 --config "$work/ads-offline.yaml"
 
