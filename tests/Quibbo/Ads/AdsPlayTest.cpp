@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "platform/ads/SampleNetwork.h"
 #include "play/Driver.h"
 
 namespace adsplay {
@@ -184,6 +185,15 @@ TEST_F(SampleAds, TheRegionalNetworkServesInTheRegion) {
     ASSERT_TRUE(TapUi(std::string(kAds) + "Full Screen/Close")) << Output();
     driver_->Wait(0.2);
     EXPECT_EQ(1, Count("] ad interstitial closed")) << Output();
+}
+
+TEST_F(SampleAds, QuittingWithABannerUpLeavesNoOverlayRegistered) {
+    Start("ads: sample\nregion: GB\n");
+    ASSERT_EQ(1, Count("] ad banner shown")) << Output();
+    // The app quits with the banner on screen: the world goes without its objects' destroy hooks, and the banner,
+    // let go last, must not reach for the overlay that drew it.
+    driver_.reset();
+    EXPECT_EQ(nullptr, platform::ads::SamplePresenter::Current());
 }
 
 TEST_F(SampleAds, OffByDefault) {

@@ -73,7 +73,13 @@ void AdsOverlay::Awake() {
         });
 }
 
-void AdsOverlay::OnDestroy() {
+void AdsOverlay::OnDestroy() { Unregister(); }
+
+// A world torn down at quit deletes its objects without their destroy hooks; a banner let go after that must not find
+// this overlay still registered.
+AdsOverlay::~AdsOverlay() { Unregister(); }
+
+void AdsOverlay::Unregister() {
     if (SamplePresenter::Current() == this) SamplePresenter::Set(nullptr);
 }
 

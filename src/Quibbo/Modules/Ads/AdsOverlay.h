@@ -60,6 +60,8 @@ public:
             .Operation("CloseFullScreen", &AdsOverlay::CloseFullScreen);
     }
 
+    ~AdsOverlay() override;
+
     static constexpr float kPointsToPixels = 2.6f;  // a banner point in virtual pixels (1080 high)
     static constexpr float kEdgeMargin = 12;
     static constexpr float kPopSeconds = 0.3f;
@@ -86,6 +88,7 @@ protected:
     void Update() override;
 
 private:
+    void Unregister();
     /// What one slot is showing.
     struct Slot {
         int id = -1;
