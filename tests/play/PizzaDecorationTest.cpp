@@ -2,7 +2,7 @@
 // another, a topping dropped on the wall or let go of on the way goes back to its bowl and costs nothing, each bowl
 // fills again, and the tick shows the pizza off. Dress-up: hats, faces, shoes and something to hold, a tap lifted
 // off its button changes nothing, and the tick makes the pizza dance. Leaving either game in the middle leaves no
-// sound and nothing of it behind, and the app's own music is back.
+// sound and nothing of it behind, and the app's own music is back; staying when asked keeps one tune playing.
 
 #include <fmt/format.h>
 
@@ -249,6 +249,15 @@ TEST_F(Decoration, DressUpHatFaceShoesAndSomethingToHoldThenADance) {
 
 TEST_F(Decoration, LeavingInTheMiddleLeavesNoSoundNothingBehindAndTheAppsMusicBack) {
     Open("PizzaToppings", "Toppings(Clone)");
+    // Asked whether to leave, the child stays: the app's music played under the question, and one tune, the
+    // pizzeria's, goes on afterwards.
+    ASSERT_TRUE(Driver().Tap("Back")) << Output();
+    Driver().Wait(0.8);
+    ExpectAppMusicBack();
+    EXPECT_FALSE(Get("Music").GetComponent<engine::AudioSource>()->IsPlaying()) << "one tune at a time";
+    ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/No")) << Output();
+    Driver().Wait(0.8);
+    ExpectSceneMusicOnly();
     ASSERT_TRUE(Driver().Tap("Orange Jar")) << Output();
     Driver().Wait(0.2);
     ASSERT_TRUE(Driver().Drag(At(InBowl("Olive")), At(Get("Pizza")), 0.5)) << Output();

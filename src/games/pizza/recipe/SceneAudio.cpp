@@ -1,7 +1,9 @@
 #include "games/pizza/recipe/SceneAudio.h"
 
+#include "BexaBase/Core/GameLoader.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
+#include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
@@ -68,6 +70,34 @@ void AudioSourceMuter::Start() {
     }
     if (!(_isSfx ? sounds : music)) _audioSource->SetVolume(0);
     PlayCustomBGMusic();
+    if (!_isSfx) FollowTheQuitPopup();
+}
+
+void AudioSourceMuter::FollowTheQuitPopup() {
+    engine::Handle<AudioSourceMuter> self(this);
+    if (auto loader = GameLoader::Instance()) {
+        loader_ = loader;
+        backListener_ = loader->OnBackPressed.AddListener([self] {
+            if (self && self->_audioSource) self->_audioSource->Pause();
+        });
+    }
+    closedListener_ = GameQuitHandler::OnPopupClosed.AddListener([self] {
+        if (self) self->Resume();
+    });
+}
+
+void AudioSourceMuter::Resume() {
+    if (!_audioSource) return;
+    if (auto audio = AudioHandler::Instance()) {
+        audio->ChangeBgMusic(_audioSource->clip);
+        audio->PauseBgMusic();
+    }
+    _audioSource->UnPause();
+}
+
+void AudioSourceMuter::OnDestroy() {
+    if (loader_) loader_->OnBackPressed.RemoveListener(backListener_);
+    if (closedListener_) GameQuitHandler::OnPopupClosed.RemoveListener(closedListener_);
 }
 
 void AudioSourceMuter::PlayCustomBGMusic() {

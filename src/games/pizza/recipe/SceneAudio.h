@@ -48,6 +48,8 @@ private:
     std::shared_ptr<const engine::AudioClip> Find(const std::string& audioID) const;
 };
 
+class GameLoader;
+
 /// Silences the scene's own source when its switch is off; a music source plays in place of the app's music.
 class AudioSourceMuter : public engine::Component {
 public:
@@ -66,4 +68,14 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    /// The back button asks whether to leave with the app's music playing: the scene's own rests meanwhile, and
+    /// takes over again when the child stays.
+    void FollowTheQuitPopup();
+    void Resume();
+
+    engine::Handle<GameLoader> loader_;
+    int backListener_ = 0, closedListener_ = 0;
 };
