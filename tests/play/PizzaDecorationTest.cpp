@@ -274,5 +274,15 @@ TEST_F(Decoration, LeavingInTheMiddleLeavesNoSoundNothingBehindAndTheAppsMusicBa
     ExpectNothingLeft({"Dress Up(Clone)", "Pizza", "Tabs", "Panels", "Sparkle", "Music"});
 }
 
+TEST_F(Decoration, SkippingTheGameGivesTheAppItsMusicBack) {
+    Open("PizzaToppings", "Toppings(Clone)");
+    ExpectSceneMusicOnly();
+    ASSERT_TRUE(Driver().Tap("Skip")) << Output();
+    ASSERT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+    Driver().Wait(0.5);
+    ExpectAppMusicBack();
+    EXPECT_FALSE(Get("Music").GetComponent<engine::AudioSource>()->IsPlaying()) << "one tune at a time";
+}
+
 }  // namespace
 }  // namespace decorationplay

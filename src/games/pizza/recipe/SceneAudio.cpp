@@ -1,6 +1,7 @@
 #include "games/pizza/recipe/SceneAudio.h"
 
 #include "BexaBase/Core/GameLoader.h"
+#include "BexaBase/Core/GameSequenceHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/AudioHandler/PlayerPrefsHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
@@ -12,6 +13,7 @@ namespace {
 
 using Prefs = Quibbo::PlayerPrefsHandler::PrefsAttribute;
 using Quibbo::Modules::AudioHandler::AudioHandler;
+using Quibbo::Modules::AudioHandler::CommonSound;
 
 bool SoundsOn() { return Quibbo::PlayerPrefsHandler::GetStatus(Prefs::SoundsStatus); }
 
@@ -70,10 +72,10 @@ void AudioSourceMuter::Start() {
     }
     if (!(_isSfx ? sounds : music)) _audioSource->SetVolume(0);
     PlayCustomBGMusic();
-    if (!_isSfx) FollowTheQuitPopup();
+    if (!_isSfx) FollowTheWaysOut();
 }
 
-void AudioSourceMuter::FollowTheQuitPopup() {
+void AudioSourceMuter::FollowTheWaysOut() {
     engine::Handle<AudioSourceMuter> self(this);
     if (auto loader = GameLoader::Instance()) {
         loader_ = loader;
@@ -84,6 +86,19 @@ void AudioSourceMuter::FollowTheQuitPopup() {
     closedListener_ = GameQuitHandler::OnPopupClosed.AddListener([self] {
         if (self) self->Resume();
     });
+    sequenceListener_ = GameSequenceHandler::OnSequenceCompleteEvent.AddListener([self] {
+        if (self) self->GiveTheMusicBack();
+    });
+}
+
+void AudioSourceMuter::GiveTheMusicBack() {
+    if (_audioSource) _audioSource->Stop();
+    auto audio = AudioHandler::Instance();
+    if (!audio || !audio->Music()) return;
+    // A finishing button may have given it back already; starting the tune again would be heard.
+    const bool back =
+        audio->Music()->clip == audio->GetCommonAudioClip(CommonSound::MainAppBgMusic) && audio->Music()->IsPlaying();
+    if (!back) PlayDefaultBGMusic();
 }
 
 void AudioSourceMuter::Resume() {
@@ -98,6 +113,7 @@ void AudioSourceMuter::Resume() {
 void AudioSourceMuter::OnDestroy() {
     if (loader_) loader_->OnBackPressed.RemoveListener(backListener_);
     if (closedListener_) GameQuitHandler::OnPopupClosed.RemoveListener(closedListener_);
+    if (sequenceListener_) GameSequenceHandler::OnSequenceCompleteEvent.RemoveListener(sequenceListener_);
 }
 
 void AudioSourceMuter::PlayCustomBGMusic() {

@@ -72,10 +72,11 @@ protected:
 
 private:
     /// The back button asks whether to leave with the app's music playing: the scene's own rests meanwhile, and
-    /// takes over again when the child stays.
-    void FollowTheQuitPopup();
+    /// takes over again when the child stays. A sequence that ends, skipped or not, gives the app its music back.
+    void FollowTheWaysOut();
     void Resume();
+    void GiveTheMusicBack();
 
     engine::Handle<GameLoader> loader_;
-    int backListener_ = 0, closedListener_ = 0;
+    int backListener_ = 0, closedListener_ = 0, sequenceListener_ = 0;
 };
