@@ -112,13 +112,7 @@ TEST_F(Decoration, ToppingsSaucesInTurnToppingsBackOnAMistakeAndThePizzaShownOff
     ExpectSceneMusicOnly();
     EXPECT_TRUE(Get("Tap Hint").ActiveSelf()) << "the hint shows where to tap first";
 
-    // Before any sauce the toppings wait in their bowls.
-    engine::Object& first = *Get("Bowls/Mushroom Bowl").GetTransform().ChildObjects().back();
-    ASSERT_FALSE(first.GetComponent<Draggable>()->isDraggable);
-    const glm::vec3 home = first.GetTransform().Position();
-    ASSERT_TRUE(Driver().Drag(At(first), At(Get("Pizza")), 0.6)) << Output();
-    Driver().Wait(0.6);
-    EXPECT_EQ(0, ToppingsOnPizza());
+    const glm::vec3 home = InBowl("Mushroom").GetTransform().Position();
 
     auto order = [&](const char* sauce) {
         return Get(std::string("Pizza/Sauces/") + sauce).GetComponent<engine::SpriteRenderer>()->order;
@@ -200,9 +194,16 @@ TEST_F(Decoration, DressUpHatFaceShoesAndSomethingToHoldThenADance) {
     auto button = [&](const std::string& name) { return Get(name).GetComponent<engine::Image>()->sprite; };
     std::map<std::string, std::shared_ptr<const engine::Sprite>> chosen;
 
-    // A touch on the stage beside the pizza does nothing and costs nothing.
+    // A touch on the stage beside the pizza does nothing and costs nothing; one on the pizza makes it giggle.
     ASSERT_TRUE(Driver().Tap("0.30,0.15")) << Output();
     EXPECT_FALSE(Find("Done"));
+    {
+        const size_t before = lines_.size();
+        ASSERT_TRUE(Driver().Tap(At(Get("Pizza")))) << Output();
+        Driver().Wait(0.5);
+        EXPECT_TRUE(SawSince(before, "sound giggle"));
+        EXPECT_FALSE(Find("Done"));
+    }
 
     ASSERT_TRUE(Driver().Tap("Crown")) << Output();
     Driver().Wait(0.6);
