@@ -1,5 +1,5 @@
 #pragma once
-// The pizza decoration games' components and the cooking scenes' shared helpers, for content to name.
+// The pizza decoration games' components and the cooking scenes' shared utilities, for content to name.
 
 namespace PizzaDecoration {
 

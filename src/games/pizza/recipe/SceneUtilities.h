@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the cooking scenes share: a sparkle played where something happened, a sprite or colour swapped on
+// Small utilities the cooking scenes share: a sparkle played where something happened, a sprite or colour swapped on
 // a group at once, a panel that pops in and out, an object that follows the finger, a blinking two-hand hint, and
 // the button panels' switches.
 

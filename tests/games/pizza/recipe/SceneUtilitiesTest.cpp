@@ -1,4 +1,4 @@
-// The cooking scenes' shared helpers on their own: named sounds and the sound switch, the scene's own music in
+// The cooking scenes' shared utilities on their own: named sounds and the sound switch, the scene's own music in
 // place of the app's, the sparkle, the finger follower's top band, the blinking hint, the pop-in panel and the
 // button panels.
 
