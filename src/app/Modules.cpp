@@ -8,6 +8,7 @@
 #include "games/pizza/Register.h"
 #include "games/pizza/maker3d/Register.h"
 #include "games/pizza/recipe/Cook3DRegister.h"
+#include "games/pizza/recipe/DecorationRegister.h"
 #include "games/pizza/runner/Register.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
@@ -27,6 +28,7 @@ void RegisterModules() {
     BexaBase::Register();
     PizzaRunner::Register();
     Cook3D::Register();
+    PizzaDecoration::Register();
     pizzaMaker::Register();
     games::pizza::Register();
 }

@@ -23,13 +23,18 @@ public:
             .Field("other", &Recorder::other)
             .Field("onPoke", &Recorder::onPoke)
             .Operation("Poke", &Recorder::Poke)
-            .Operation("Add", &Recorder::Add);
+            .Operation("Add", &Recorder::Add)
+            .Operation("Point", &Recorder::Point)
+            .Operation("PointAt", &Recorder::PointAt);
     }
     void Poke() { Note("Poke"); }
     void Add(int n) { total += n; }
+    void Point(Handle<Object> at) { other = at; }
+    void PointAt(Handle<Recorder> at) { pointed = at; }
 
     std::string label = "?";
     Handle<Object> other;
+    Handle<Recorder> pointed;
     engine::EventList<int> onPoke;
     int total = 0;
 
@@ -239,6 +244,42 @@ children:
     rec->onPoke.RemoveAllListeners();
     rec->onPoke.Raise(1);
     EXPECT_EQ(2, pot->Find("Lid")->GetComponent<Recorder>()->total) << "remove-all keeps data bindings";
+}
+
+TEST_F(Core, ABindingsConstantMayNameAnObjectOrAComponentOfTheFile) {
+    // The names resolve once the whole file is read: Shelf comes after the bindings that name it.
+    File("k/Pantry.scene.yaml", R"(
+name: Pantry
+components:
+  Recorder:
+    onPoke:
+      - {call: ./Recorder.Point, with: Shelf/Jar}
+      - {call: ./Recorder.PointAt, with: Shelf}
+children:
+  - name: Shelf
+    components: {Recorder: {label: shelf}}
+    children:
+      - {name: Jar}
+)");
+    File("k/Cellar.scene.yaml", R"(
+name: Cellar
+components:
+  Recorder: {onPoke: [{call: ./Recorder.Point, with: Nowhere}]}
+)");
+    Content();
+    ASSERT_TRUE(world_->LoadSceneNow("Pantry", engine::LoadMode::Single));
+    Object* pantry = world_->Find("Pantry");
+    auto* rec = pantry->GetComponent<Recorder>();
+    rec->onPoke.Raise(0);
+    EXPECT_EQ(pantry->Find("Shelf/Jar"), rec->other.TryGet());
+    EXPECT_EQ(pantry->Find("Shelf")->GetComponent<Recorder>(), rec->pointed.TryGet());
+
+    try {
+        Content().BuildScene("Cellar");
+        ADD_FAILURE() << "a constant naming no object is refused";
+    } catch (const engine::ContentError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Nowhere"));
+    }
 }
 
 TEST_F(Core, ContentErrorsNameFileAndLine) {

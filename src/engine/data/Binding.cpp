@@ -64,6 +64,7 @@ void ReadBindings(const YAML::Node& n, std::vector<Binding>& out, int eventArity
         }
         Binding b;
         b.type = target.type;
+        bool parseLater = false;
         void* none = nullptr;
         if (isCall) {
             b.operation = target.type->FindOperation(target.member, none);
@@ -73,7 +74,7 @@ void ReadBindings(const YAML::Node& n, std::vector<Binding>& out, int eventArity
             }
             if (b.operation->arity == 1) {
                 if (constant)
-                    b.constant = b.operation->parseArgument(constant, ctx);
+                    parseLater = true;
                 else if (eventArity == 0) {
                     ctx.Error(what, target.member + " needs a value: add with:");
                     continue;
@@ -122,6 +123,9 @@ void ReadBindings(const YAML::Node& n, std::vector<Binding>& out, int eventArity
         out.push_back(b);
         size_t index = out.size() - 1;
         std::vector<Binding>* list = &out;
+        if (parseLater)
+            b.operation->parseArgument(constant, ctx,
+                                       [list, index](Value v) { (*list)[index].constant = std::move(v); });
         ctx.ResolveObject(what, target.path, [list, index](Object* o) { (*list)[index].target = Handle<Object>(o); });
     }
 }

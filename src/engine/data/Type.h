@@ -25,6 +25,13 @@ namespace engine {
 
 class Component;
 
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {
+    using Target = T;
+};
+
 struct FieldInfo {
     std::string name;
     std::function<void(void* owner, const YAML::Node&, LoadContext&)> read;
@@ -36,8 +43,9 @@ struct FieldInfo {
 struct OperationInfo {
     std::string name;
     int arity = 0;
-    /// Reads the constant a binding gives, as this operation's parameter type.
-    std::function<Value(const YAML::Node&, LoadContext&)> parseArgument;
+    /// Reads the constant a binding gives, as this operation's parameter type, and hands it to `set`: at once, or
+    /// for a reference to an object of the file once the file's tree is whole.
+    std::function<void(const YAML::Node&, LoadContext&, std::function<void(Value)> set)> parseArgument;
     /// False when the argument does not convert.
     std::function<bool(void* owner, const Value&)> call;
 };
@@ -104,10 +112,29 @@ public:
         OperationInfo op;
         op.name = std::move(name);
         op.arity = 1;
-        op.parseArgument = [](const YAML::Node& n, LoadContext& ctx) {
-            Arg a{};
-            Codec<Arg>::Read(n, a, ctx);
-            return ValueOf<Arg>::To(a);
+        op.parseArgument = [](const YAML::Node& n, LoadContext& ctx, std::function<void(Value)> set) {
+            if constexpr (IsHandle<Arg>::value) {
+                // The reference resolves later, so the argument must outlive this call.
+                auto a = std::make_shared<Arg>();
+                ReadObjectReference(
+                    n,
+                    [a, set, &ctx, n](Object* object) {
+                        using Target = typename IsHandle<Arg>::Target;
+                        if constexpr (std::is_same_v<Target, Object>) {
+                            *a = Handle<Object>(object);
+                        } else {
+                            auto* c = FindComponentOfType(*object, typeid(Target));
+                            if (!c) return ctx.Error(n, "the object has no component of the referenced kind");
+                            *a = Handle<Target>(dynamic_cast<Target*>(c));
+                        }
+                        set(ValueOf<Arg>::To(*a));
+                    },
+                    ctx);
+            } else {
+                Arg a{};
+                Codec<Arg>::Read(n, a, ctx);
+                set(ValueOf<Arg>::To(a));
+            }
         };
         op.call = [method](void* o, const Value& v) {
             Arg a{};

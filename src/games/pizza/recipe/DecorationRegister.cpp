@@ -1,0 +1,42 @@
+#include "games/pizza/recipe/DecorationRegister.h"
+
+#include "engine/data/Type.h"
+#include "games/pizza/recipe/PizzaDressUpParts.h"
+#include "games/pizza/recipe/PizzaToppingParts.h"
+#include "games/pizza/recipe/SceneAudio.h"
+#include "games/pizza/recipe/SceneUtilities.h"
+
+namespace PizzaDecoration {
+
+void Register() {
+    auto& registry = engine::Registry::Instance();
+    registry.Add<DraggableHandler>("DraggableHandler");
+    registry.Add<PizzaCreationHandler>("PizzaCreationHandler");
+    registry.Add<ToppingsCreation>("ToppingsCreation");
+    registry.Add<SetToppingChild>("SetToppingChild");
+    registry.Add<PizzaDragHandler>("PizzaDragHandler");
+    registry.Add<FeedBackManager>("FeedBackManager");
+    registry.Add<SetSpriteOrders>("SetSpriteOrders");
+    registry.Add<SetSauceLayer>("SetSauceLayer");
+    registry.Add<SelectPizzaOrder>("SelectPizzaOrder");
+    registry.Add<PizzaDecorationManager>("PizzaDecorationManager");
+    registry.Add<DecorationManagerPizza>("PizzaDecoration.DecorationManagerPizza");
+    registry.Add<PizzaDressupButtonHandler>("PizzaDressupButtonHandler");
+    registry.Add<SlipperDressUP>("SlipperDressUP");
+    registry.Add<ReplaceButtonSprite>("ReplaceButtonSprite");
+    registry.Add<ChangeEmojiExpressionBUttonHandler>("ChangeEmojiExpressionBUttonHandler");
+
+    registry.Add<AudioManager::AudioClips>("AudioManager.AudioClips");
+    registry.Add<AudioManager>("AudioManager");
+    registry.Add<AudioSourceMuter>("AudioSourceMuter");
+    registry.Add<ParticleController>("ParticleController");
+    registry.Add<SwitchSpriteProperties>("SwitchSpriteProperties");
+    registry.Add<UIPannelTweening>("UIPannelTweening");
+    registry.Add<FollowMouse>("FollowMouse");
+    registry.Add<HandTutoUI>("HandTutoUI");
+    registry.Add<GetAllButtonsInChildren>("GetAllButtonsInChildren");
+    registry.Add<SetAllButtonOff>("SetAllButtonOff");
+    registry.Add<HomeDesignButtonHandler>("HomeDesignButtonHandler");
+}
+
+}  // namespace PizzaDecoration
