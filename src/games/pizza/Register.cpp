@@ -6,6 +6,8 @@
 #include "games/pizza/recipe/CookingSwipeSetup.h"
 #include "games/pizza/recipe/DecorationGame.h"
 #include "games/pizza/recipe/DecorationSpawner.h"
+#include "games/pizza/recipe/ItemDragDrop.h"
+#include "games/pizza/recipe/ItemDragDropGroup.h"
 #include "games/pizza/recipe/PathTrace.h"
 #include "games/pizza/recipe/RecipeStateBehaviours.h"
 #include "games/pizza/recipe/SaveLoadSprite.h"
@@ -30,6 +32,9 @@ void Register() {
     r.Add<Bakery::DecorationGame>("Bakery.DecorationGame");
     r.Add<Bakery::DecorationGame::DecorationData>("Bakery.DecorationGame.DecorationData");
     r.Add<Bakery::SaveLoadSprite>("Bakery.SaveLoadSprite");
+    r.Add<Bakery::ItemDragDrop>("Bakery.ItemDragDrop");
+    r.Add<Bakery::IdleAnimationHandler>("Bakery.IdleAnimationHandler");
+    r.Add<Bakery::ItemDragDropGroup>("Bakery.ItemDragDropGroup");
     r.Add<PlaySoundsBehaviour::SoundInfo>("PlaySoundsBehaviour.SoundInfo");
     r.Add<EventSequenceStateBehaviour::EventInfo>("EventSequenceStateBehaviour.EventInfo");
     engine::RegisterStateBehaviour<GameEndBehaviour>("GameEndBehaviour");
