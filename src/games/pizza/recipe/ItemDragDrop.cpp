@@ -255,7 +255,10 @@ void ItemDragDrop::ExitItem() {
                     if (self) Play(self->_exitSound);
                 })
                 .OnComplete([self] {
-                    if (self) self->_onExit.Raise();
+                    if (!self) return;
+                    // Gone: shrunk to nothing or off the screen, it must not catch touches meant for later steps.
+                    if (engine::Object* animated = self->AnimatedObject()) animated->SetActive(false);
+                    self->_onExit.Raise();
                 });
         },
         _exitDelay);

@@ -98,6 +98,7 @@ TEST_F(Ingredients, EntriesComeFromTheScreenEdgeAndExitsEndOnIt) {
     Seconds(0.05);
     EXPECT_EQ("Milk in Milk out", notes.Joined());
     EXPECT_NEAR(25.6f, Local(milk).x, 1e-4);
+    EXPECT_FALSE(Item(milk).GetObject().ActiveSelf()) << "gone, it catches no touch";
 }
 
 TEST_F(Ingredients, TheHopStopsWhenGrabbedAndStartsAgainHalfASecondAfterAWrongDrop) {
