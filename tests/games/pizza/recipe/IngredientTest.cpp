@@ -127,6 +127,31 @@ TEST_F(Ingredients, TheHopStopsWhenGrabbedAndStartsAgainHalfASecondAfterAWrongDr
     EXPECT_NEAR(-3, Item(egg).Position().x, 1e-3) << "back home";
 }
 
+TEST_F(Ingredients, AWiggleApartFromTheItemLendsItsChildrenToTheDragAndTakesThemBack) {
+    engine::Transform* wiggle = nullptr;
+    engine::Transform* picture = nullptr;
+    auto& egg = Ingredient("Egg", {-3, 0, 0}, [&](ItemDragDrop& d) {
+        engine::Object& w = world_->CreateObject("Wiggle", &d.GetTransform());
+        w.GetTransform().SetLocalEuler({0, 0, 20});
+        picture = &world_->CreateObject("Picture", &w.GetTransform()).GetTransform();
+        picture->SetLocalPosition({0.2f, 0.1f, 0});
+        wiggle = &w.GetTransform();
+        d._rotationTransform = wiggle;
+    });
+    EXPECT_FALSE(egg._isRotationChildOfAnimator);
+    Enter(egg);
+    egg.PlayIdleAnimation();
+    Seconds(1.2);  // mid-wiggle
+    Press({-3, Item(egg).Position().y, 0});
+    MoveTo({0, 3, 0});
+    EXPECT_EQ(&Item(egg), picture->Parent()) << "the picture goes with the finger";
+    EXPECT_EQ(glm::vec3(0.2f, 0.1f, 0), picture->LocalPosition());
+    EXPECT_NEAR(20, wiggle->LocalEuler().z, 1e-3) << "the wiggle stops at its rest angle";
+    Release();
+    EXPECT_EQ(wiggle, picture->Parent()) << "and is handed back after a wrong drop";
+    EXPECT_EQ(glm::vec3(0.2f, 0.1f, 0), picture->LocalPosition());
+}
+
 TEST_F(Ingredients, AWrongDropWithoutAHopReturnsThroughTheKitOnly) {
     auto& egg = Ingredient("Egg", {-3, 0, 0});
     Enter(egg);
