@@ -128,7 +128,7 @@ TEST_F(Pointer, DragAndUpGoToThePressedObjectAndDropToTheOneUnderTheFinger) {
         << "no click after a drag";
 }
 
-TEST_F(Pointer, TransparentPixelsAndInactiveObjectsDoNotTakeAPress) {
+TEST_F(Pointer, TransparentPixelsAndInactiveOrShrunkObjectsDoNotTakeAPress) {
     auto ring = std::make_shared<engine::Sprite>();
     std::vector<uint8_t> pixels(64 * 64 * 4, 255);
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;  // fully transparent
@@ -140,6 +140,14 @@ TEST_F(Pointer, TransparentPixelsAndInactiveObjectsDoNotTakeAPress) {
     engine::Object& hidden = Square("Hidden", {0, 0}, engine::DrawLayer::UI);
     Listen(hidden, "hidden");
     hidden.SetActive(false);
+    // Shrunk to nothing elsewhere, directly or through its parent: it must not cover the whole screen.
+    engine::Object& flat = Square("Flat", {3, 2}, engine::DrawLayer::Overlay);
+    flat.GetTransform().SetLocalScale({0, 1, 1});
+    Listen(flat, "flat");
+    engine::Object& shrunk = world_->CreateObject("Shrunk");
+    shrunk.GetTransform().SetPosition({-3, 2, 0});
+    shrunk.GetTransform().SetLocalScale(glm::vec3(0));
+    Listen(Square("Inside", {0, 0}, engine::DrawLayer::Overlay, 0, &shrunk.GetTransform()), "inside");
     Listen(Square("Beneath", {0, 0}, engine::DrawLayer::Default), "beneath");
     Frames(1);
     engine::Input::Instance().Press(0, Screen({0, 0}));

@@ -2,94 +2,17 @@
 // every step from the flour to the served pizza is done by the finger; the same on a slow device whose frames take
 // 200 ms; leaving in the middle of a step leaves no sound playing and nothing of the recipe behind.
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
-#include "Quibbo/Modules/AudioHandler/AudioHandler.h"
-#include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
-#include "play/Driver.h"
+#include "RecipePlay.h"
 
 namespace recipeplay {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr const char* kRoot = "PizzaRecipe/Pizza Recipe(Clone)";
 
-class PizzaRecipe : public ::testing::Test {
+class PizzaRecipe : public RecipePlay {
 protected:
-    void TearDown() override {
-        if (driver_) {
-            EXPECT_EQ(0, driver_->Faults()) << Output();
-        }
-        driver_.reset();
-    }
-    void Start(double step = 1.0 / 60, glm::ivec2 size = {1280, 720}) {
-        lines_.clear();
-        play::DriverOptions options;
-        options.assets = GILVO_ASSETS_DIR;
-        options.size = size;
-        options.step = step;
-        options.draw = false;  // pictures are drawn when taken
-        options.print = [this](const std::string& line) { lines_.push_back(line); };
-        driver_ = std::make_unique<play::Driver>(options);
-        ASSERT_TRUE(driver_->Start()) << Output();
-        ASSERT_TRUE(driver_->Open("PizzaRecipe")) << Output();
-    }
-    play::Driver& Driver() { return *driver_; }
-    engine::Object* Find(const std::string& path) { return Driver().World().Find(path); }
-    engine::Animator& Recipe() {
-        engine::Object* root = Find(kRoot);
-        if (!root) throw std::runtime_error("no recipe\n" + Output());
-        return *root->GetComponent<engine::Animator>();
-    }
-    std::string State() { return Recipe().GetCurrentState(0).name; }
-    /// Waits until the recipe's animation stands in a state, as a child waits for the next thing to do.
-    bool WaitFor(const std::string& state, double seconds = 20) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            if (State() == state) {
-                Driver().Wait(0.2);  // the step arms itself on the state's first frames
-                return true;
-            }
-            Driver().Wait(0.1);
-        }
-        ADD_FAILURE() << "the recipe never reached " << state << ", it is in " << State() << "\n" << Output();
-        return false;
-    }
-    bool Saw(const std::string& text, size_t from = 0) const {
-        for (size_t i = from; i < lines_.size(); ++i)
-            if (lines_[i].find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::string Output() const {
-        std::string all;
-        for (auto& l : lines_) all += l + "\n";
-        return all;
-    }
-    void Picture(const std::string& name) {
-        if (const char* shots = std::getenv("GILVO_RECIPE_SHOTS")) {
-            ASSERT_TRUE(Driver().Shot(fs::path(shots) / (name + ".png"))) << Output();
-        }
-    }
-    /// Where an object is on the screen, as a finger finds it: under the hint hand too, which takes no touch.
-    std::string At(const std::string& name) {
-        engine::Object* o = Find(name);
-        if (!o) return name;
-        return AtWorld(o->GetTransform().Position());
-    }
-    std::string AtWorld(glm::vec3 world) {
-        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(world);
-        return fmt::format("{:.4f},{:.4f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
-    }
-    void Carry(const std::string& from, const std::string& to) {
-        ASSERT_TRUE(Driver().Drag(At(from), At(to), 0.8)) << Output();
-    }
+    PizzaRecipe() : RecipePlay("PizzaRecipe", kRoot) {}
+
     void Trace(const std::vector<std::string>& dots) {
         ASSERT_TRUE(Driver().Press(At(dots.front()))) << Output();
         for (size_t i = 1; i < dots.size(); ++i) ASSERT_TRUE(Driver().Move(At(dots[i]), 0.2)) << Output();
@@ -172,9 +95,6 @@ protected:
         Picture("recipe-served");
         ASSERT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
     }
-
-    std::unique_ptr<play::Driver> driver_;
-    std::vector<std::string> lines_;
 };
 
 TEST_F(PizzaRecipe, FromFlourToAServedPizzaByTouch) {
@@ -228,17 +148,10 @@ TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
             }
         }
         ASSERT_TRUE(WaitFor(step));
-        ASSERT_TRUE(Driver().Tap("Back")) << Output();
-        Driver().Wait(0.8);
-        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
-        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
-        Driver().Wait(1);
+        Leave();
         EXPECT_EQ(nullptr, Find("Pizza Recipe(Clone)")) << Output();
         for (const char* left : {"Flour", "Spoon", "Pizza", "Oven", "Hint Hand"})
             EXPECT_EQ(nullptr, Find(left)) << left << " was left behind";
-        auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
-        ASSERT_TRUE(audio);
-        EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a recipe sound still plays";
         driver_.reset();
     }
 }

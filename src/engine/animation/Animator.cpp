@@ -341,7 +341,9 @@ bool Animator::FireEvents(const Handle<Animator>& self) {
             eventIndex_ = 0;
         }
         const double at = eventCycle_ * length + events[eventIndex_].time;
-        if (at >= time_) return true;
+        // Reached counts, measured as the transitions measure it (normalised, in single precision): an event at the
+        // very end must fire on the update that the state leaves on.
+        if (float(at / length) > float(time_ / length)) return true;
         if (fired == kMaxEventsPerUpdate) {
             eventCycle_ = int(std::floor(time_ / length));
             const double into = time_ - eventCycle_ * length;

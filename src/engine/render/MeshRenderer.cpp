@@ -46,6 +46,8 @@ void MeshRenderer::Draw(gfx::Renderer& renderer) {
 bool MeshRenderer::Covers(glm::vec2 screen) const {
     Camera* camera = Camera::Main();
     if (!camera || !mesh) return false;
+    const glm::vec3 scale = GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;  // shrunk to nothing: see SpriteRenderer::Covers
     const glm::vec3 local = GetTransform().InverseTransformPoint(camera->ScreenToWorld(screen));
     const auto& v = mesh->vertices;
     for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {

@@ -181,6 +181,35 @@ TEST_F(Anim, EventsFireOncePerLoopAtTheirTime) {
     EXPECT_EQ(15, probe->total);
 }
 
+TEST_F(Anim, AnEventAtTheEndFiresOnceWhereverTheUpdatesLandAndTheStateMovesOn) {
+    struct Case {
+        const char* length;
+        double step;
+    };
+    // Exactly on the end; and 0.2 three times, which in single precision falls just short of 0.6.
+    for (const Case& c : {Case{"0.5", 0.25}, Case{"0.6", 0.2}, Case{"0.6", 1.0 / 60}}) {
+        File("a/land.clip.yaml", std::string("length: ") + c.length + "\nevents:\n  - {time: " + c.length +
+                                     ", call: Probe.Add, with: 10}\n");
+        File("a/land.anim.yaml", R"(
+default: Land
+states:
+  - {name: Land, clip: a/land}
+  - {name: Rest}
+transitions:
+  - {from: Land, to: Rest, exitTime: 1}
+)");
+        Scene("a/land");
+        content_.reset();
+        Load();
+        auto* probe = chef_->GetComponent<Probe>();
+        for (int i = 0; i < 200 && animator_->GetCurrentState().name != "Rest"; ++i) Frames(1, c.step);
+        EXPECT_EQ("Rest", animator_->GetCurrentState().name) << c.length << " by " << c.step;
+        EXPECT_EQ(10, probe->total) << c.length << " by " << c.step;
+        Frames(4, c.step);
+        EXPECT_EQ(10, probe->total) << "once";
+    }
+}
+
 TEST_F(Anim, ATriggerTransitionFiresOnceAndIsConsumed) {
     Load();
     Frames(2, kStep);

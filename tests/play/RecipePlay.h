@@ -1,0 +1,118 @@
+#pragma once
+// What the recipe playthroughs share: a driver entering the game through the menus, the recipe's animation state,
+// waiting as a child waits, touching objects where they are drawn, pictures on request, and leaving mid-step.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "play/Driver.h"
+
+namespace recipeplay {
+
+class RecipePlay : public ::testing::Test {
+protected:
+    /// `scene` is the game's scene; `root` the path of the recipe's animated object.
+    RecipePlay(std::string scene, std::string root) : scene_(std::move(scene)), root_(std::move(root)) {}
+
+    void TearDown() override {
+        if (driver_) {
+            EXPECT_EQ(0, driver_->Faults()) << Output();
+        }
+        driver_.reset();
+    }
+    void Start(double step = 1.0 / 60, glm::ivec2 size = {1280, 720}) {
+        lines_.clear();
+        play::DriverOptions options;
+        options.assets = GILVO_ASSETS_DIR;
+        options.size = size;
+        options.step = step;
+        options.draw = false;  // pictures are drawn when taken
+        options.print = [this](const std::string& line) { lines_.push_back(line); };
+        driver_ = std::make_unique<play::Driver>(options);
+        ASSERT_TRUE(driver_->Start()) << Output();
+        ASSERT_TRUE(driver_->Open(scene_)) << Output();
+    }
+    play::Driver& Driver() { return *driver_; }
+    virtual engine::Object* Find(const std::string& path) { return Driver().World().Find(path); }
+    engine::Animator& Recipe() {
+        engine::Object* root = Driver().World().Find(root_);
+        if (!root) throw std::runtime_error("no recipe\n" + Output());
+        return *root->GetComponent<engine::Animator>();
+    }
+    std::string State() { return Recipe().GetCurrentState(0).name; }
+    /// Waits until the recipe's animation stands in a state, as a child waits for the next thing to do.
+    bool WaitFor(const std::string& state, double seconds = 20) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (State() == state) {
+                Driver().Wait(0.2);  // the step arms itself on the state's first frames
+                return true;
+            }
+            Driver().Wait(0.1);
+        }
+        ADD_FAILURE() << "the recipe never reached " << state << ", it is in " << State() << "\n" << Output();
+        return false;
+    }
+    bool Saw(const std::string& text, size_t from = 0) const {
+        for (size_t i = from; i < lines_.size(); ++i)
+            if (lines_[i].find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string Output() const {
+        std::string all;
+        for (auto& l : lines_) all += l + "\n";
+        return all;
+    }
+    /// Taken only when GILVO_RECIPE_SHOTS names a folder.
+    void Picture(const std::string& name) {
+        if (const char* shots = std::getenv("GILVO_RECIPE_SHOTS")) {
+            ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / (name + ".png"))) << Output();
+        }
+    }
+    /// Where an object is on the screen, as a finger finds it: under the hint hand too, which takes no touch. A
+    /// target that is no object is taken to be a screen point already.
+    std::string At(const std::string& name) {
+        engine::Object* o = Find(name);
+        if (!o) return name;
+        return AtWorld(o->GetTransform().Position());
+    }
+    std::string AtWorld(glm::vec3 world) {
+        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(world);
+        return fmt::format("{:.4f},{:.4f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
+    }
+    void Carry(const std::string& from, const std::string& to) {
+        ASSERT_TRUE(Driver().Drag(At(from), At(to), 0.8)) << Output();
+    }
+    /// The back key and the quit dialog's yes, back on the selection screen: the recipe must be gone.
+    void Leave() {
+        ASSERT_TRUE(Driver().Tap("Back")) << Output();
+        Driver().Wait(0.8);
+        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
+        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
+        Driver().Wait(1);
+        EXPECT_EQ(nullptr, Driver().World().Find(root_)) << Output();
+        auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
+        ASSERT_TRUE(audio);
+        EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a recipe sound still plays";
+    }
+
+    std::unique_ptr<play::Driver> driver_;
+    std::vector<std::string> lines_;
+
+private:
+    std::string scene_, root_;
+};
+
+}  // namespace recipeplay
