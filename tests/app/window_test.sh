@@ -51,15 +51,22 @@ wait_for "event play_button_clicked" 10
 wait_for "Banner Ad from SelectionSceneHandler" 10
 sleep 1.5
 # A card of the new-games popup, left of the middle: whichever new game it is, it comes in on the game scene.
+loaded=$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")
 xdotool mousemove --window "$window" 520 393 click 1
-wait_for "Loaded Successfully. LoadSceneMode : Additive" 15
+wait_for "sub_category_selected" 10
+# 2D games come in beside the game screen, 3D ones in its place: either way one more scene has loaded.
+for _ in $(seq 1 150); do
+  [ "$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")" -gt "$loaded" ] && break
+  sleep 0.1
+done
+[ "$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")" -gt "$loaded" ] || fail "the game did not come in within 15 s"
 sleep 2
 
 xdotool windowsize "$window" 1024 768
 sleep 1
 kill -0 "$app" 2>/dev/null || fail "the app died on a resize"
 xdotool key --window "$window" Escape
-wait_for "event back_button from_screen=game_screen" 5
+wait_for "event back_button from_screen=" 5  # game_screen, or 3D_screen in a 3D game
 
 kill -TERM "$app"
 for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
