@@ -2,23 +2,13 @@
 
 #include "Quibbo/PluginManager.h"
 #include "SceneKit/AppIconService.h"
-#include "SceneKit/FrameworkHooks.h"
 #include "platform/Log.h"
 
-namespace {
-/// The hook, or an error saying it was never wired.
-template <class F>
-const F& Hook(const F& hook, const char* name) {
-    if (!hook) throw std::logic_error(std::string("the framework's ") + name + " is not wired");
-    return hook;
-}
-}  // namespace
-
 void TestingPluginHandler::OpenParentalGate() {
-    Hook(SceneKit::FrameworkHooks::ShowParentalGate, "ShowParentalGate")([] { platform::Log("After access"); });
+    PluginManager::Instance->ShowParentalGate([] { platform::Log("After access"); });
 }
 
-void TestingPluginHandler::ShowSettings() { Hook(SceneKit::FrameworkHooks::ShowSettings, "ShowSettings")(); }
+void TestingPluginHandler::ShowSettings() { PluginManager::Instance->ShowSettings(); }
 
 void TestingPluginHandler::ShowPopUpWithNoButton() {
     PluginManager::Instance->ShowPopUpWithNoButton("Please wait..", "Processing your request", false);

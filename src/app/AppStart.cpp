@@ -50,7 +50,7 @@ bool BlockedByAFile(std::filesystem::path path) {
 }  // namespace
 
 std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std::string* error) {
-    std::optional<platform::AppConfig> config = platform::AppConfig{};
+    std::optional<platform::AppConfig> config = platform::DefaultAppConfig();
     if (!options.configFile.empty()) {
         config = platform::LoadAppConfig(options.configFile, error);
         if (!config) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "../engine/EngineFixture.h"
+#include "SceneKit/AnimationKeys.h"
 #include "SceneKit/AppIconService.h"
 #include "SceneKit/Breakables.h"
 #include "SceneKit/FloatingEffects.h"
@@ -13,8 +14,13 @@
 #include "SceneKit/SliderControls.h"
 #include "SceneKit/SliderHandler.h"
 #include "SceneKit/TestHooks.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIRect.h"
@@ -89,6 +95,36 @@ TEST_F(SceneKitFixture, FloatingEffectsFollowTheirWaveAboutThePlaceTakenAtCreati
     EXPECT_EQ(1, p.z);
     EXPECT_FLOAT_EQ(effect.HeightAt(world_->Time().time), p.y);
     EXPECT_FLOAT_EQ(3 + std::sin(1.f + float(world_->Time().time)), p.y);
+}
+
+TEST_F(SceneKitFixture, TheFlatFloatRidesAlongWithItsParentAndTheDeepOneKeepsItsPlaceInTheWorld) {
+    // Both start at the world point (5, 3, 2) under a shelf; the shelf then slides away.
+    auto& shelf = world_->CreateObject("Shelf");
+    shelf.GetTransform().SetPosition({4, 1, 1});
+    auto& flat = world_->CreateObject("Flat", &shelf.GetTransform());
+    flat.GetTransform().SetPosition({5, 3, 2});
+    flat.AddComponent<Zub::GameUtils::FloatingEffect2D>().amplitude = 0.5f;
+    auto& deep = world_->CreateObject("Deep", &shelf.GetTransform());
+    deep.GetTransform().SetPosition({5, 3, 2});
+    auto& effect = deep.AddComponent<Zub::GameUtils::FloatingEffect3D>();
+    effect.amplitude = 0.5f;
+    effect.speed = 2;
+    Frames(5);
+    shelf.GetTransform().SetPosition({-6, 4, 8});
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        const double t = world_->Time().time;
+        const auto p = deep.GetTransform().Position();
+        ASSERT_EQ(5, p.x);
+        ASSERT_EQ(2, p.z);
+        ASSERT_FLOAT_EQ(3 + 0.5f * std::sin(0.5f + 2 * float(t)), p.y);
+        const auto local = flat.GetTransform().LocalPosition();  // (1, 2, 1) under the shelf wherever it goes
+        const auto world = flat.GetTransform().Position();
+        ASSERT_NEAR(-5, world.x, 1e-5f);
+        ASSERT_NEAR(4 + local.y, world.y, 1e-5f);
+        ASSERT_NEAR(9, world.z, 1e-5f);
+        ASSERT_EQ(1, local.x);
+    }
 }
 
 // The shared slider
@@ -344,6 +380,166 @@ TEST_F(SceneKitFixture, ARandomTagIsFifteenLettersThenTheTime) {
     EXPECT_EQ("0.75", tag.substr(16));
     for (char ch : tag.substr(0, 15))
         EXPECT_NE(std::string::npos, std::string(RigidBodyTriggers::kTagAlphabet).find(ch));
+}
+
+// Pointer relays, by touch
+// -------------------------------------------------------------------------------------------------
+
+class TouchRelays : public SceneKitFixture {
+protected:
+    void SetUp() override {
+        SceneKitFixture::SetUp();
+        RoutePointer();
+        engine::Screen::SetWindowSize({1280, 720});
+        world_->CreateObject("Camera").AddComponent<engine::Camera>();
+    }
+    Object& Piece(const std::string& name, glm::vec2 at) {
+        Object& o = world_->CreateObject(name);
+        o.GetTransform().SetPosition({at, 0});
+        Box(o, false);
+        return o;
+    }
+    static glm::vec2 Screen(glm::vec2 world) { return engine::Camera::Main()->WorldToScreen({world, 0}); }
+    void Tap(glm::vec2 world) {
+        engine::Input::Instance().Press(0, Screen(world));
+        Frames(1);
+        engine::Input::Instance().Release(0, Screen(world));
+        Frames(2);
+    }
+};
+
+TEST_F(TouchRelays, AClickNamesItsObjectOnlyWhileTheClickIsOn) {
+    auto& bell = Piece("Bell", {-2, 0});
+    auto& click = bell.AddComponent<ClickHandler>();
+    std::vector<std::string> heard;
+    click.OnClick = [&](Object& o) { heard.push_back(o.Name()); };
+    Piece("Spoon", {2, 0}).AddComponent<ClickHandler>();  // a relay with no listener is quiet, not a fault
+    Frames(1);
+    Tap({-2, 0});
+    Tap({2, 0});
+    click.DisableClick();
+    Tap({-2, 0});
+    click.EnableClick();
+    Tap({-2, 0});
+    EXPECT_THAT(heard, testing::ElementsAre("Bell", "Bell"));
+}
+
+TEST_F(TouchRelays, ADragReportsThePressedObjectAndTheFingerAtEachStage) {
+    auto& cup = Piece("Cup", {-3, 0});
+    auto& drag = cup.AddComponent<DragDropHandler>();
+    Piece("Tray", {3, 0});
+    std::vector<std::pair<std::string, glm::vec3>> starts, moves, ends;
+    const auto note = [](auto& list) { return [&list](Object& o, glm::vec3 at) { list.emplace_back(o.Name(), at); }; };
+    drag.OnStart = note(starts);
+    drag.OnDragUpdate = note(moves);
+    drag.OnComplete = note(ends);
+    Frames(1);
+    auto& input = engine::Input::Instance();
+    input.Press(0, Screen({-3, 0}));
+    Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        input.Move(0, Screen({-3.f + float(i), 0}));
+        Frames(1);
+    }
+    input.Release(0, Screen({3, 0}));
+    Frames(2);
+    ASSERT_EQ(1u, starts.size());
+    ASSERT_EQ(1u, ends.size());
+    ASSERT_FALSE(moves.empty());
+    for (auto* list : {&starts, &moves, &ends})
+        for (auto& [name, at] : *list) {
+            EXPECT_EQ("Cup", name);  // the pressed object, even over the tray
+            EXPECT_EQ(0, at.z);
+        }
+    const glm::vec2 last = Screen({3, 0});
+    EXPECT_NEAR(last.x, ends[0].second.x, 0.5f);  // screen pixels, not world units
+    EXPECT_NEAR(last.y, ends[0].second.y, 0.5f);
+    EXPECT_NEAR(last.x, moves.back().second.x, 0.5f);
+}
+
+// Keyed animations and game events, as content wires them
+// ---------------------------------------------------------------------------------------
+
+TEST_F(SceneKitFixture, AGameEventPlaysTheKeyedStateOnWhicheverHolderIsActive) {
+    File("k/wave.clip.yaml", "length: 1\nloop: true\n");
+    File("k/chef.anim.yaml", R"(
+default: Idle
+states:
+  - {name: Idle}
+  - {name: Wave Hello, clip: k/wave}
+  - {name: Bow, clip: k/wave}
+)");
+    File("k/Stage.scene.yaml", R"(
+name: Stage
+children:
+  - name: Cast
+    children:
+      - name: Winter
+        active: false
+        components:
+          Animator: {controller: k/chef}
+          SceneKit.AnimDataHolder: {_targetAnimator: Cast/Winter, AnimationStates: [{key: hello, state: Wave Hello}]}
+      - name: Summer
+        children:
+          - name: Chef
+            components:
+              Animator: {controller: k/chef}
+              SceneKit.AnimDataHolder: {_targetAnimator: Cast/Summer/Chef, AnimationStates: [{key: hello, state: Bow}, {key: bye, state: Wave Hello}]}
+  - name: Director
+    components:
+      SceneKit.ActiveAnimatorControl: {_parentTransform: Cast}
+      SceneKit.TouchHandler: {}
+  - name: Bell
+    components:
+      SceneKit.GameEvent:
+        Event: [{call: Director/SceneKit.ActiveAnimatorControl.GetActiveAnimator}, {call: Director/SceneKit.ActiveAnimatorControl.PlayAnimationWithKey, with: hello}]
+)");
+    engine::animation::AddAssetKinds(Content());
+    std::string error;
+    ASSERT_TRUE(world_->LoadSceneNow("Stage", engine::LoadMode::Single, &error)) << error;
+    Frames(1);
+    auto* director = world_->Find("Stage/Director");
+    ASSERT_TRUE(director && director->GetComponent<TouchHandler>());
+    auto& control = *director->GetComponent<ActiveAnimatorControl>();
+    auto& chef = *world_->Find("Stage/Cast/Summer/Chef")->GetComponent<engine::Animator>();
+
+    world_->Find("Stage/Bell")->GetComponent<GameEvent>()->InvokeGameEvent();
+    EXPECT_EQ(world_->Find("Stage/Cast/Summer/Chef")->GetComponent<AnimDataHolder>(), control._activeAnimData.TryGet())
+        << "the inactive holder comes first but is passed over";
+    Frames(1);
+    EXPECT_EQ("Bow", chef.GetCurrentState().name);
+    control.PlayAnimationWithKey("bye");
+    Frames(1);
+    EXPECT_EQ("Wave Hello", chef.GetCurrentState().name);
+
+    // An unknown key is a fault and leaves the state alone; so is asking before any holder was taken.
+    ExpectFaults(2);
+    world_->Guard(&control, "test", [&] { control.PlayAnimationWithKey("dance"); });
+    ActiveAnimatorControl& fresh = world_->CreateObject("Fresh").AddComponent<ActiveAnimatorControl>();
+    world_->Guard(&fresh, "test", [&] { fresh.PlayAnimationWithKey("hello"); });
+    Frames(1);
+    EXPECT_EQ("Wave Hello", chef.GetCurrentState().name);
+}
+
+TEST_F(SceneKitFixture, ClearingStickersShrinksEachAwayAndLeavesTheRest) {
+    auto& a = Tagged("Star", "Sticker");
+    auto& b = Tagged("Heart", "Sticker");
+    auto& cake = Tagged("Cake", "Cake");
+    auto& hidden = Tagged("Hidden", "Sticker");
+    hidden.SetActive(false);
+    engine::Handle<Object> star(a), heart(b), plate(cake), spare(hidden);
+    world_->CreateObject("Eraser").AddComponent<DestroyAllObjects>().DeleteStickers();
+    Frames(6);  // 0.1 s: half way down
+    const float mid = a.GetTransform().LocalScale().x;
+    EXPECT_GT(mid, 0.05f);
+    EXPECT_LT(mid, 0.95f);
+    world_->Destroy(b);  // gone before its tween ends: no fault
+    Frames(12);
+    EXPECT_FALSE(star);
+    EXPECT_FALSE(heart);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(glm::vec3(1), cake.GetTransform().LocalScale());
+    EXPECT_TRUE(spare) << "only stickers on show are cleared";
 }
 
 TEST_F(SceneKitFixture, TheIconSwitchOnlyRecordsTheRequest) {

@@ -9,6 +9,8 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Content.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "platform/Log.h"
@@ -65,6 +67,15 @@ protected:
         faults_ = world_->FaultCount();
     }
     void ExpectFaults(int n) { expectedFaults_ = n; }
+    /// Feeds touches through the real input and pointer routing at the start of every frame, from a clean state.
+    void RoutePointer() {
+        engine::Input::Instance().Reset();
+        engine::PointerSystem::Instance().Reset();
+        world_->AddStage(engine::Stage::Input, [] {
+            engine::Input::Instance().BeginFrame();
+            engine::PointerSystem::Instance().Process();
+        });
+    }
     int Faults() {
         faults_ = world_->FaultCount();
         return faults_;

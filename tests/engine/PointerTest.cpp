@@ -46,12 +46,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Registry::Instance().Add<Listener>("Test.Listener");
-        world_->AddStage(engine::Stage::Input, [] {
-            engine::Input::Instance().BeginFrame();
-            engine::PointerSystem::Instance().Process();
-        });
-        engine::Input::Instance().Reset();
-        engine::PointerSystem::Instance().Reset();
+        RoutePointer();
         engine::Screen::SetWindowSize({1280, 720});
         world_->CreateObject("Camera").AddComponent<engine::Camera>();
         auto square = std::make_shared<engine::Sprite>();

@@ -1,7 +1,12 @@
 // From launch: the splash shows the logo, then leads home by itself behind the curtain, which nothing gets through.
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "PlayFixture.h"
 #include "Quibbo/PluginManager.h"
+#include "platform/AppConfig.h"
 
 namespace playtest {
 namespace {
@@ -10,9 +15,10 @@ using Launch = Playthrough;
 
 TEST_F(Launch, TheSplashLeadsHomeByItselfAndTheCurtainSwallowsTaps) {
     EXPECT_TRUE(Saw("scene Scene0_SplashScene"));
-    // Tap now and then where home's play button will be, all through the change of screen.
+    // Tap now and then where home's play button will be, all through the change of screen (after the splash film
+    // and, on an English device, the intro film).
     while (!Saw("scene Scene1_HomeScene")) {
-        ASSERT_LT(Driver().World().Time().unscaledTime, 10) << Output();
+        ASSERT_LT(Driver().World().Time().unscaledTime, 20) << Output();
         ASSERT_TRUE(Driver().Tap("0.5,0.78")) << Output();
         Driver().Wait(0.1);
     }
@@ -27,6 +33,27 @@ TEST_F(Launch, TheSplashLeadsHomeByItselfAndTheCurtainSwallowsTaps) {
     ASSERT_TRUE(Driver().Tap("Play")) << Output();
     Driver().Wait(0.2);
     EXPECT_TRUE(Saw("sound click"));
+}
+
+TEST_F(Launch, WithoutAConfigurationFileTheSystemsLanguageAndRegionHold) {
+    // The locale variables as a German-speaking Austrian device sets them; put back afterwards.
+    std::optional<std::string> saved[3];
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 3; ++i)
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", "de_AT.UTF-8", 1);
+    lines_.clear();
+    Start();
+    for (int i = 0; i < 3; ++i)
+        if (saved[i])
+            ::setenv(names[i], saved[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
+    EXPECT_EQ("de", platform::CurrentConfig().language);
+    EXPECT_EQ("AT", platform::CurrentConfig().region);
+    ASSERT_TRUE(Driver().Until("log", "System language: de")) << Output();
 }
 
 }  // namespace

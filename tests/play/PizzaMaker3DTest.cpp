@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PlayFixture.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render3d/DecalPainter.h"
 #include "engine/render3d/MeshRenderer3D.h"
@@ -155,6 +156,9 @@ TEST_F(PizzaMaker3D, MakeBakeAndServeByTouchThenPlayAgain) {
         EXPECT_TRUE(pizzaMaker::finalsceneManager::FinalSet());
         EXPECT_FALSE(Driver().World().Find("Done"));  // hidden with the controls: it cannot be tapped twice
         ASSERT_TRUE(Driver().Until("log", "invoked confetti")) << Output();
+        // The pizza is eaten and hops off for the plate with a cheer and a handful of confetti.
+        ASSERT_TRUE(Driver().Until("log", "cheer sound")) << Output();
+        EXPECT_TRUE(Driver().World().Find("Cheer")->GetComponent<engine::ParticleSystem>()->IsAlive());
         ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
         const double back = Driver().Stats().gameSeconds - tick;
         EXPECT_GT(back, 9.0);
@@ -260,7 +264,10 @@ TEST_F(PizzaMaker3D, DISABLED_Pictures) {
         Driver().Shot(dir / ("pizza3d-" + tag + "-oven.png"));
         Driver().Wait(2.5);
         Driver().Shot(dir / ("pizza3d-" + tag + "-baked.png"));
-        Driver().Wait(3);
+        Driver().Until("log", "cheer sound");
+        Driver().Wait(0.3);
+        Driver().Shot(dir / ("pizza3d-" + tag + "-cheer.png"));
+        Driver().Wait(2);
         Driver().Shot(dir / ("pizza3d-" + tag + "-served.png"));
     }
 }

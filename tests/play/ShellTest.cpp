@@ -2,11 +2,16 @@
 // leading into games through the sub-selection screen and directly.
 
 #include <fmt/format.h>
+
+#include <fstream>
+
 #include "BexaBase/Core/Preferences.h"
+#include "BexaBase/shell/OldScreens.h"
 #include "PlayFixture.h"
 
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
 namespace playtest {
@@ -71,6 +76,10 @@ wait 1.5
     auto buttons = Driver().World().Find("OldSubSelection/UI/Buttons");
     ASSERT_TRUE(buttons);
     ASSERT_EQ(2, buttons->GetTransform().ChildCount());
+    for (auto* button : buttons->GetTransform().ChildObjects()) {
+        EXPECT_TRUE(button->GetComponent<SubSelectionButtonHandler>());
+        EXPECT_FALSE(button->Find("Title")->GetComponent<engine::Text>()->text.empty());
+    }
     // Both buttons share a name: the second is tapped where it is drawn.
     auto* rect = buttons->GetTransform().ChildObjects()[1]->GetComponent<engine::UIRect>();
     ASSERT_TRUE(rect);
@@ -79,6 +88,24 @@ wait 1.5
                                1 - c.y / engine::Screen::Height())))
         << Output();
     EXPECT_EQ(1, SubSelectionScenePreference::GameIndex);
+}
+
+TEST_F(Shell, TheOlderScreensNameTheirButtonsOnlyOnEnglishDevices) {
+    const auto config = std::filesystem::temp_directory_path() / fmt::format("gilvo-shell-{}.yaml", ::getpid());
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        std::ofstream(config) << "language: " << language << "\n";
+        Start({1280, 720}, {}, false, config);
+        ASSERT_TRUE(Do("until scene Scene1_HomeScene\nswitch OldSelectionScene\nwait 1")) << Output();
+        auto* buttons = Driver().World().Find("OldSelection/UI/Buttons");
+        ASSERT_TRUE(buttons);
+        ASSERT_FALSE(buttons->GetTransform().ChildObjects().empty());
+        for (auto* button : buttons->GetTransform().ChildObjects()) {
+            EXPECT_TRUE(button->Find("Picture")->ActiveSelf());
+            EXPECT_EQ(std::string(language) == "en", button->Find("Title")->ActiveSelf());
+        }
+    }
+    std::filesystem::remove(config);
 }
 
 }  // namespace

@@ -216,7 +216,12 @@ TEST_F(Trace, ARescaleRebakesAndMeasuresAgain) {
     auto& filler = root_->AddComponent<TraceFiller>();
     filler.TracePainter = engine::Handle<TracePainter>(painter_);
     filler.GeometryContainer = engine::Handle<GeometryContainer>(container_);
+    // A figure authored on a canvas brings the canvas helpers along; canvases here draw with the screen and the
+    // pointer system is the engine's own, so they must leave the canvas and the event system as they are.
     auto& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<TraceCanvasHelper>();
+    auto& events = world_->CreateObject("EventSystem");
+    events.AddComponent<EventSystemHelper>().eventSystem = engine::Handle<engine::Object>(&events);
     // The scaler sits on the figure's container, with the picture beneath it.
     auto& shape = container_->GetObject();
     painter_->TraceObject->GetTransform().SetParent(&shape.GetTransform());
@@ -236,6 +241,13 @@ TEST_F(Trace, ARescaleRebakesAndMeasuresAgain) {
     EXPECT_EQ(glm::vec2(-3, 0), BrushAt());
     // The painter measured the figure again: a point of it still maps to the same mask pixel.
     EXPECT_NEAR(painter_->GetDrawPosition({-3, 0}).x, 50.f, 1e-3f);
+    EXPECT_EQ(2u, canvas.Components().size());  // the transform and the helper, nothing added
+    EXPECT_EQ(2u, events.Components().size());
+    // And the rescaled figure still takes a finger where it is now drawn.
+    Press({-3, 0});
+    MoveTo({0.1f, 0});
+    EXPECT_EQ("start finish ", events_);
+    EXPECT_EQ(glm::vec2(0, 0), BrushAt());
 }
 
 TEST(TraceBrushRenderer, StampsOnePerMaskPixelAndSplitsLongDraws) {

@@ -179,5 +179,51 @@ TEST_F(ColouringPage, SavingBeforeThePageHasLoadedKeepsTheGoodPainting) {
     EXPECT_EQ("good", text);
 }
 
+TEST_F(ColouringPage, AFixedBrushWaitsForItsBoardAndIsSetAgainOnRequest) {
+    auto stripes = std::make_shared<engine::Sprite>();
+    stripes->texture = engine::gfx::Texture::FromPixels(2, 2, std::vector<uint8_t>(16, 200));
+    struct Case {
+        const char* name;
+        bool bucket, pattern;
+        bool shared;  // the brush is the shared one
+    };
+    for (const Case& c :
+         {Case{"brush", false, false, true}, Case{"bucket", true, false, false}, Case{"pattern", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        PaintSettings::Reset();
+        engine::Object& cover = world_->CreateObject("Cover");
+        auto& setter = cover.AddComponent<BrushSetter>();
+        setter.IsBucketColoring = c.bucket;
+        setter.Data.BrushColor = {0, 1, 0, 1};
+        setter.Data.BrushSize = 0.4f;
+        setter.Data.UsePattern = c.pattern;
+        setter.Data.PatternTexture = stripes;
+        setter.Data.PatternScale = {3, 3};
+        Frames(3);  // no board yet: it keeps looking
+        cover.AddComponent<engine::SpriteRenderer>().sprite = Drawing();
+        auto& board = cover.AddComponent<PaintBoard>();
+        board.brushColor = {1, 0, 0, 1};
+        board.brushSize = 2;
+        Frames(2);
+        EXPECT_EQ(c.shared, PaintSettings::useShared);
+        EXPECT_EQ(c.pattern, board.usePattern);
+        EXPECT_EQ(c.pattern ? PaintBoard::Mode::Additive : PaintBoard::Mode::Default, board.mode);
+        const engine::paint::Brush brush = board.CurrentBrush();
+        EXPECT_EQ(glm::u8vec4(0, 255, 0, 255), brush.color) << "the setter's colour wherever the board reads it";
+        EXPECT_FLOAT_EQ(c.bucket ? 2.f : 0.4f, brush.scale) << "a fill sizes itself";
+        EXPECT_EQ(c.pattern ? stripes->texture : nullptr, brush.pattern);
+
+        // A game that renews its cover puts its brush back by asking again.
+        board.brushColor = {1, 0, 0, 1};
+        PaintSettings::sharedColor = {1, 0, 0, 1};
+        board.usePattern = false;
+        setter.InitializeBrush();
+        EXPECT_EQ(glm::u8vec4(0, 255, 0, 255), board.CurrentBrush().color);
+        EXPECT_EQ(c.pattern, board.usePattern);
+        world_->DestroyImmediate(cover);
+    }
+    PaintSettings::Reset();
+}
+
 }  // namespace
 }  // namespace colouringtest

@@ -2,26 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/EngineFixture.h"
+#include "../KitWorld.h"
 #include "BexaBase/Core/ActivitySequenceHandler.h"
 #include "BexaBase/Core/GameSequenceHandler.h"
 #include "BexaBase/Core/MiniGame.h"
 #include "BexaBase/Core/Preferences.h"
-#include "BexaBase/Shell.h"
 #include "platform/Settings.h"
 #include "utilities/AssetLabelLoader.h"
 #include "utilities/AssetLocations.h"
-#include "utilities/Utilities.h"
 
 namespace {
 
-class Sequence : public enginetest::EngineFixture {
+class Sequence : public kitworld::KitWorld {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        utilities::Register();
-        BexaBase::Register();
-        platform::Settings::Open(folder_ / "data");
+        KitWorld::SetUp();
         for (const char* g : {"A", "B", "C"})
             File(std::string("games/") + g + ".yaml",
                  std::string("name: ") + g + "\ncomponents:\n  MiniGame: {playConfettiOnEnd: false}\n");

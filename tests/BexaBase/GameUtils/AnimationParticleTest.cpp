@@ -103,5 +103,57 @@ TEST_F(AnimationEvents, APoolOfFiftyParticlesIgnoresTheFiftyFirstAndTakesThemBac
     EXPECT_EQ(ParticleEffectsHelper::MAX_COUNT, helper.Pooled());
 }
 
+TEST_F(AnimationEvents, AShowEffectIsMadeOnceFromItsTemplateThenMovedToEachPlace) {
+    File("kit/puff.yaml", R"(name: Puff
+children:
+  - name: Smoke
+    components: {ParticleSystem: {playOnAwake: false, loop: false, burst: 5, lifetime: [0.3, 0.3]}}
+)");
+    auto& stage = world_->CreateObject("Stage");
+    stage.GetTransform().SetPosition({0, 0, 0});
+    auto& oven = world_->CreateObject("Oven", &stage.GetTransform());
+    oven.GetTransform().SetPosition({2, 1, 0});
+    auto& sink = world_->CreateObject("Sink");
+    sink.GetTransform().SetPosition({-3, -1, 0});
+    auto& show = stage.AddComponent<ParticleEffectOnShow>();
+    show._particleEffectTemplate = engine::Handle<engine::Object>(&Content().Template("kit/puff"));
+    Frames(1);
+    const auto puffs = [&] { return world_->FindComponents<engine::ParticleSystem>().size(); };
+    const size_t before = puffs();
+
+    show.PlayParticleEffect(engine::Handle<engine::Transform>(&oven.GetTransform()));
+    ASSERT_TRUE(show._particleSystem);
+    EXPECT_EQ(before + 1, puffs());
+    engine::Object& made = show._particleSystem->GetObject();
+    ASSERT_TRUE(made.GetTransform().Parent());
+    EXPECT_EQ(nullptr, made.GetTransform().Parent()->Parent()) << "the copy stands on its own";
+    EXPECT_EQ(glm::vec3(2, 1, 0), made.GetTransform().Position());
+    Frames(2);
+    EXPECT_TRUE(show._particleSystem->IsAlive());
+
+    show.PlayParticleEffect(engine::Handle<engine::Transform>(&sink.GetTransform()));
+    EXPECT_EQ(before + 1, puffs()) << "one effect, moved";
+    EXPECT_EQ(glm::vec3(-3, -1, 0), made.GetTransform().Position());
+
+    // An effect already in the scene is used as it is, and its transform taken before the first frame.
+    auto& glitter = world_->CreateObject("Glitter");
+    glitter.SetActive(false);
+    auto& own = glitter.AddComponent<engine::ParticleSystem>();
+    own.playOnAwake = false;
+    own.loop = false;
+    own.burst = 3;
+    glitter.SetActive(true);
+    auto& onCake = world_->CreateObject("Cake").AddComponent<ParticleEffectOnShow>();
+    onCake._particleSystem = engine::Handle<engine::ParticleSystem>(&own);
+    Frames(1);
+    EXPECT_FALSE(own.IsAlive());
+    EXPECT_EQ(&glitter.GetTransform(), onCake._particleSystemTF.TryGet());
+    onCake.PlayParticleEffect(engine::Handle<engine::Transform>(&oven.GetTransform()));
+    EXPECT_EQ(glm::vec3(2, 1, 0), glitter.GetTransform().Position());
+    Frames(2);
+    EXPECT_TRUE(own.IsAlive());
+    EXPECT_EQ(before + 2, puffs());
+}
+
 }  // namespace
 }  // namespace kittest

@@ -25,12 +25,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         BexaBase::GameUtils::Register();
-        world_->AddStage(engine::Stage::Input, [] {
-            engine::Input::Instance().BeginFrame();
-            engine::PointerSystem::Instance().Process();
-        });
-        engine::Input::Instance().Reset();
-        engine::PointerSystem::Instance().Reset();
+        RoutePointer();
         engine::Random::Instance().Seed(1);
         engine::Screen::SetWindowSize({1280, 720});
         camera_ = &world_->CreateObject("Camera").AddComponent<engine::Camera>();

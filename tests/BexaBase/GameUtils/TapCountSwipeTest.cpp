@@ -140,5 +140,39 @@ TEST_F(Inputs, ADemonstrationScrollPlaysOncePerIdAndATouchEndsItWithoutItsEndEve
     EXPECT_TRUE(AutoScroll::HasExecuted().contains("pantry-list")) << "an interrupted demonstration still counts";
 }
 
+TEST_F(Inputs, AStretchedBackdropFillsTheScreenExactlyAtEveryShape) {
+    auto wall = std::make_shared<engine::Sprite>();
+    wall->texture = engine::gfx::Texture::FromPixels(200, 100, std::vector<uint8_t>(200 * 100 * 4, 255));
+    struct Case {
+        glm::ivec2 window;
+        float halfHeight;
+    };
+    for (const Case& c :
+         {Case{{1024, 768}, 5.76f}, Case{{1280, 720}, 5.76f}, Case{{2400, 1080}, 5.76f}, Case{{1280, 720}, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y << " h " << c.halfHeight);
+        engine::Screen::SetWindowSize(c.window);
+        camera_->orthographicSize = c.halfHeight;
+        engine::Object& backdrop = world_->CreateObject("Backdrop");
+        auto& renderer = backdrop.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = wall;
+        backdrop.AddComponent<ScaleSpriteToScreen>().spriteRenderer = engine::Handle<engine::SpriteRenderer>(&renderer);
+        Frames(1);
+        const float aspect = float(c.window.x) / float(c.window.y);
+        const glm::vec3 scale = backdrop.GetTransform().LocalScale();
+        EXPECT_NEAR(2 * c.halfHeight * aspect / 2, scale.x, 1e-4f);  // the sprite is 2 x 1 units
+        EXPECT_NEAR(2 * c.halfHeight, scale.y, 1e-4f);
+        EXPECT_EQ(1, scale.z);
+        world_->DestroyImmediate(backdrop);
+    }
+    // Without a renderer it says so and leaves the scale alone.
+    engine::Object& bare = world_->CreateObject("Bare");
+    bare.GetTransform().SetLocalScale({3, 3, 3});
+    bare.AddComponent<ScaleSpriteToScreen>();
+    Frames(1);
+    EXPECT_EQ(glm::vec3(3), bare.GetTransform().LocalScale());
+    EXPECT_THAT(log_, testing::HasSubstr("no sprite renderer"));
+    engine::Screen::SetWindowSize({1280, 720});
+}
+
 }  // namespace
 }  // namespace kittest

@@ -3,25 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/EngineFixture.h"
-#include "BexaBase/Shell.h"
+#include "../KitWorld.h"
 #include "BexaBase/shell/NewSelectionSceneHandler.h"
 #include "BexaBase/shell/SplashSceneHandler.h"
 #include "BexaBase/shell/SubSelectionSceneHandler.h"
-#include "platform/Settings.h"
-#include "utilities/Utilities.h"
 
 namespace {
 
-class ShellUnit : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        utilities::Register();
-        BexaBase::Register();
-        platform::Settings::Open(folder_ / "data");
-    }
-};
+class ShellUnit : public kitworld::KitWorld {};
 
 TEST_F(ShellUnit, ASplashWhoseFilmsCannotPlayHandsOverOnce) {
     File("s/Splash.scene.yaml", R"(

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Quibbo/Modules/Ads/AdsHandler.h"
+#include "Quibbo/Modules/Ads/BannerAdViewer.h"
 #include "Quibbo/Modules/Ads/RewardedAdViewer.h"
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
@@ -173,9 +174,19 @@ TEST_F(SampleAds, ABannerOnHomeAndOneInterstitialPerNinetySecondsBehindTheCurtai
 TEST_F(SampleAds, TheRegionalNetworkServesInTheRegion) {
     Start("ads: sample\nregion: RU\nlanguage: ru\n");
     EXPECT_EQ(0, Count("] ad banner shown"));  // the regional mode shows no banners
+    // Nor medium rectangles: the facade keeps the plain viewer, which takes a request and shows nothing.
+    auto& mrec = Quibbo::AdsHandler::Instance->MRECBannerAdViewer;
+    ASSERT_TRUE(mrec);
+    EXPECT_EQ(typeid(Quibbo::MRECBannerAdViewer), typeid(*mrec));
+    Quibbo::AdsHandler::Instance->ShowMRECBannerAd();
+    driver_->Wait(0.5);
+    EXPECT_EQ(1, Count("Show MRECBanner Ad")) << Output();
+    EXPECT_FALSE(mrec->IsShowing());
+    Quibbo::AdsHandler::Instance->HideMRECBannerAd();
     driver_->Wait(90);
     LeaveGame(false);  // no dialog in the regional mode
     ASSERT_TRUE(WaitFor("] ad interstitial shown", 5)) << Output();
+    EXPECT_EQ(0, Count("] ad medium rectangle shown")) << Output();
     engine::Object* print = driver_->World().Find(std::string(kAds) + "Full Screen/Card/Small Print");
     ASSERT_TRUE(print);
     EXPECT_EQ(Quibbo::Modules::Localization::LocalizationManager::TextIn("ads-served-regional", "ru"),

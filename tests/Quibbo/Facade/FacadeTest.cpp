@@ -7,6 +7,7 @@
 
 #include "Quibbo/Log.h"
 #include "Quibbo/Modules/Platform/BuildConfiguration.h"
+#include "Quibbo/Modules/Platform/Platform.h"
 #include "Quibbo/PluginManager.h"
 #include "play/Driver.h"
 
@@ -71,6 +72,26 @@ TEST_F(Facade, KeyStorePasswordsShipEmptyAndComeFromTheEnvironment) {
     EXPECT_EQ("from-the-environment", config->KeyStorePassword());
     ::unsetenv(Quibbo::Modules::KeyStoreSecrets::kPassword);
     EXPECT_EQ("", config->KeyStorePassword());
+}
+
+TEST_F(Facade, PlatformObjectsShowOnlyWhereThisBuildsStoreIsNamed) {
+    struct Case {
+        bool android, ios, amazon;
+    };
+    for (const Case& c :
+         {Case{true, true, true}, Case{true, false, false}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.android << c.ios << c.amazon);
+        engine::Object& o = driver_->World().CreateObject("Store Badge");
+        o.SetActive(false);
+        auto& only = o.AddComponent<Quibbo::Modules::Utils::PlatformSpecificSceneObject>();
+        only.showOnAndroid = c.android;
+        only.showOnIOS = c.ios;
+        only.showOnAmazon = c.amazon;
+        o.SetActive(true);
+        EXPECT_EQ(c.android, o.ActiveSelf()) << "this build is for the first store; the other flags are not asked";
+        driver_->World().DestroyImmediate(o);
+    }
+    EXPECT_EQ(Quibbo::Modules::PlatformType::Google, Quibbo::Modules::Platform::CurrentPlatform());
 }
 
 }  // namespace

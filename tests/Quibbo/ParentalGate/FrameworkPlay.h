@@ -43,6 +43,7 @@ protected:
         options.assets = GILVO_ASSETS_DIR;
         options.dataDir = folder_ / "data";
         options.size = size;
+        options.draw = false;  // a picture is drawn when taken; nothing here measures frames
         if (!config.empty()) {
             options.configFile = folder_ / "config.yaml";
             std::ofstream(options.configFile) << config;

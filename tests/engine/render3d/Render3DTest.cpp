@@ -240,12 +240,7 @@ parts:
 }
 
 TEST_F(Render3DTest, ATouchOnAPaintedMeshStampsTheBrushUnderTheFingerOnly) {
-    world_->AddStage(engine::Stage::Input, [] {
-        engine::Input::Instance().BeginFrame();
-        engine::PointerSystem::Instance().Process();
-    });
-    engine::Input::Instance().Reset();
-    engine::PointerSystem::Instance().Reset();
+    RoutePointer();
     engine::Camera& camera = TopCamera();
     auto disc = Built([](MeshBuilder& m) {
         const glm::vec2 profile[] = {{0, 0}, {2, 0}, {2, 0.2f}, {0, 0.2f}};

@@ -24,12 +24,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Screen::SetWindowSize(kScreen);
-        engine::Input::Instance().Reset();
-        engine::PointerSystem::Instance().Reset();
-        world_->AddStage(engine::Stage::Input, [] {
-            engine::Input::Instance().BeginFrame();
-            engine::PointerSystem::Instance().Process();
-        });
+        RoutePointer();
     }
     void TearDown() override {
         engine::Input::Instance().Reset();

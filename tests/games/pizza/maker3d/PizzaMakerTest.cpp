@@ -6,6 +6,7 @@
 #include "../../../engine/EngineFixture.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
@@ -14,6 +15,7 @@
 #include "games/pizza/maker3d/IOScrollingObject.h"
 #include "games/pizza/maker3d/InteractiveSystem.h"
 #include "games/pizza/maker3d/Register.h"
+#include "games/pizza/maker3d/SoundManager.h"
 #include "games/pizza/maker3d/Swatches.h"
 #include "games/pizza/maker3d/Toppings.h"
 #include "games/pizza/maker3d/Turntable.h"
@@ -287,6 +289,55 @@ TEST_F(PizzaMaker, TheTickWaitsForTheTurntableToStopAndTheEatingStepSparesTheWay
     ending.StartEating();
     Frames(70, 0.05);  // past the eating step's 3 s wait
     EXPECT_TRUE(ending.Returning());
+}
+
+TEST_F(PizzaMaker, TheEndingsCheerPlaysOnlyAnEffectTheSceneHasAndTheConfettiOnlyWhenGiven) {
+    engine::Object& stage = world_->CreateObject("Stage");
+    auto& cheer = stage.AddComponent<soundPlayController>();
+    auto& blaster = stage.AddComponent<confettiBlaster>();
+    const auto cheers = [&] {
+        int n = 0;
+        for (size_t at = log_.find("cheer sound"); at != std::string::npos; at = log_.find("cheer sound", at + 1)) ++n;
+        return n;
+    };
+    cheer.PlaySoundNo(0);  // no sound manager in the scene yet: nothing, and no fault
+    blaster.confettiBlast();
+    EXPECT_EQ(0, cheers());
+
+    engine::Object& sound = world_->CreateObject("Sound");
+    auto& effects = world_->CreateObject("Effects", &sound.GetTransform()).AddComponent<engine::AudioSource>();
+    sound.SetActive(false);
+    auto& manager = sound.AddComponent<SoundManager>();
+    manager.onOffloopinSound = engine::Handle<engine::AudioSource>(effects);
+    for (int i = 0; i < 3; ++i)
+        manager.allSounds.push_back(engine::AudioClip::FromSamples("fx", 48000, 1, std::vector<float>(4800, 0.1f)));
+    sound.SetActive(true);
+    struct Case {
+        int n;
+        bool plays;
+    };
+    for (const Case& c : {Case{-1, false}, Case{3, false}, Case{0, true}, Case{2, true}}) {
+        SCOPED_TRACE(c.n);
+        effects.Stop();
+        const int before = cheers();
+        cheer.PlaySoundNo(c.n);
+        EXPECT_EQ(c.plays, effects.IsPlaying());
+        EXPECT_EQ(before + (c.plays ? 1 : 0), cheers());
+    }
+
+    engine::Object& burst = world_->CreateObject("Confetti", &stage.GetTransform());
+    burst.SetActive(false);
+    auto& confetti = burst.AddComponent<engine::ParticleSystem>();
+    confetti.playOnAwake = false;
+    confetti.loop = false;
+    confetti.burst = 10;
+    burst.SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(confetti.IsAlive());
+    blaster.confetti = engine::Handle<engine::ParticleSystem>(confetti);
+    blaster.confettiBlast();
+    Frames(2);
+    EXPECT_TRUE(confetti.IsAlive());
 }
 
 TEST(Hints, PingPongCrossesInOnePeriod) {
