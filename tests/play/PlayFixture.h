@@ -23,12 +23,14 @@ protected:
         driver_.reset();
     }
 
-    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device), and with
-    /// `draw` false it plays without drawing (faster, for playthroughs that look at no pixels).
+    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device), with
+    /// `draw` false it plays without drawing (faster, for playthroughs that look at no pixels), and with a longer
+    /// `step` it plays as a slow device does.
     void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = true,
-               std::filesystem::path configFile = {}) {
+               std::filesystem::path configFile = {}, double step = play::Driver::kStep) {
         driver_.reset();
         play::DriverOptions options;
+        options.step = step;
         options.configFile = std::move(configFile);
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
@@ -40,9 +42,10 @@ protected:
     }
 
     play::Driver& Driver() { return *driver_; }
-    bool Saw(const std::string& text) const {
-        for (auto& l : lines_)
-            if (l.find(text) != std::string::npos) return true;
+    /// Whether a line holds the text, from line `from` on.
+    bool Saw(const std::string& text, size_t from = 0) const {
+        for (size_t i = from; i < lines_.size(); ++i)
+            if (lines_[i].find(text) != std::string::npos) return true;
         return false;
     }
     std::string Output() const {

@@ -5,7 +5,9 @@
 #include "games/pizza/recipe/CookingSoundsHandler.h"
 #include "games/pizza/recipe/CookingSwipeSetup.h"
 #include "games/pizza/recipe/PathTrace.h"
+#include "games/pizza/recipe/PizzaOrder.h"
 #include "games/pizza/recipe/RecipeStateBehaviours.h"
+#include "games/pizza/recipe/SauceGame.h"
 #include "games/pizza/recipe/StepHandlers.h"
 
 namespace games::pizza {
@@ -25,6 +27,11 @@ void Register() {
     r.Add<PathTrace>("PathTrace");
     r.Add<PlaySoundsBehaviour::SoundInfo>("PlaySoundsBehaviour.SoundInfo");
     r.Add<EventSequenceStateBehaviour::EventInfo>("EventSequenceStateBehaviour.EventInfo");
+    r.Add<Tobrel::SauceGame>("Tobrel.SauceGame");
+    r.Add<Tobrel::PizzaGameManager>("Tobrel.PizzaGameManager");
+    r.Add<Tobrel::PizzaGameManager::PizzaSpriteRenderers>("Tobrel.PizzaGameManager.PizzaSpriteRenderers");
+    r.Add<_Tobrel::Scripts::JuiceGameManager>("_Tobrel.Scripts.JuiceGameManager");
+    r.Add<_Tobrel::Scripts::RandomPizzaSelector>("_Tobrel.Scripts.RandomPizzaSelector");
     engine::RegisterStateBehaviour<GameEndBehaviour>("GameEndBehaviour");
     engine::RegisterStateBehaviour<LoadDraggingGameBehaviour>("LoadDraggingGameBehaviour");
     engine::RegisterStateBehaviour<LoadTracingGameBehaviour>("LoadTracingGameBehaviour");

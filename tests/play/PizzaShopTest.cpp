@@ -1,0 +1,211 @@
+// The pizza shop by touch: a customer orders, the sauce is spread with a lifted finger on the way, the cheese is
+// grated, a wrong pizza and a wrong juice wiggle back and the right ones make the customer happy; the same on a slow
+// device whose frames take 200 ms; leaving in the middle of a step leaves no sound playing and nothing behind.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "BexaBase/Core/GameSequenceHandler.h"
+#include "BexaBase/Core/MiniGame.h"
+#include "PlayFixture.h"
+#include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "games/pizza/recipe/PizzaOrder.h"
+#include "play/Driver.h"
+
+namespace shopplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PizzaShop : public playtest::Playthrough {
+protected:
+    void SetUp() override {}
+    void Begin(double step = play::Driver::kStep) {
+        lines_.clear();
+        Start({1280, 720}, {}, true, {}, step);
+        ASSERT_TRUE(Driver().Open("PizzaShop")) << Output();
+    }
+    engine::Object* Find(const std::string& path) { return Driver().World().Find(path); }
+    /// A path inside a step, from the scene's root.
+    static std::string In(const std::string& step, const std::string& path) {
+        return "PizzaShop/" + step + "(Clone)/" + path;
+    }
+    /// The step on screen, by its template's name.
+    std::string Step() {
+        auto sequence = GameSequenceHandler::Instance();
+        return sequence && sequence->GetCurrentGame() ? sequence->GetCurrentGame()->GetObject().Name() : "";
+    }
+    /// Waits, as a child does, until the step is on screen and its hint shows what to do.
+    bool WaitForStep(const std::string& name, double seconds = 30) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (Step() == name + "(Clone)" && HintShows(name)) return true;
+            Driver().Wait(0.1);
+        }
+        ADD_FAILURE() << "the shop never showed " << name << ", it shows " << Step() << "\n" << Output();
+        return false;
+    }
+    /// Whether a hint hand of the step is showing.
+    bool HintShows(const std::string& step) {
+        for (const char* hand : {"Hint Hand", "Pizza Hint 1", "Pizza Hint 2", "Pizza Hint 3"})
+            if (Find(In(step, std::string(hand) + "/Hand/Graphic"))) return true;
+        return false;
+    }
+    void Picture(const std::string& name) {
+        if (const char* shots = std::getenv("GILVO_SHOP_SHOTS")) {
+            ASSERT_TRUE(Driver().Shot(fs::path(shots) / (name + ".png"))) << Output();
+        }
+    }
+    std::string AtWorld(glm::vec3 world) {
+        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(world);
+        return fmt::format("{:.4f},{:.4f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
+    }
+    std::string At(const std::string& path) {
+        engine::Object* o = Find(path);
+        return o ? AtWorld(o->GetTransform().Position()) : path;
+    }
+    /// Where the progress spots of a spreading step lie, in world units, as the child sees the uncovered pizza.
+    std::vector<glm::vec3> Spots(const std::string& parent) {
+        std::vector<glm::vec3> at;
+        if (engine::Object* p = Find(parent))
+            for (engine::Object* child : p->GetTransform().ChildObjects())
+                at.push_back(child->GetTransform().Position());
+        return at;
+    }
+    /// Rubs over every spot in turn, one short move to each, lifting the finger once on the way.
+    void Rub(const std::string& parent, double perSpot) {
+        const auto spots = Spots(parent);
+        ASSERT_FALSE(spots.empty()) << parent;
+        ASSERT_TRUE(Driver().Press(AtWorld(spots.front()))) << Output();
+        for (size_t i = 1; i < spots.size(); ++i) {
+            if (i == spots.size() / 2) {
+                ASSERT_TRUE(Driver().Release()) << Output();
+                Driver().Wait(0.8);
+                ASSERT_TRUE(Driver().Press(AtWorld(spots[i]))) << Output();
+                continue;
+            }
+            ASSERT_TRUE(Driver().Move(AtWorld(spots[i]), perSpot)) << Output();
+        }
+        ASSERT_TRUE(Driver().Release()) << Output();
+    }
+    /// Drags a choice to the customer; a wrong one must come home and a right one stay with the customer.
+    void HandOver(const std::string& path, bool right) {
+        engine::Object* item = Find(path);
+        ASSERT_TRUE(item) << path;
+        const glm::vec3 home = item->GetTransform().Position();
+        const size_t before = lines_.size();
+        ASSERT_TRUE(Driver().Drag(At(path), At("Customer"), 0.8)) << Output();
+        Driver().Wait(1.5);
+        EXPECT_TRUE(Saw(right ? "sound right" : "sound wrong", before)) << path << "\n" << Output();
+        item = Find(path);
+        if (!right) {
+            ASSERT_TRUE(item) << path;
+            EXPECT_NEAR(home.x, item->GetTransform().Position().x, 1e-3) << "a wrong choice goes back: " << path;
+        }
+    }
+
+    void Order() {
+        ASSERT_TRUE(WaitForStep("Order"));
+        ASSERT_TRUE(Driver().Until("object", "Bubble")) << Output();
+        Driver().Wait(1);
+        Picture("shop-order");
+        EXPECT_TRUE(Saw("sound ding")) << Output();
+        ASSERT_TRUE(Driver().Tap("Bubble")) << Output();
+        ASSERT_TRUE(Driver().Until("log", "Game Ended: Order")) << Output();
+    }
+    void Sauce(double perSpot) {
+        ASSERT_TRUE(WaitForStep("Sauce"));
+        Picture("shop-sauce-start");
+        Rub("Sauce Spots", perSpot);
+        ASSERT_TRUE(Driver().Until("log", "Game Ended: Sauce")) << Output();
+        Picture("shop-sauce-done");
+        EXPECT_TRUE(Saw("sound spread")) << Output();
+    }
+    void Serve() {
+        ASSERT_TRUE(WaitForStep("Serve"));
+        const int ordered = Tobrel::PizzaGameManager::SelectedPizza();
+        ASSERT_GE(ordered, 0);
+        ASSERT_LT(ordered, 3);
+        Picture("shop-serve");
+        HandOver(In("Serve", fmt::format("Pizzas/Pizza {}", (ordered + 1) % 3 + 1)), false);
+        HandOver(In("Serve", fmt::format("Pizzas/Pizza {}", ordered + 1)), true);
+        Driver().Wait(1);
+        Picture("shop-juices");
+        HandOver(In("Serve", "Juices/Juice 1"), false);
+        HandOver(In("Serve", "Juices/Juice 3"), true);
+        Picture("shop-happy");
+        ASSERT_TRUE(Find(In("Serve", "Customer/Happy"))) << "the customer is delighted";
+        ASSERT_TRUE(Driver().Until("log", "Game Ended: Serve")) << Output();
+    }
+    void PlayThrough(double perSpot) {
+        Order();
+        Sauce(perSpot);
+        Serve();
+        ASSERT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+    }
+};
+
+TEST_F(PizzaShop, FromTheOrderToAHappyCustomerByTouch) {
+    Begin();
+    PlayThrough(0.12);
+}
+
+TEST_F(PizzaShop, FinishesWhenFramesTakeTwoHundredMilliseconds) {
+    Begin(0.2);
+    PlayThrough(0.2);
+}
+
+TEST_F(PizzaShop, LeavingMidStepLeavesNoSoundAndNothingBehind) {
+    for (const std::string step : {"Order", "Sauce", "Serve"}) {
+        SCOPED_TRACE(step);
+        Begin();
+        if (step == "Order") {
+            ASSERT_TRUE(WaitForStep("Order"));
+        } else {
+            Order();
+            ASSERT_TRUE(WaitForStep("Sauce"));
+            const auto spots = Spots("Sauce Spots");
+            ASSERT_TRUE(Driver().Press(AtWorld(spots.front())));
+            const size_t upTo = step == "Sauce" ? 4 : spots.size();
+            for (size_t i = 1; i < upTo; ++i) ASSERT_TRUE(Driver().Move(AtWorld(spots[i]), 0.12));
+            if (step == "Serve") {
+                ASSERT_TRUE(Driver().Release());
+                ASSERT_TRUE(WaitForStep("Serve"));
+                ASSERT_TRUE(Driver().Press(At(In("Serve", "Pizzas/Pizza 1"))));
+                ASSERT_TRUE(Driver().Move(At("Customer"), 0.4));
+            } else {
+                EXPECT_TRUE(Find("Sauce(Clone)")->GetComponent<engine::AudioSource>()->IsPlaying())
+                    << "the spoon sounds while it spreads";
+            }
+            // The back key with the finger still down, as a child leaves in a hurry.
+            Driver().Back();
+            Driver().Wait(0.8);
+            ASSERT_TRUE(Driver().Release());
+        }
+        if (step == "Order") {
+            ASSERT_TRUE(Driver().Tap("Back")) << Output();
+            Driver().Wait(0.8);
+        }
+        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
+        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
+        Driver().Wait(1);
+        for (const char* left :
+             {"Order(Clone)", "Sauce(Clone)", "Serve(Clone)", "Customer", "Spoon", "Pizzas", "Hint Hand", "Bubble"})
+            EXPECT_EQ(nullptr, Find(left)) << left << " was left behind";
+        auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
+        ASSERT_TRUE(audio);
+        EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a shop sound still plays";
+        EXPECT_EQ(0, Driver().Faults()) << Output();
+        driver_.reset();
+    }
+}
+
+}  // namespace
+}  // namespace shopplay
