@@ -21,6 +21,8 @@ struct Brush {
     std::shared_ptr<const gfx::Texture> pattern;
     /// Pixels between stamps along a stroke, as a share of the stamp's size; small enough that strokes are solid.
     float spacing = 0.15f;
+    /// When set, a stamp paints the tip's own colours (tinted by `color`), so a picture is stamped as it looks.
+    bool tipColors = false;
 
     /// The soft round tip used when no texture is given (64 pixels across).
     static const std::shared_ptr<const gfx::Texture>& RoundTexture();
@@ -37,16 +39,19 @@ class Stamp {
 public:
     /// Shared between brushes of the same tip, scale and angle.
     static std::shared_ptr<const Stamp> For(const Brush& brush);
-    Stamp(const gfx::Texture& tip, float scale, float angle);
+    Stamp(const gfx::Texture& tip, float scale, float angle, bool colors = false);
 
     int Side() const { return side_; }
     uint8_t Coverage(int x, int y) const { return coverage_[size_t(y * side_ + x)]; }
+    /// The tip's colour there (only for a stamp made with colours).
+    glm::u8vec3 Color(int x, int y) const { return colors_[size_t(y * side_ + x)]; }
     /// Coverage at least this high counts as solid (the core a fill relies on).
     static constexpr uint8_t kSolid = 250;
 
 private:
     int side_ = 1;
     std::vector<uint8_t> coverage_;
+    std::vector<glm::u8vec3> colors_;
 };
 
 }  // namespace engine::paint

@@ -74,10 +74,13 @@ glm::u8vec4 TexturePainter::PaintColor(int x, int y, const Brush& brush) const {
 }
 
 void TexturePainter::Blend(int x, int y, int coverage, const Brush& brush, int area) {
+    BlendColor(x, y, coverage, PaintColor(x, y, brush), area);
+}
+
+void TexturePainter::BlendColor(int x, int y, int coverage, glm::u8vec4 c, int area) {
     const size_t index = size_t(y * width_ + x);
     if (!MayPaint(index, area)) return;
     if (!mask_.empty()) coverage = Mul(coverage, mask_[index]);
-    const glm::u8vec4 c = PaintColor(x, y, brush);
     const int sa = Mul(coverage, c.a);
     if (sa == 0) return;
     uint8_t* d = target_->EditPixels() + index * kBytes;
@@ -109,8 +112,17 @@ void TexturePainter::Stamp(glm::vec2 point, const Brush& brush, int area) {
     if (r.Empty()) return;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
-            const uint8_t cov = stamp->Coverage(x - cx + half, y - cy + half);
-            if (cov) Blend(x, y, cov, brush, area);
+            const int sx = x - cx + half, sy = y - cy + half;
+            const uint8_t cov = stamp->Coverage(sx, sy);
+            if (!cov) continue;
+            if (!brush.tipColors) {
+                Blend(x, y, cov, brush, area);
+                continue;
+            }
+            const glm::u8vec3 t = stamp->Color(sx, sy);
+            BlendColor(x, y, cov,
+                       {Mul(t.r, brush.color.r), Mul(t.g, brush.color.g), Mul(t.b, brush.color.b), brush.color.a},
+                       area);
         }
     Changed(r);
 }

@@ -81,6 +81,7 @@ private:
         std::vector<uint8_t> before, after;
     };
     void Blend(int x, int y, int coverage, const Brush& brush, int area);
+    void BlendColor(int x, int y, int coverage, glm::u8vec4 color, int area);
     glm::u8vec4 PaintColor(int x, int y, const Brush& brush) const;
     bool MayPaint(size_t index, int area) const;
     void Changed(const PixelRect& r);

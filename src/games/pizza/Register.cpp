@@ -4,10 +4,15 @@
 #include "games/pizza/recipe/CookingMixSetup.h"
 #include "games/pizza/recipe/CookingSoundsHandler.h"
 #include "games/pizza/recipe/CookingSwipeSetup.h"
+#include "games/pizza/recipe/DecorationGame.h"
+#include "games/pizza/recipe/DecorationSpawner.h"
+#include "games/pizza/recipe/ItemDragDrop.h"
+#include "games/pizza/recipe/ItemDragDropGroup.h"
 #include "games/pizza/recipe/PathTrace.h"
 #include "games/pizza/recipe/PizzaOrder.h"
 #include "games/pizza/recipe/RecipeStateBehaviours.h"
 #include "games/pizza/recipe/SauceGame.h"
+#include "games/pizza/recipe/SaveLoadSprite.h"
 #include "games/pizza/recipe/StepHandlers.h"
 
 namespace games::pizza {
@@ -25,6 +30,13 @@ void Register() {
     r.Add<_CookingGame::Scripts::UtilityScripts::CookingSwipeSetup>(
         "_CookingGame.Scripts.UtilityScripts.CookingSwipeSetup");
     r.Add<PathTrace>("PathTrace");
+    r.Add<Bakery::DecorationSpawner>("Bakery.DecorationSpawner");
+    r.Add<Bakery::DecorationGame>("Bakery.DecorationGame");
+    r.Add<Bakery::DecorationGame::DecorationData>("Bakery.DecorationGame.DecorationData");
+    r.Add<Bakery::SaveLoadSprite>("Bakery.SaveLoadSprite");
+    r.Add<Bakery::ItemDragDrop>("Bakery.ItemDragDrop");
+    r.Add<Bakery::IdleAnimationHandler>("Bakery.IdleAnimationHandler");
+    r.Add<Bakery::ItemDragDropGroup>("Bakery.ItemDragDropGroup");
     r.Add<PlaySoundsBehaviour::SoundInfo>("PlaySoundsBehaviour.SoundInfo");
     r.Add<EventSequenceStateBehaviour::EventInfo>("EventSequenceStateBehaviour.EventInfo");
     r.Add<Tobrel::SauceGame>("Tobrel.SauceGame");

@@ -140,6 +140,35 @@ TEST(TexturePainter, PatternsTileInPagePixelsAndMasksScaleThePaint) {
     EXPECT_EQ(glm::u8vec4(255, 0, 0, 255), painter.PixelAt(2, 5));
 }
 
+TEST(TexturePainter, APictureStampKeepsItsOwnColoursTurnedWithTheBrush) {
+    // A 10 x 10 tip: red on the left half, blue on the right, clear in the top row.
+    std::vector<uint8_t> px(400, 0);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 10; ++x) {
+            uint8_t* p = px.data() + size_t(y * 10 + x) * 4;
+            p[x < 5 ? 0 : 2] = 255, p[3] = 255;
+        }
+    Brush b = Round(1, {255, 255, 255, 255});
+    b.texture = engine::gfx::Texture::FromPixels(10, 10, std::move(px));
+    b.tipColors = true;
+    const glm::u8vec4 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    TexturePainter painter(Page(40, 20));
+    painter.Stamp({10.5f, 10.5f}, b);
+    EXPECT_EQ(red, painter.PixelAt(8, 8));
+    EXPECT_EQ(blue, painter.PixelAt(13, 8));
+    EXPECT_EQ(kPaper, painter.PixelAt(10, 15));  // the clear row leaves the page as it was
+    b.angle = 180;
+    painter.Stamp({30.5f, 10.5f}, b);
+    EXPECT_EQ(blue, painter.PixelAt(28, 12));
+    EXPECT_EQ(red, painter.PixelAt(33, 12));
+    // Without the switch the same tip is only a shape in the brush's colour.
+    b.tipColors = false;
+    b.color = kRed;
+    b.angle = 0;
+    painter.Stamp({10.5f, 10.5f}, b);
+    EXPECT_EQ(kRed, painter.PixelAt(13, 8));
+}
+
 TEST(Brush, TheFillScaleReachesEveryCornerFromAnywhere) {
     for (glm::ivec2 area : {glm::ivec2(40, 40), glm::ivec2(300, 20), glm::ivec2(1, 90)}) {
         TexturePainter painter(Page(area.x, area.y));
