@@ -46,6 +46,9 @@ void MeshRenderer::Draw(gfx::Renderer& renderer) {
 bool MeshRenderer::Covers(glm::vec2 screen) const {
     Camera* camera = Camera::Main();
     if (!camera || !mesh) return false;
+    // Scaled to nothing on an axis, it covers nothing (the inverse would map every point to its middle).
+    const glm::vec3 scale = GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const glm::vec3 local = GetTransform().InverseTransformPoint(camera->ScreenToWorld(screen));
     const auto& v = mesh->vertices;
     for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {

@@ -64,6 +64,9 @@ bool SpriteRenderer::Covers(glm::vec2 screen) const {
     if (!raycastTarget) return false;
     Camera* camera = Camera::Main();
     if (!camera || !sprite) return false;
+    // Scaled to nothing on an axis, it covers nothing (the inverse would map every point to its middle).
+    const glm::vec3 scale = GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const glm::vec3 world = camera->ScreenToWorld(screen);
     const glm::vec3 local = GetTransform().InverseTransformPoint(world);
     const glm::vec2 own = size.x > 0 && size.y > 0 ? size : sprite->Size();
