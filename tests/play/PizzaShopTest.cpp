@@ -52,6 +52,10 @@ protected:
         ADD_FAILURE() << "the shop never showed " << name << ", it shows " << Step() << "\n" << Output();
         return false;
     }
+    /// Whether the step has ended, or does so within the driver's limit.
+    bool Ended(const std::string& step) {
+        return Saw("Game Ended: " + step) || Driver().Until("log", "Game Ended: " + step);
+    }
     /// Whether a hint hand of the step is showing.
     bool HintShows(const std::string& step) {
         for (const char* hand : {"Hint Hand", "Pizza Hint 1", "Pizza Hint 2", "Pizza Hint 3"})
@@ -79,19 +83,23 @@ protected:
                 at.push_back(child->GetTransform().Position());
         return at;
     }
-    /// Rubs over every spot in turn, one short move to each, lifting the finger once on the way.
+    /// Rubs over every spot in turn, one short move to each, lifting the finger once on the way; then, as a child
+    /// does, goes back over what is still left.
     void Rub(const std::string& parent, double perSpot) {
-        const auto spots = Spots(parent);
+        auto spots = Spots(parent);
         ASSERT_FALSE(spots.empty()) << parent;
         ASSERT_TRUE(Driver().Press(AtWorld(spots.front()))) << Output();
         for (size_t i = 1; i < spots.size(); ++i) {
             if (i == spots.size() / 2) {
                 ASSERT_TRUE(Driver().Release()) << Output();
                 Driver().Wait(0.8);
-                ASSERT_TRUE(Driver().Press(AtWorld(spots[i]))) << Output();
-                continue;
+                ASSERT_TRUE(Driver().Press(AtWorld(spots[i - 1]))) << Output();
             }
             ASSERT_TRUE(Driver().Move(AtWorld(spots[i]), perSpot)) << Output();
+        }
+        for (int pass = 0; pass < 4; ++pass) {
+            Driver().Wait(0.3);
+            for (const glm::vec3& spot : Spots(parent)) ASSERT_TRUE(Driver().Move(AtWorld(spot), perSpot)) << Output();
         }
         ASSERT_TRUE(Driver().Release()) << Output();
     }
@@ -118,15 +126,26 @@ protected:
         Picture("shop-order");
         EXPECT_TRUE(Saw("sound ding")) << Output();
         ASSERT_TRUE(Driver().Tap("Bubble")) << Output();
-        ASSERT_TRUE(Driver().Until("log", "Game Ended: Order")) << Output();
+        ASSERT_TRUE(Ended("Order")) << Output();
     }
     void Sauce(double perSpot) {
         ASSERT_TRUE(WaitForStep("Sauce"));
         Picture("shop-sauce-start");
         Rub("Sauce Spots", perSpot);
-        ASSERT_TRUE(Driver().Until("log", "Game Ended: Sauce")) << Output();
+        ASSERT_TRUE(Ended("Sauce")) << Output();
         Picture("shop-sauce-done");
         EXPECT_TRUE(Saw("sound spread")) << Output();
+    }
+    void Cheese(double perSpot) {
+        ASSERT_TRUE(WaitForStep("Cheese"));
+        Picture("shop-cheese-start");
+        Rub("Cheese Spots", perSpot);
+        EXPECT_TRUE(Spots("Cheese Spots").empty()) << "the whole pizza is cheesed";
+        EXPECT_TRUE(Saw("sound grate")) << Output();
+        Driver().Wait(1);
+        Picture("shop-cheese-done");
+        ASSERT_TRUE(Driver().Tap(In("Cheese", "Done"))) << Output();
+        ASSERT_TRUE(Ended("Cheese")) << Output();
     }
     void Serve() {
         ASSERT_TRUE(WaitForStep("Serve"));
@@ -142,11 +161,12 @@ protected:
         HandOver(In("Serve", "Juices/Juice 3"), true);
         Picture("shop-happy");
         ASSERT_TRUE(Find(In("Serve", "Customer/Happy"))) << "the customer is delighted";
-        ASSERT_TRUE(Driver().Until("log", "Game Ended: Serve")) << Output();
+        ASSERT_TRUE(Ended("Serve")) << Output();
     }
     void PlayThrough(double perSpot) {
         Order();
         Sauce(perSpot);
+        Cheese(perSpot);
         Serve();
         ASSERT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
     }
@@ -163,41 +183,46 @@ TEST_F(PizzaShop, FinishesWhenFramesTakeTwoHundredMilliseconds) {
 }
 
 TEST_F(PizzaShop, LeavingMidStepLeavesNoSoundAndNothingBehind) {
-    for (const std::string step : {"Order", "Sauce", "Serve"}) {
+    for (const std::string step : {"Order", "Sauce", "Cheese", "Serve"}) {
         SCOPED_TRACE(step);
         Begin();
         if (step == "Order") {
             ASSERT_TRUE(WaitForStep("Order"));
+            ASSERT_TRUE(Driver().Tap("Back")) << Output();
+            Driver().Wait(0.8);
         } else {
             Order();
-            ASSERT_TRUE(WaitForStep("Sauce"));
-            const auto spots = Spots("Sauce Spots");
-            ASSERT_TRUE(Driver().Press(AtWorld(spots.front())));
-            const size_t upTo = step == "Sauce" ? 4 : spots.size();
-            for (size_t i = 1; i < upTo; ++i) ASSERT_TRUE(Driver().Move(AtWorld(spots[i]), 0.12));
+            if (step != "Sauce") {
+                ASSERT_TRUE(WaitForStep("Sauce"));
+                Rub("Sauce Spots", 0.12);
+            }
             if (step == "Serve") {
-                ASSERT_TRUE(Driver().Release());
-                ASSERT_TRUE(WaitForStep("Serve"));
+                ASSERT_TRUE(WaitForStep("Cheese"));
+                Rub("Cheese Spots", 0.12);
+                Driver().Wait(1);
+                ASSERT_TRUE(Driver().Tap(In("Cheese", "Done"))) << Output();
+            }
+            ASSERT_TRUE(WaitForStep(step));
+            if (step == "Serve") {
                 ASSERT_TRUE(Driver().Press(At(In("Serve", "Pizzas/Pizza 1"))));
                 ASSERT_TRUE(Driver().Move(At("Customer"), 0.4));
             } else {
-                EXPECT_TRUE(Find("Sauce(Clone)")->GetComponent<engine::AudioSource>()->IsPlaying())
-                    << "the spoon sounds while it spreads";
+                const auto spots = Spots(step + " Spots");
+                ASSERT_TRUE(Driver().Press(AtWorld(spots.front())));
+                for (size_t i = 1; i < 4; ++i) ASSERT_TRUE(Driver().Move(AtWorld(spots[i]), 0.12));
+                EXPECT_TRUE(Find(step + "(Clone)")->GetComponent<engine::AudioSource>()->IsPlaying())
+                    << "the tool sounds while the finger works";
             }
             // The back key with the finger still down, as a child leaves in a hurry.
             Driver().Back();
             Driver().Wait(0.8);
             ASSERT_TRUE(Driver().Release());
         }
-        if (step == "Order") {
-            ASSERT_TRUE(Driver().Tap("Back")) << Output();
-            Driver().Wait(0.8);
-        }
         ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
         ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
         Driver().Wait(1);
-        for (const char* left :
-             {"Order(Clone)", "Sauce(Clone)", "Serve(Clone)", "Customer", "Spoon", "Pizzas", "Hint Hand", "Bubble"})
+        for (const char* left : {"Order(Clone)", "Sauce(Clone)", "Cheese(Clone)", "Serve(Clone)", "Customer", "Spoon",
+                                 "Grater", "Pizzas", "Hint Hand", "Bubble", "shred_a", "shred_b", "shred_c"})
             EXPECT_EQ(nullptr, Find(left)) << left << " was left behind";
         auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
         ASSERT_TRUE(audio);

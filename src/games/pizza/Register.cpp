@@ -1,5 +1,6 @@
 #include "games/pizza/Register.h"
 
+#include "games/pizza/recipe/CheeseGame.h"
 #include "games/pizza/recipe/CookingDragSetup.h"
 #include "games/pizza/recipe/CookingMixSetup.h"
 #include "games/pizza/recipe/CookingSoundsHandler.h"
@@ -40,6 +41,7 @@ void Register() {
     r.Add<PlaySoundsBehaviour::SoundInfo>("PlaySoundsBehaviour.SoundInfo");
     r.Add<EventSequenceStateBehaviour::EventInfo>("EventSequenceStateBehaviour.EventInfo");
     r.Add<Tobrel::SauceGame>("Tobrel.SauceGame");
+    r.Add<Tobrel::CheeseGame>("Tobrel.CheeseGame");
     r.Add<Tobrel::PizzaGameManager>("Tobrel.PizzaGameManager");
     r.Add<Tobrel::PizzaGameManager::PizzaSpriteRenderers>("Tobrel.PizzaGameManager.PizzaSpriteRenderers");
     r.Add<_Tobrel::Scripts::JuiceGameManager>("_Tobrel.Scripts.JuiceGameManager");
