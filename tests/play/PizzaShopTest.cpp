@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,9 +16,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "games/pizza/recipe/PizzaOrder.h"
+#include "games/pizza/recipe/SauceGame.h"
 #include "play/Driver.h"
 
 namespace shopplay {
@@ -131,6 +134,12 @@ protected:
     void Sauce(double perSpot) {
         ASSERT_TRUE(WaitForStep("Sauce"));
         Picture("shop-sauce-start");
+        // The whole pizza lies where the spoon may go.
+        const auto* crust = Find(In("Sauce", "Pizza/Crust"))->GetComponent<engine::SpriteRenderer>();
+        const glm::vec2 middle(crust->GetTransform().Position());
+        const glm::vec2 half = crust->sprite->Size() * glm::vec2(crust->GetTransform().LossyScale()) * 0.5f;
+        for (glm::vec2 corner : {middle - half, middle + half})
+            EXPECT_TRUE(Tobrel::SauceGame::InPizzaArea(corner)) << corner.x << "," << corner.y;
         Rub("Sauce Spots", perSpot);
         ASSERT_TRUE(Ended("Sauce")) << Output();
         Picture("shop-sauce-done");
@@ -139,6 +148,9 @@ protected:
     void Cheese(double perSpot) {
         ASSERT_TRUE(WaitForStep("Cheese"));
         Picture("shop-cheese-start");
+        // The progress spots lie in front of the cheese surface, so the point test finds them first.
+        const float surface = Find(In("Cheese", "Cheese Surface"))->GetTransform().Position().z;
+        for (const glm::vec3& spot : Spots("Cheese Spots")) EXPECT_LT(spot.z, surface);
         Rub("Cheese Spots", perSpot);
         EXPECT_TRUE(Spots("Cheese Spots").empty()) << "the whole pizza is cheesed";
         EXPECT_TRUE(Saw("sound grate")) << Output();
@@ -160,6 +172,10 @@ protected:
         HandOver(In("Serve", "Juices/Juice 1"), false);
         HandOver(In("Serve", "Juices/Juice 3"), true);
         Picture("shop-happy");
+        // What the customer holds stays with the customer: handing it over again counts for nothing.
+        ASSERT_TRUE(
+            Driver().Drag(At(In("Serve", fmt::format("Customer/Hands/Pizza {}", ordered + 1))), At("Customer"), 0.5))
+            << Output();
         ASSERT_TRUE(Find(In("Serve", "Customer/Happy"))) << "the customer is delighted";
         ASSERT_TRUE(Ended("Serve")) << Output();
     }
@@ -169,6 +185,12 @@ protected:
         Cheese(perSpot);
         Serve();
         ASSERT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+        Driver().Wait(3);
+        EXPECT_EQ(1,
+                  std::count_if(lines_.begin(), lines_.end(),
+                                [](const std::string& l) { return l.find("Game Ended: Serve") != std::string::npos; }))
+            << "the customer is served once\n"
+            << Output();
     }
 };
 
