@@ -81,10 +81,9 @@ void CheeseGame::PointerUp(glm::vec3) {
 
 void CheeseGame::Drag(glm::vec3 point) {
     GlideGrater(point, kFollowSeconds);
-    const bool wasLeft = !progress_.Done();
     if (!progress_.TakeAt(glm::vec2(point))) return;
     progress_.ShowOn(_progressBarAnimator.TryGet(), _progressBarAnimationState);
-    if (wasLeft && progress_.Done()) End();
+    if (progress_.Done()) End();
 }
 
 void CheeseGame::End() {

@@ -47,8 +47,7 @@ void SauceGame::Update() {
         Press();
     }
     // Outside the pizza's area too: the spoon stays, yet what lies under the finger is spread.
-    const bool wasLeft = !progress_.Done();
-    if (progress_.TakeAt(point) && wasLeft && progress_.Done()) End();
+    if (progress_.TakeAt(point) && progress_.Done()) End();
 }
 
 void SauceGame::Press() {
