@@ -354,6 +354,20 @@ TEST_F(Core, TweensStackInCreationOrderLatestWinsAndEndExactly) {
     EXPECT_FALSE(spun);
 }
 
+TEST_F(Core, AnOvershootingEaseGoesPastItsEndAndStillEndsExactly) {
+    Object& o = world_->CreateObject("Button");
+    o.GetTransform().SetLocalScale(glm::vec3(0));
+    tween::Scale(Handle<engine::Transform>(&o.GetTransform()), 1.f, 0.5f).Ease(tween::OutBack);
+    float most = 0;
+    for (int i = 0; i < 29; ++i) {
+        Frames(1);
+        most = std::max(most, o.GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(most, 1.05f) << "a pop swells past its size on the way";
+    Frames(2);
+    EXPECT_EQ(glm::vec3(1), o.GetTransform().LocalScale());
+}
+
 TEST_F(Core, TweensKeepRunningOnInactiveObjectsAndDieSilentlyWithTheirTarget) {
     Object& o = world_->CreateObject("Ghost");
     Handle<engine::Transform> t(&o.GetTransform());

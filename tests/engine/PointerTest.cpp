@@ -150,6 +150,19 @@ TEST_F(Pointer, TransparentPixelsAndInactiveOrShrunkObjectsDoNotTakeAPress) {
     EXPECT_THAT(events, ::testing::ElementsAre("beneath.down"));
 }
 
+TEST_F(Pointer, ASpriteScaledToNothingTakesNoPressAnywhere) {
+    // A button that will pop up later waits at scale 0, on its own or under a parent at scale 0 on one axis.
+    Listen(Square("Waiting", {4, 3}, engine::DrawLayer::Overlay), "waiting").GetTransform().SetLocalScale(glm::vec3(0));
+    engine::Object& flat = world_->CreateObject("Flat");
+    flat.GetTransform().SetLocalScale({1, 0, 1});
+    Listen(Square("Flattened", {4, 3}, engine::DrawLayer::Overlay, 0, &flat.GetTransform()), "flattened");
+    Listen(Square("Beneath", {0, 0}, engine::DrawLayer::Default), "beneath");
+    Frames(1);
+    engine::Input::Instance().Press(0, Screen({0, 0}));
+    Frames(1);
+    EXPECT_THAT(events, ::testing::ElementsAre("beneath.down"));
+}
+
 TEST_F(Pointer, CollidersTakePressesWithoutBeingDrawnAndRankByWhereTheirObjectIsDrawn) {
     engine::Object& zone = world_->CreateObject("Zone");
     zone.AddComponent<engine::physics2d::BoxCollider2D>().size = {4, 4};

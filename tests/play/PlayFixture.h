@@ -23,13 +23,14 @@ protected:
         driver_.reset();
     }
 
-    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device). It plays
-    /// without drawing each frame unless `draw` asks for it: a picture (`Shot`, a screen capture) is drawn when
-    /// taken, so only a test that measures frames needs them all drawn.
+    /// A fresh app; with `dataDir` it starts on that data folder (a later launch of the same device), and with a
+    /// longer `step` it plays as a slow device does. It plays without drawing each frame unless `draw` asks for it:
+    /// a picture (`Shot`, a screen capture) is drawn when taken, so only a test that measures frames needs them all.
     void Start(glm::ivec2 size = {1280, 720}, std::filesystem::path dataDir = {}, bool draw = false,
-               std::filesystem::path configFile = {}) {
+               std::filesystem::path configFile = {}, double step = play::Driver::kStep) {
         driver_.reset();
         play::DriverOptions options;
+        options.step = step;
         options.configFile = std::move(configFile);
         options.assets = GILVO_ASSETS_DIR;
         options.size = size;
@@ -41,9 +42,10 @@ protected:
     }
 
     play::Driver& Driver() { return *driver_; }
-    bool Saw(const std::string& text) const {
-        for (auto& l : lines_)
-            if (l.find(text) != std::string::npos) return true;
+    /// Whether a line holds the text, from line `from` on.
+    bool Saw(const std::string& text, size_t from = 0) const {
+        for (size_t i = from; i < lines_.size(); ++i)
+            if (lines_[i].find(text) != std::string::npos) return true;
         return false;
     }
     std::string Output() const {

@@ -21,10 +21,17 @@ void Tappable::Describe(engine::Type<Tappable>& type) {
         .Operation("IsTappable", &Tappable::IsTappable);
 }
 
-void Tappable::OnPointerDown(engine::PointerEvent&) { pointerDownTime_ = engine::World::Current().Time().time; }
+void Tappable::OnPointerDown(engine::PointerEvent&) {
+    pointerDownTime_ = engine::World::Current().Time().time;
+    pointerDownFrame_ = engine::World::Current().Time().frame;
+}
 
 void Tappable::OnPointerUp(engine::PointerEvent&) {
-    if (isTappable && engine::World::Current().Time().time - pointerDownTime_ < kMaxTapSeconds) onTap.Raise();
+    const auto& clock = engine::World::Current().Time();
+    // A lift can come no sooner than the next frame, so on a slow device whose frames take a fifth of a second or
+    // more, a press lifted then is still a tap.
+    const bool quickest = clock.frame - pointerDownFrame_ <= 1;
+    if (isTappable && (quickest || clock.time - pointerDownTime_ < kMaxTapSeconds)) onTap.Raise();
 }
 
 void Counter::Describe(engine::Type<Counter>& type) {

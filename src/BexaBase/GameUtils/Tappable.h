@@ -17,7 +17,7 @@ class ScrollView;
 
 namespace BexaBase::GameUtils {
 
-/// Turns a press shorter than 0.2 s into a tap event.
+/// Turns a press shorter than 0.2 s, or lifted on the frame after it began, into a tap event.
 class Tappable : public Entity, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     static void Describe(engine::Type<Tappable>& type);
@@ -36,6 +36,7 @@ public:
 
 private:
     double pointerDownTime_ = 0;
+    long pointerDownFrame_ = 0;
 };
 
 /// An integer progress counter with a target and per-value events.

@@ -139,7 +139,8 @@ protected:
             change_ = relative_ ? end_ : end_ - start_;
         }
     }
-    void Apply(float eased, int) override { set_(eased >= 1 ? start_ + change_ : start_ + change_ * eased); }
+    // Exact at the end; an ease that overshoots (out-back, elastic) goes past it on the way.
+    void Apply(float eased, int) override { set_(eased == 1 ? start_ + change_ : start_ + change_ * eased); }
     void Advance() override { start_ += change_; }
 
     std::function<V()> get_;

@@ -1,5 +1,6 @@
 #include "games/pizza/Register.h"
 
+#include "games/pizza/recipe/CheeseGame.h"
 #include "games/pizza/recipe/CookingDragSetup.h"
 #include "games/pizza/recipe/CookingMixSetup.h"
 #include "games/pizza/recipe/CookingSoundsHandler.h"
@@ -9,7 +10,9 @@
 #include "games/pizza/recipe/ItemDragDrop.h"
 #include "games/pizza/recipe/ItemDragDropGroup.h"
 #include "games/pizza/recipe/PathTrace.h"
+#include "games/pizza/recipe/PizzaOrder.h"
 #include "games/pizza/recipe/RecipeStateBehaviours.h"
+#include "games/pizza/recipe/SauceGame.h"
 #include "games/pizza/recipe/SaveLoadSprite.h"
 #include "games/pizza/recipe/StepHandlers.h"
 
@@ -37,6 +40,12 @@ void Register() {
     r.Add<Bakery::ItemDragDropGroup>("Bakery.ItemDragDropGroup");
     r.Add<PlaySoundsBehaviour::SoundInfo>("PlaySoundsBehaviour.SoundInfo");
     r.Add<EventSequenceStateBehaviour::EventInfo>("EventSequenceStateBehaviour.EventInfo");
+    r.Add<Tobrel::SauceGame>("Tobrel.SauceGame");
+    r.Add<Tobrel::CheeseGame>("Tobrel.CheeseGame");
+    r.Add<Tobrel::PizzaGameManager>("Tobrel.PizzaGameManager");
+    r.Add<Tobrel::PizzaGameManager::PizzaSpriteRenderers>("Tobrel.PizzaGameManager.PizzaSpriteRenderers");
+    r.Add<_Tobrel::Scripts::JuiceGameManager>("_Tobrel.Scripts.JuiceGameManager");
+    r.Add<_Tobrel::Scripts::RandomPizzaSelector>("_Tobrel.Scripts.RandomPizzaSelector");
     engine::RegisterStateBehaviour<GameEndBehaviour>("GameEndBehaviour");
     engine::RegisterStateBehaviour<LoadDraggingGameBehaviour>("LoadDraggingGameBehaviour");
     engine::RegisterStateBehaviour<LoadTracingGameBehaviour>("LoadTracingGameBehaviour");

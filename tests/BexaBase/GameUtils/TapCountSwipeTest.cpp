@@ -13,7 +13,7 @@ using namespace BexaBase::GameUtils;
 
 class Inputs : public KitFixture {};
 
-TEST_F(Inputs, OnlyAPressShorterThanAFifthOfASecondTaps) {
+TEST_F(Inputs, OnlyAPressShorterThanAFifthOfASecondOrOfOneFrameTaps) {
     auto& button = Make<Tappable>("Button", {0, 0, 0});
     int taps = 0;
     button.onTap.AddListener([&] { ++taps; });
@@ -30,6 +30,15 @@ TEST_F(Inputs, OnlyAPressShorterThanAFifthOfASecondTaps) {
         EXPECT_EQ(expected, taps);
         Frames(2);
     }
+    // On a slow device a press lifted on the very next frame taps, however long that frame took.
+    taps = 0;
+    engine::Input::Instance().Press(0, ScreenOf({0, 0, 0}));
+    Frames(1, 0.25);
+    engine::Input::Instance().Release(0, ScreenOf({0, 0, 0}));
+    Frames(1, 0.25);
+    EXPECT_EQ(1, taps);
+    Frames(2);
+
     button.SetIsTappable(false);
     taps = 0;
     Press({0, 0, 0});
