@@ -27,6 +27,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UIRect.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
@@ -406,7 +408,18 @@ bool Driver::TapInRow(const std::string& target) {
         if (!centre) return Fail("\"" + target + "\" shows nothing to touch");
         const float width = engine::Screen::Width();
         const float margin = 0.12f * width;
-        if (centre->x >= margin && centre->x <= width - margin) return Tap(target);
+        // A card wholly inside its row's clip and the screen can be touched as it is, however near the edge.
+        float clipLeft = 0, clipRight = width;
+        for (engine::Transform* t = card->GetTransform().Parent(); t; t = t->Parent())
+            if (t->GetObject().GetComponent<engine::Mask>())
+                if (const auto* clip = t->GetObject().GetComponent<engine::UIRect>()) {
+                    clipLeft = std::max(clipLeft, clip->Rect().min.x);
+                    clipRight = std::min(clipRight, clip->Rect().Max().x);
+                    break;
+                }
+        const auto* rect = card->GetComponent<engine::UIRect>();
+        const bool whole = rect && rect->Rect().min.x >= clipLeft && rect->Rect().Max().x <= clipRight;
+        if (whole || (centre->x >= margin && centre->x <= width - margin)) return Tap(target);
         const float y = 1 - centre->y / engine::Screen::Height();
         const bool right = centre->x > width - margin;
         if (!Drag(fmt::format("{},{}", right ? 0.75 : 0.25, y), fmt::format("{},{}", right ? 0.25 : 0.75, y), 0.4))
