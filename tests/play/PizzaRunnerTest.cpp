@@ -22,9 +22,8 @@ class PizzaRunnerPlay : public Playthrough {
 protected:
     void SetUp() override { Start({1280, 720}, {}, false); }
 
-    /// Into town. The menus' row of categories now runs past the screen's edge and the driver cannot scroll it yet,
-    /// so the scene is asked for; from there on everything is done by touch.
-    bool Enter() { return Driver().Switch("PizzaRunner"); }
+    /// Into town through the menus, by touch like everything after.
+    bool Enter() { return Driver().Open("PizzaRunner"); }
 
     int Count(const std::string& text) const {
         int n = 0;
