@@ -81,25 +81,16 @@ wait 1.5
     EXPECT_EQ(1, SubSelectionScenePreference::GameIndex);
 }
 
-// The category row is wider than the screen at every shape: its two end cards are brought in by dragging the row,
-// and the game behind each opens by touch, on the squarest screen and on the widest.
-TEST_F(Shell, TheCategoryRowsEndCardsOpenTheirGamesAtEachShape) {
-    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}}) {
-        Start(size, {}, false);
-        ASSERT_TRUE(
-            Do("until scene Scene1_HomeScene\nwait 1\ntap Home/Play\nuntil scene Scene2_SelectionScene\nwait 1"));
-        auto* row = Driver().World().Find("Selection/UI/Panel/Cards/Content");
-        ASSERT_TRUE(row);
-        const auto cards = row->GetTransform().ChildObjects();
-        ASSERT_GE(cards.size(), 2u);
-        // The games below are the only ones in the first and the last category.
-        EXPECT_EQ("Category Recipe", cards.front()->Name());
-        EXPECT_EQ("Category PizzaDelivery", cards.back()->Name());
-        for (const char* game : {"PizzaRecipe", "PizzaRunner"}) {
+// Every game the menus offer opens by touch on the squarest screen and on the widest: the category row is wider
+// than either, so its cards are reached by dragging it, the end ones as much as those in the middle.
+TEST_F(Shell, EveryGameOpensThroughTheMenusAtEachShape) {
+    const auto games = play::Driver::OfferedGames();
+    ASSERT_GT(games.size(), 10u);
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}})
+        for (const std::string& game : games) {
             Start(size, {}, false);
             EXPECT_TRUE(Driver().Open(game)) << game << " at " << size.x << "x" << size.y << "\n" << Output();
         }
-    }
 }
 
 }  // namespace
