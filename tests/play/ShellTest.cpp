@@ -108,5 +108,17 @@ TEST_F(Shell, TheOlderScreensNameTheirButtonsOnlyOnEnglishDevices) {
     std::filesystem::remove(config);
 }
 
+// Every game the menus offer opens by touch on the squarest screen and on the widest: the category row is wider
+// than either, so its cards are reached by dragging it, the end ones as much as those in the middle.
+TEST_F(Shell, EveryGameOpensThroughTheMenusAtEachShape) {
+    const auto games = play::Driver::OfferedGames();
+    ASSERT_GT(games.size(), 10u);
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}})
+        for (const std::string& game : games) {
+            Start(size, {}, false);
+            EXPECT_TRUE(Driver().Open(game)) << game << " at " << size.x << "x" << size.y << "\n" << Output();
+        }
+}
+
 }  // namespace
 }  // namespace playtest

@@ -27,6 +27,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UIRect.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
@@ -358,7 +360,21 @@ bool Driver::Open(const std::string& game) {
         if (on(game.c_str())) return true;
         if (on("Scene4_GameScene")) return Fail("open: a game is on screen; leave it first");
         bool acted = true;
-        if (on("Scene0_SplashScene")) {
+        // The rating popup may come up over any menu after a few games; it is closed as a grown-up would.
+        engine::Object* rating = nullptr;
+        for (const char* close :
+             {"PluginManager/Common Canvas/Rate Us Stars/Close", "PluginManager/Common Canvas/Rate Us Dialog/Close"}) {
+            // Its objects stay active while it is hidden: only a close button a finger can reach counts.
+            glm::vec2 p;
+            engine::Object* button = nullptr;
+            std::string why;
+            if (!rating && Resolve(close, p, &button, &why) &&
+                IsInside(engine::PointerSystem::Instance().Pick(p), button))
+                rating = button;
+        }
+        if (rating) {
+            acted = Tap(rating->Path());
+        } else if (on("Scene0_SplashScene")) {
             Step();  // the films hand over by themselves
             continue;
         } else if (on("Scene6_MoreAppsScene")) {
@@ -406,12 +422,28 @@ bool Driver::TapInRow(const std::string& target) {
         if (!centre) return Fail("\"" + target + "\" shows nothing to touch");
         const float width = engine::Screen::Width();
         const float margin = 0.12f * width;
-        if (centre->x >= margin && centre->x <= width - margin) return Tap(target);
+        // A card wholly inside its row's clip and the screen can be touched as it is, however near the edge.
+        float clipLeft = 0, clipRight = width;
+        for (engine::Transform* t = card->GetTransform().Parent(); t; t = t->Parent())
+            if (t->GetObject().GetComponent<engine::Mask>())
+                if (const auto* clip = t->GetObject().GetComponent<engine::UIRect>()) {
+                    clipLeft = std::max(clipLeft, clip->Rect().min.x);
+                    clipRight = std::min(clipRight, clip->Rect().Max().x);
+                    break;
+                }
+        const auto* rect = card->GetComponent<engine::UIRect>();
+        const bool whole = rect && rect->Rect().min.x >= clipLeft && rect->Rect().Max().x <= clipRight;
+        if (whole || (centre->x >= margin && centre->x <= width - margin)) return Tap(target);
+        // Drag the row by about as far as the card is from the middle, and hold still before lifting, so that the
+        // row does not glide on past: a card a little beyond the edge must not be thrown off the other side.
         const float y = 1 - centre->y / engine::Screen::Height();
         const bool right = centre->x > width - margin;
-        if (!Drag(fmt::format("{},{}", right ? 0.75 : 0.25, y), fmt::format("{},{}", right ? 0.25 : 0.75, y), 0.4))
-            return false;
-        Wait(0.8);  // the row glides to a stop
+        const float shift = std::clamp(centre->x / width - 0.5f, -0.5f, 0.5f);
+        const float from = right ? 0.75f : 0.25f;
+        if (!Press(fmt::format("{},{}", from, y)) || !Move(fmt::format("{},{}", from - shift, y), 0.4)) return false;
+        Wait(0.3);
+        if (!Release()) return false;
+        Wait(0.8);  // the row settles
     }
     return Fail("\"" + target + "\" stays beyond the edge of its row");
 }
