@@ -16,6 +16,7 @@
 #include "engine/render3d/DecalPainter.h"
 #include "engine/render3d/Light.h"
 #include "engine/render3d/MeshBuilder.h"
+#include "engine/render3d/MeshPass.h"
 #include "engine/render3d/MeshRenderer3D.h"
 #include "engine/render3d/Model.h"
 #include "engine/render3d/Render3D.h"
@@ -132,29 +133,44 @@ protected:
         return r;
     }
 
+    /// A grey ground of this side under the origin, top at y = 0, casting nothing; matte, so that lit ground reads
+    /// the same from every angle.
+    MeshRenderer3D& Ground(float side) {
+        MeshRenderer3D& ground = Renderer("Ground", Built([side](MeshBuilder& m) {
+                                              m.RoundedBox({side, 0.2f, side}, 0.05f);
+                                          }),
+                                          {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f, 1});
+        ground.castShadows = false;
+        auto matte = ground.MaterialOf(0);
+        matte.specular = 0;
+        ground.SetMaterial(0, matte);
+        return ground;
+    }
+    /// Opens a window and its renderer to draw into; false, with the reason in error_, where there is no window.
+    bool OpenWindow() {
+        engine::gfx::WindowOptions options;
+        options.width = kSize.x;
+        options.height = kSize.y;
+        options.vsync = false;
+        window_ = engine::gfx::Window::Create(options, &error_);
+        if (!window_) return false;
+        EXPECT_TRUE(renderer_.Init(&error_)) << error_;
+        return true;
+    }
+
+    std::string error_;
+    std::unique_ptr<engine::gfx::Window> window_;
+    engine::gfx::Renderer renderer_;
     static constexpr glm::ivec2 kSize{160, 120};
 };
 
 TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
-    std::string error;
-    engine::gfx::WindowOptions options;
-    options.width = kSize.x;
-    options.height = kSize.y;
-    options.vsync = false;
-    auto window = engine::gfx::Window::Create(options, &error);
-    if (!window) GTEST_SKIP() << "no offscreen GL ES 3 window: " << error;
-    engine::gfx::Renderer renderer;
-    ASSERT_TRUE(renderer.Init(&error)) << error;
+    if (!OpenWindow()) GTEST_SKIP() << "no offscreen GL ES 3 window: " << error_;
+    auto& window = window_;
+    auto& renderer = renderer_;
 
     engine::Camera& camera = TopCamera();
-    MeshRenderer3D& ground = Renderer("Ground", Built([](MeshBuilder& m) {
-                                          m.RoundedBox({10, 0.2f, 10}, 0.05f);
-                                      }),
-                                      {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f, 1});
-    ground.castShadows = false;
-    auto matte = ground.MaterialOf(0);
-    matte.specular = 0;  // so lit ground reads the same from every angle
-    ground.SetMaterial(0, matte);
+    Ground(10);
     MeshRenderer3D& ball =
         Renderer("Ball", Built([](MeshBuilder& m) { m.Sphere(1, 48); }), {0, 2, 0}, {1, 0.2f, 0.1f, 1});
     // Light travelling down and towards +z at 45 degrees: the ball's shadow is centred at (0, 0, 2).
@@ -203,6 +219,63 @@ TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
     ball.castShadows = false;
     const auto bare = frame();
     EXPECT_NEAR(at(bare, inShadow).g, at(bare, lit).g, 3);
+}
+
+TEST_F(Render3DTest, WhatIsOutOfSightIsNotDrawnButStillCastsAndShadowsFollowTheirCasters) {
+    if (!OpenWindow()) GTEST_SKIP() << "no offscreen GL ES 3 window: " << error_;
+    auto& window = window_;
+    auto& renderer = renderer_;
+
+    engine::Camera& camera = TopCamera();
+    camera.fogStart = 4;  // a little fog, alike at the points compared
+    camera.fogEnd = 40;
+    Ground(14);
+    // A ball above and beyond the top edge of the view, under a light travelling down and towards -z: only its
+    // shadow, centred at (x, 0, 2), is in the picture.
+    auto ballMesh = Built([](MeshBuilder& m) { m.Sphere(1, 24); });
+    MeshRenderer3D& ball = Renderer("Ball", ballMesh, {0, 6, 8}, {1, 0.2f, 0.1f, 1});
+    // Far to the side, neither seen nor casting.
+    Renderer("Aside", ballMesh, {40, 2, 0}, {0, 1, 0, 1}).castShadows = false;
+    engine::Object& sun = world_->CreateObject("Sun");
+    sun.GetTransform().SetEuler({45, 180, 0});
+    sun.AddComponent<engine::render3d::Light>().shadowSize = 10;
+
+    auto frame = [&] {
+        engine::RenderSystem::Draw(renderer, window->DrawableSize());
+        glm::ivec2 size;
+        return renderer.ReadPixels(size);
+    };
+    auto green = [&](const std::vector<uint8_t>& pixels, glm::vec3 world) {
+        const glm::vec2 p = camera.WorldToScreen(world) * (float(kSize.y) / engine::Screen::kHeight);
+        return int(pixels[(size_t(p.y) * size_t(kSize.x) + size_t(p.x)) * 4 + 1]);
+    };
+    // Each spot on the ground against its mirror image across z = 0, as far from the eye and out of every shadow.
+    const glm::vec3 under{0, 0, 2}, aside{3, 0, 2};
+    auto shaded = [&](const std::vector<uint8_t>& pixels, glm::vec3 spot) {
+        return float(green(pixels, spot)) / float(green(pixels, spot * glm::vec3(1, 1, -1)));
+    };
+    auto first = frame();
+    EXPECT_EQ(renderer.TakeGlErrors(), "");
+    EXPECT_LT(shaded(first, under), 0.8f);
+    EXPECT_NEAR(shaded(first, aside), 1, 0.02f);
+    // The ball into the shadow map, the ground into the view; neither ball into the view.
+    EXPECT_EQ(engine::render3d::MeshPass::LastDrawCalls(), 2);
+    // Nothing moved: the shadow map drawn last time serves again.
+    auto second = frame();
+    EXPECT_EQ(engine::render3d::MeshPass::LastDrawCalls(), 1);
+    EXPECT_EQ(second, first);
+
+    // The caster moves: its shadow goes with it.
+    ball.GetTransform().SetPosition({3, 6, 8});
+    auto moved = frame();
+    EXPECT_EQ(engine::render3d::MeshPass::LastDrawCalls(), 2);
+    EXPECT_NEAR(shaded(moved, under), 1, 0.02f);
+    EXPECT_LT(shaded(moved, aside), 0.8f);
+    // So does a change to its mesh, where it stands: a ball shrunk to nothing casts nothing.
+    for (glm::vec3& p : ballMesh->positions) p *= 0.01f;
+    ballMesh->Changed();
+    auto shrunk = frame();
+    EXPECT_NEAR(shaded(shrunk, aside), 1, 0.02f);
 }
 
 TEST_F(Render3DTest, ModelsLoadFromContentWithOneSubmeshAMaterial) {

@@ -7,7 +7,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <tuple>
 
@@ -31,18 +34,23 @@ static_assert(sizeof(LitVertex) == 40, "LitVertex is uploaded as it is");
 
 // Ambient, wrapped diffuse and rim light are worked out per vertex (exact for flat faces under a directional light,
 // smooth on rounded ones); only the texture, the shadow and the highlight are per pixel, which keeps the large
-// table and walls cheap on a software renderer.
-constexpr const char* kVertexShader = R"(#version 300 es
+// table and walls cheap on a software renderer. Each program is built for what it draws (a texture, received shadows
+// and how many taps, a highlight, fog, the kind of view): a software renderer runs both sides of every branch, so
+// work a material does not need is left out of its program rather than skipped at run time.
+constexpr const char* kVertexShader = R"(
+#if defined(FOG) || (defined(SPECULAR) && !defined(ORTHOGRAPHIC))
+#define USES_WORLD
+#endif
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform float uNormalOffset;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
-uniform vec3 uEye;
+#ifdef ORTHOGRAPHIC
 uniform vec3 uViewForward;
-uniform int uOrthographic;
+#else
+uniform vec3 uEye;
+#endif
 uniform float uWrap;
 uniform float uRim;
 layout(location = 0) in vec3 aPosition;
@@ -56,21 +64,43 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec3 aNormal0;
 layout(location = 9) in vec3 aNormal1;
 layout(location = 10) in vec3 aNormal2;
-out vec3 vNormal;
-out vec3 vWorld;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
 out vec4 vShadow;
+#endif
+#ifdef SPECULAR
+out vec3 vNormal;
+#endif
+#ifdef USES_WORLD
+out vec3 vWorld;
+#endif
 out vec3 vAmbient;
 out vec3 vKey;
 out float vRim;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+#ifdef USES_WORLD
     vWorld = world.xyz;
+#endif
+#ifdef SPECULAR
     vNormal = n;
+#endif
+#ifdef TEXTURED
     vUv = aUv0;
+#endif
+#ifdef SHADOWS
     vShadow = uShadowMatrix * vec4(world.xyz + n * uNormalOffset, 1.0);
-    vec3 v = uOrthographic == 1 ? -uViewForward : normalize(uEye - world.xyz);
+#endif
+#ifdef ORTHOGRAPHIC
+    vec3 v = -uViewForward;
+#else
+    vec3 v = normalize(uEye - world.xyz);
+#endif
     vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vKey = uLightColor * clamp((dot(n, uToLight) + uWrap) / (1.0 + uWrap), 0.0, 1.0);
     float edge = 1.0 - max(dot(n, v), 0.0);
@@ -79,66 +109,97 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentShader = R"(
+#if defined(FOG) || (defined(SPECULAR) && !defined(ORTHOGRAPHIC))
+#define USES_WORLD
+#endif
 precision highp float;
 precision highp int;  // as in the vertex stage: uniforms shared by both must agree
 precision highp sampler2DShadow;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
-uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uEye;
-uniform vec3 uViewForward;
-uniform float uSpecular;
-uniform float uShininess;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowSpread;
-uniform int uReceive;
-uniform int uOrthographic;
-uniform int uShadowTaps;
-uniform vec4 uFog;  // colour, and the distance where it is full; off at 0
-uniform float uFogStart;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
 in vec4 vShadow;
+#endif
+#ifdef SPECULAR
+uniform vec3 uToLight;
+uniform float uSpecular;
+uniform float uShininess;
+in vec3 vNormal;
+#endif
+#ifdef USES_WORLD
+uniform vec3 uEye;
+in vec3 vWorld;
+#endif
+#if defined(SPECULAR) && defined(ORTHOGRAPHIC)
+uniform vec3 uViewForward;
+#endif
+#ifdef FOG
+uniform vec4 uFog;  // colour, and the distance where it is full
+uniform float uFogStart;
+#endif
 in vec3 vAmbient;
 in vec3 vKey;
 in float vRim;
 out vec4 outColor;
 
+#ifdef SHADOWS
 float Lit() {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // One filtered tap compares a 2x2 block, so even it gives a ramp; four of them soften the edge further.
-    if (uShadowTaps == 1) return texture(uShadowMap, p);
+#ifndef FOUR_TAPS
+    return texture(uShadowMap, p);
+#else
     float s = texture(uShadowMap, vec3(p.xy + vec2(-uShadowSpread, -uShadowSpread), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2(uShadowSpread, -uShadowSpread), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2(-uShadowSpread, uShadowSpread), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2(uShadowSpread, uShadowSpread), p.z));
     return s * 0.25;
+#endif
 }
+#endif
 
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uTexture, vUv) * uColor;
-    float lit = uReceive == 1 ? Lit() : 1.0;
-    float spec = 0.0;
-    if (uSpecular > 0.0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = uOrthographic == 1 ? -uViewForward : normalize(uEye - vWorld);
-        vec3 h = normalize(uToLight + v);
-        spec = uSpecular * pow(max(dot(n, h), 0.0), uShininess) * lit * step(0.0, dot(n, uToLight));
-    }
+#else
+    vec4 albedo = uColor;
+#endif
+#ifdef SHADOWS
+    float lit = Lit();
     vec3 key = vKey * mix(1.0 - uShadowStrength, 1.0, lit);
-    vec3 rgb = albedo.rgb * (vAmbient + key) + (uLightColor * spec + vec3(vRim)) * albedo.a;
+#else
+    float lit = 1.0;
+    vec3 key = vKey;
+#endif
+    vec3 light = vec3(vRim);
+#ifdef SPECULAR
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+#ifdef ORTHOGRAPHIC
+    vec3 v = -uViewForward;
+#else
+    vec3 v = normalize(uEye - vWorld);
+#endif
+    vec3 h = normalize(uToLight + v);
+    float spec = uSpecular * pow(max(dot(n, h), 0.0), uShininess) * lit * step(0.0, dot(n, uToLight));
+    light += uLightColor * spec;
+#endif
+    vec3 rgb = albedo.rgb * (vAmbient + key) + light * albedo.a;
     rgb = min(rgb, vec3(1.0));
-    if (uFog.w > uFogStart) {
-        // Distance fog into the sky's colour: far things fade away instead of ending at a line.
-        float f = clamp((distance(uEye, vWorld) - uFogStart) / (uFog.w - uFogStart), 0.0, 1.0);
-        rgb = mix(rgb, uFog.rgb, f * f);
-    }
+#ifdef FOG
+    // Distance fog into the sky's colour: far things fade away instead of ending at a line.
+    float f = clamp((distance(uEye, vWorld) - uFogStart) / (uFog.w - uFogStart), 0.0, 1.0);
+    rgb = mix(rgb, uFog.rgb, f * f);
+#endif
     outColor = vec4(rgb, albedo.a);
 }
 )";
@@ -160,6 +221,48 @@ precision mediump float;
 void main() {}
 )";
 
+// What a lit program is built for, as bits of its index.
+enum Feature : unsigned {
+    kTextured = 1,
+    kShadows = 2,
+    kFourTaps = 4,
+    kSpecular = 8,
+    kFog = 16,
+    kOrthographic = 32,
+    kFeatureCount = 64,
+};
+
+std::string Defines(unsigned features) {
+    std::string out = "#version 300 es\n";
+    if (features & kTextured) out += "#define TEXTURED\n";
+    if (features & kShadows) out += "#define SHADOWS\n";
+    if (features & kFourTaps) out += "#define FOUR_TAPS\n";
+    if (features & kSpecular) out += "#define SPECULAR\n";
+    if (features & kFog) out += "#define FOG\n";
+    if (features & kOrthographic) out += "#define ORTHOGRAPHIC\n";
+    return out;
+}
+
+/// A view's six clip planes (x, y, z, w: inside where dot(xyz, p) + w >= 0), from its view-projection matrix.
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        const glm::vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]}, r1{m[0][1], m[1][1], m[2][1], m[3][1]},
+            r2{m[0][2], m[1][2], m[2][2], m[3][2]}, r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+        planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+        for (glm::vec4& p : planes) {
+            const float length = glm::length(glm::vec3(p));
+            if (length > 0) p /= length;
+        }
+    }
+    bool Touches(glm::vec3 centre, float radius) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+};
+
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
@@ -167,6 +270,9 @@ void SetError(std::string* error, std::string text) {
 GLuint Link(const char* vertex, const char* fragment, std::string* error) {
     return detail::LinkProgram(vertex, fragment, "lit shader", error);
 }
+
+// The per-pass instance buffers: the shadow pass, then one for each view of a frame.
+constexpr size_t kShadowPass = 0;
 
 }  // namespace
 
@@ -197,32 +303,44 @@ void GpuMesh::Set(std::vector<LitVertex> vertices, std::vector<uint32_t> indices
         hi = i ? glm::max(hi, vertices[i].position) : vertices[i].position;
     }
     extent_ = glm::length(hi - lo);
+    centre_ = (lo + hi) * 0.5f;
+    radius_ = extent_ * 0.5f;
+    static uint64_t changes = 0;  // meshes are set on the main thread only
+    version_ = ++changes;
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
     ranges_ = std::move(ranges);
     dirty_ = true;
 }
 
+struct LitRenderer::Program {
+    GLuint id = 0;
+    GLint viewProjection = -1, shadowMatrix = -1, normalOffset = -1, color = -1, toLight = -1, lightColor = -1,
+          sky = -1, ground = -1, eye = -1, viewForward = -1, specular = -1, shininess = -1, wrap = -1, rim = -1,
+          shadowStrength = -1, shadowSpread = -1, fog = -1, fogStart = -1;
+    uint64_t viewSerial = 0;  // the view whose uniforms it holds
+    bool failed = false;
+};
+
 struct LitRenderer::Gl {
     uint64_t context = 0;
-    GLuint lit = 0, shadow = 0;
-    GLuint instanceBuffer = 0;
+    std::array<Program, kFeatureCount> programs;
+    GLuint shadow = 0;
+    std::vector<GLuint> instanceBuffers;  // by pass
     GLuint shadowTexture = 0, shadowFramebuffer = 0;
-    // uniform locations
-    GLint litViewProjection = -1, litShadowMatrix = -1, litNormalOffset = -1, color = -1, toLight = -1, lightColor = -1,
-          sky = -1, ground = -1, eye = -1, viewForward = -1, specular = -1, shininess = -1, wrap = -1, rim = -1,
-          shadowStrength = -1, shadowSpread = -1, receive = -1, orthographic = -1, shadowTaps = -1;
-    GLint fog = -1, fogStart = -1;
     GLint shadowViewProjection = -1;
-    bool shadowDrawn = false;
+    bool shadowDrawn = false;  // this frame's views may sample the map
+    bool shadowValid = false;  // the map holds what shadowKey_ describes
+    uint64_t viewSerial = 0;
 
     bool Live() const { return context != 0 && context == detail::LiveContext(); }
     ~Gl() {
         if (!Live()) return;
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowTexture);
-        glDeleteBuffers(1, &instanceBuffer);
-        glDeleteProgram(lit);
+        if (!instanceBuffers.empty()) glDeleteBuffers(GLsizei(instanceBuffers.size()), instanceBuffers.data());
+        for (const Program& p : programs)
+            if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(shadow);
     }
 };
@@ -232,6 +350,40 @@ LitRenderer::~LitRenderer() = default;
 
 bool LitRenderer::Ready() const { return gl_ && gl_->Live(); }
 
+LitRenderer::Program& LitRenderer::ProgramFor(unsigned features, std::string* error) {
+    Program& p = gl_->programs[features];
+    if (p.id || p.failed) return p;
+    const std::string defines = Defines(features);
+    p.id = Link((defines + kVertexShader).c_str(), (defines + kFragmentShader).c_str(), error);
+    if (!p.id) {
+        p.failed = true;
+        return p;
+    }
+    const GLuint id = p.id;
+    p.viewProjection = glGetUniformLocation(id, "uViewProjection");
+    p.shadowMatrix = glGetUniformLocation(id, "uShadowMatrix");
+    p.normalOffset = glGetUniformLocation(id, "uNormalOffset");
+    p.color = glGetUniformLocation(id, "uColor");
+    p.toLight = glGetUniformLocation(id, "uToLight");
+    p.lightColor = glGetUniformLocation(id, "uLightColor");
+    p.sky = glGetUniformLocation(id, "uSky");
+    p.ground = glGetUniformLocation(id, "uGround");
+    p.eye = glGetUniformLocation(id, "uEye");
+    p.viewForward = glGetUniformLocation(id, "uViewForward");
+    p.specular = glGetUniformLocation(id, "uSpecular");
+    p.shininess = glGetUniformLocation(id, "uShininess");
+    p.wrap = glGetUniformLocation(id, "uWrap");
+    p.rim = glGetUniformLocation(id, "uRim");
+    p.shadowStrength = glGetUniformLocation(id, "uShadowStrength");
+    p.shadowSpread = glGetUniformLocation(id, "uShadowSpread");
+    p.fog = glGetUniformLocation(id, "uFog");
+    p.fogStart = glGetUniformLocation(id, "uFogStart");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(id, "uShadowMap"), kShadowUnitIndex);
+    return p;
+}
+
 bool LitRenderer::Init(std::string* error) {
     if (detail::LiveContext() == 0) {
         SetError(error, "no OpenGL ES context is current");
@@ -239,41 +391,23 @@ bool LitRenderer::Init(std::string* error) {
     }
     auto gl = std::make_unique<Gl>();
     gl->context = detail::LiveContext();
-    gl->lit = Link(kVertexShader, kFragmentShader, error);
-    if (!gl->lit) return false;
-    gl->shadow = Link(kShadowVertexShader, kShadowFragmentShader, error);
-    if (!gl->shadow) return false;
-    const GLuint p = gl->lit;
-    gl->litViewProjection = glGetUniformLocation(p, "uViewProjection");
-    gl->litShadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
-    gl->litNormalOffset = glGetUniformLocation(p, "uNormalOffset");
-    gl->color = glGetUniformLocation(p, "uColor");
-    gl->toLight = glGetUniformLocation(p, "uToLight");
-    gl->lightColor = glGetUniformLocation(p, "uLightColor");
-    gl->sky = glGetUniformLocation(p, "uSky");
-    gl->ground = glGetUniformLocation(p, "uGround");
-    gl->eye = glGetUniformLocation(p, "uEye");
-    gl->viewForward = glGetUniformLocation(p, "uViewForward");
-    gl->specular = glGetUniformLocation(p, "uSpecular");
-    gl->shininess = glGetUniformLocation(p, "uShininess");
-    gl->wrap = glGetUniformLocation(p, "uWrap");
-    gl->rim = glGetUniformLocation(p, "uRim");
-    gl->shadowStrength = glGetUniformLocation(p, "uShadowStrength");
-    gl->shadowSpread = glGetUniformLocation(p, "uShadowSpread");
-    gl->receive = glGetUniformLocation(p, "uReceive");
-    gl->orthographic = glGetUniformLocation(p, "uOrthographic");
-    gl->shadowTaps = glGetUniformLocation(p, "uShadowTaps");
-    gl->fog = glGetUniformLocation(p, "uFog");
-    gl->fogStart = glGetUniformLocation(p, "uFogStart");
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
-    glUniform1i(glGetUniformLocation(p, "uShadowMap"), kShadowUnitIndex);
-    gl->shadowViewProjection = glGetUniformLocation(gl->shadow, "uViewProjection");
-    glGenBuffers(1, &gl->instanceBuffer);
+    gl_ = std::move(gl);
+    // The fullest program is built at once, so a shader that does not build is reported here.
+    if (!ProgramFor(kTextured | kShadows | kFourTaps | kSpecular | kFog, error).id) {
+        gl_.reset();
+        return false;
+    }
+    auto& g = *gl_;
+    g.shadow = Link(kShadowVertexShader, kShadowFragmentShader, error);
+    if (!g.shadow) {
+        gl_.reset();
+        return false;
+    }
+    g.shadowViewProjection = glGetUniformLocation(g.shadow, "uViewProjection");
 
-    glGenTextures(1, &gl->shadowTexture);
+    glGenTextures(1, &g.shadowTexture);
     glActiveTexture(kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, gl->shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -283,9 +417,9 @@ bool LitRenderer::Init(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);
-    glGenFramebuffers(1, &gl->shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, gl->shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, gl->shadowTexture, 0);
+    glGenFramebuffers(1, &g.shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTexture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
@@ -293,9 +427,9 @@ bool LitRenderer::Init(std::string* error) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         SetError(error, "the shadow map cannot be drawn to");
+        gl_.reset();
         return false;
     }
-    gl_ = std::move(gl);
     return true;
 }
 
@@ -308,36 +442,36 @@ void LitRenderer::Prepare(std::span<const LitItem> items, std::span<const LitMat
         return std::make_tuple(it.mesh, it.submesh, it.material, it.castShadows);
     };
     std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
-    groups_.clear();
-    instanceData_.resize(items.size() * kInstanceFloats);
-    for (uint32_t n = 0; n < order_.size(); ++n) {
-        const LitItem& it = items[order_[n]];
+    entries_.clear();
+    instanceData_.clear();
+    for (uint32_t i : order_) {
+        const LitItem& it = items[i];
         if (!it.mesh || it.submesh < 0 || it.submesh >= it.mesh->SubmeshCount() || it.material < 0 ||
             it.material >= int(materials_.size()))
             continue;
-        float* out = &instanceData_[size_t(n) * kInstanceFloats];
-        std::copy_n(glm::value_ptr(it.model), kModelFloats, out);
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(it.model));
-        std::copy_n(glm::value_ptr(normal), kNormalFloats, out + kModelFloats);
-        if (!groups_.empty() && groups_.back().mesh == it.mesh && groups_.back().submesh == it.submesh &&
-            groups_.back().material == it.material && groups_.back().casts == it.castShadows &&
-            groups_.back().firstInstance + groups_.back().instanceCount == n)
-            ++groups_.back().instanceCount;
-        else
-            groups_.push_back({it.mesh, it.submesh, it.material, it.castShadows, n, 1});
+        // The bounding sphere in the world: the largest axis scale stretches it the most.
+        const glm::mat3 axes(it.model);
+        const float scale =
+            std::sqrt(std::max({glm::dot(axes[0], axes[0]), glm::dot(axes[1], axes[1]), glm::dot(axes[2], axes[2])}));
+        const glm::vec3 centre = glm::vec3(it.model * glm::vec4(it.mesh->centre_, 1));
+        entries_.push_back({it.mesh, it.submesh, it.material, it.castShadows, centre, it.mesh->radius_ * scale});
+        const size_t at = instanceData_.size();
+        instanceData_.resize(at + kInstanceFloats);
+        std::copy_n(glm::value_ptr(it.model), kModelFloats, &instanceData_[at]);
+        const glm::mat3 normal = glm::inverseTranspose(axes);
+        std::copy_n(glm::value_ptr(normal), kNormalFloats, &instanceData_[at + kModelFloats]);
     }
-    // Small things first: the big surfaces they stand on then fail the depth test early under them.
-    std::stable_sort(groups_.begin(), groups_.end(),
-                     [](const Group& a, const Group& b) { return a.mesh->extent_ < b.mesh->extent_; });
     drawCalls_ = 0;
+    viewsDrawn_ = 0;
+    shadowsRedrawn_ = false;
     if (!Ready()) return;
     gl_->shadowDrawn = false;
-    glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), instanceData_.data(),
-                 GL_STREAM_DRAW);
     // Upload what changed.
-    for (const Group& g : groups_) {
-        const GpuMesh& m = *g.mesh;
+    const GpuMesh* previous = nullptr;
+    for (const Entry& e : entries_) {
+        if (e.mesh == previous) continue;
+        previous = e.mesh;
+        const GpuMesh& m = *e.mesh;
         if (m.gl_ && m.gl_->Live() && !m.dirty_) continue;
         if (!m.gl_ || !m.gl_->Live()) {
             m.gl_ = std::make_unique<GpuMesh::Gl>();
@@ -378,9 +512,41 @@ void LitRenderer::Prepare(std::span<const LitItem> items, std::span<const LitMat
     }
 }
 
-void LitRenderer::BindGroup(const Group& group) {
+void LitRenderer::Collect(const glm::mat4& viewProjection, bool castersOnly, size_t pass) {
+    const Frustum frustum(viewProjection);
+    groups_.clear();
+    passData_.clear();
+    uint32_t count = 0;
+    for (size_t n = 0; n < entries_.size(); ++n) {
+        const Entry& e = entries_[n];
+        if (castersOnly && !e.casts) continue;
+        if (!frustum.Touches(e.centre, e.radius)) continue;
+        passData_.insert(passData_.end(), instanceData_.begin() + std::ptrdiff_t(n * kInstanceFloats),
+                         instanceData_.begin() + std::ptrdiff_t((n + 1) * kInstanceFloats));
+        Group* last = groups_.empty() ? nullptr : &groups_.back();
+        if (last && last->mesh == e.mesh && last->submesh == e.submesh && last->material == e.material &&
+            last->firstInstance + last->instanceCount == count)
+            ++last->instanceCount;
+        else
+            groups_.push_back({e.mesh, e.submesh, e.material, count, 1});
+        ++count;
+    }
+    // Small things first: the big surfaces they stand on then fail the depth test early under them.
+    std::stable_sort(groups_.begin(), groups_.end(),
+                     [](const Group& a, const Group& b) { return a.mesh->extent_ < b.mesh->extent_; });
+    if (!Ready()) return;
+    while (gl_->instanceBuffers.size() <= pass) {
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        gl_->instanceBuffers.push_back(buffer);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffers[pass]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(passData_.size() * sizeof(float)), passData_.data(), GL_STREAM_DRAW);
+}
+
+void LitRenderer::BindGroup(const Group& group, size_t pass) {
     glBindVertexArray(group.mesh->gl_->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->instanceBuffers[pass]);
     const auto stride = GLsizei(kInstanceFloats * sizeof(float));
     const size_t base = size_t(group.firstInstance) * kInstanceFloats * sizeof(float);
     for (GLuint c = 0; c < 4; ++c)
@@ -393,6 +559,19 @@ void LitRenderer::BindGroup(const Group& group) {
 
 void LitRenderer::DrawShadows(const LitLight& light) {
     if (!Ready() || !light.shadows) return;
+    Collect(light.shadowViewProjection, true, kShadowPass);
+    // What the map is drawn from: the light, and each caster's mesh, submesh, sidedness and place, in draw order.
+    ShadowKey& key = nextShadowKey_;
+    key.light = light.shadowViewProjection;
+    key.casters.clear();
+    for (const Group& g : groups_)
+        key.casters.push_back(
+            {g.mesh, g.mesh->version_, g.submesh, materials_[size_t(g.material)].doubleSided, g.instanceCount});
+    key.instances.assign(passData_.begin(), passData_.end());
+    gl_->shadowDrawn = true;
+    if (gl_->shadowValid && key == shadowKey_) return;
+    std::swap(shadowKey_, nextShadowKey_);
+    shadowsRedrawn_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, gl_->shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
@@ -409,12 +588,11 @@ void LitRenderer::DrawShadows(const LitLight& light) {
     glUseProgram(gl_->shadow);
     glUniformMatrix4fv(gl_->shadowViewProjection, 1, GL_FALSE, glm::value_ptr(light.shadowViewProjection));
     for (const Group& g : groups_) {
-        if (!g.casts) continue;
         if (materials_[size_t(g.material)].doubleSided)
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        BindGroup(g);
+        BindGroup(g, kShadowPass);
         const auto& range = g.mesh->ranges_[size_t(g.submesh)];
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)),
@@ -426,7 +604,7 @@ void LitRenderer::DrawShadows(const LitLight& light) {
     glFrontFace(GL_CCW);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl_->shadowDrawn = true;
+    gl_->shadowValid = true;
 }
 
 void LitRenderer::DrawView(const LitView& view, const LitLight& light, glm::ivec2 framebuffer) {
@@ -444,6 +622,8 @@ void LitRenderer::DrawView(const LitView& view, const LitLight& light, glm::ivec
         clear |= GL_DEPTH_BUFFER_BIT;
     }
     if (clear) glClear(clear);
+    const size_t pass = kShadowPass + 1 + viewsDrawn_++;
+    Collect(view.viewProjection, false, pass);
     if (!groups_.empty()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -451,47 +631,63 @@ void LitRenderer::DrawView(const LitView& view, const LitLight& light, glm::ivec
         glDisable(GL_BLEND);
         glFrontFace(GL_CW);  // left-handed: clockwise faces are front
         glCullFace(GL_BACK);
-        glUseProgram(gl_->lit);
         // Texture coordinates of the light's clip space: [-1, 1] to [0, 1].
         const glm::mat4 bias = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
         const bool shadows = light.shadows && gl_->shadowDrawn;
         const glm::mat4 shadowMatrix = bias * light.shadowViewProjection;
-        glUniformMatrix4fv(gl_->litViewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-        glUniformMatrix4fv(gl_->litShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-        glUniform1f(gl_->litNormalOffset, kNormalOffset);
-        glUniform3fv(gl_->toLight, 1, glm::value_ptr(light.toLight));
-        glUniform3fv(gl_->lightColor, 1, glm::value_ptr(light.color));
-        glUniform3fv(gl_->sky, 1, glm::value_ptr(light.sky));
-        glUniform3fv(gl_->ground, 1, glm::value_ptr(light.ground));
-        glUniform3fv(gl_->eye, 1, glm::value_ptr(view.eye));
-        glUniform3fv(gl_->viewForward, 1, glm::value_ptr(view.forward));
-        glUniform4f(gl_->fog, view.background.r, view.background.g, view.background.b, view.fogEnd);
-        glUniform1f(gl_->fogStart, view.fogStart);
-        glUniform1i(gl_->orthographic, view.orthographic ? 1 : 0);
-        glUniform1f(gl_->shadowStrength, light.shadowStrength);
-        glUniform1f(gl_->shadowSpread, light.shadowSoftness / float(kShadowMapSize));
-        glUniform1i(gl_->shadowTaps, light.shadowSoftness >= kFourTapSoftness ? 4 : 1);
+        unsigned viewFeatures = 0;
+        if (view.fogEnd > view.fogStart) viewFeatures |= kFog;
+        if (view.orthographic) viewFeatures |= kOrthographic;
+        const unsigned taps = light.shadowSoftness >= kFourTapSoftness ? unsigned(kFourTaps) : 0u;
+        const uint64_t serial = ++gl_->viewSerial;
         glActiveTexture(kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, gl_->shadowTexture);
         glActiveTexture(GL_TEXTURE0);
+        const Program* bound = nullptr;
         int boundMaterial = -1;
         for (const Group& g : groups_) {
+            const LitMaterial& m = materials_[size_t(g.material)];
+            unsigned features = viewFeatures;
+            if (m.texture) features |= kTextured;
+            if (shadows && m.receiveShadows) features |= kShadows | taps;
+            if (m.specular > 0) features |= kSpecular;
+            Program& p = ProgramFor(features);
+            if (!p.id) continue;
+            if (&p != bound) {
+                glUseProgram(p.id);
+                bound = &p;
+                boundMaterial = -1;
+                if (p.viewSerial != serial) {
+                    p.viewSerial = serial;
+                    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+                    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+                    glUniform1f(p.normalOffset, kNormalOffset);
+                    glUniform3fv(p.toLight, 1, glm::value_ptr(light.toLight));
+                    glUniform3fv(p.lightColor, 1, glm::value_ptr(light.color));
+                    glUniform3fv(p.sky, 1, glm::value_ptr(light.sky));
+                    glUniform3fv(p.ground, 1, glm::value_ptr(light.ground));
+                    glUniform3fv(p.eye, 1, glm::value_ptr(view.eye));
+                    glUniform3fv(p.viewForward, 1, glm::value_ptr(view.forward));
+                    glUniform4f(p.fog, view.background.r, view.background.g, view.background.b, view.fogEnd);
+                    glUniform1f(p.fogStart, view.fogStart);
+                    glUniform1f(p.shadowStrength, light.shadowStrength);
+                    glUniform1f(p.shadowSpread, light.shadowSoftness / float(kShadowMapSize));
+                }
+            }
             if (g.material != boundMaterial) {
-                const LitMaterial& m = materials_[size_t(g.material)];
-                detail::TextureGl::Bind(m.texture ? *m.texture : Renderer::White());
-                glUniform4fv(gl_->color, 1, glm::value_ptr(m.color));
-                glUniform1f(gl_->specular, m.specular);
-                glUniform1f(gl_->shininess, std::max(m.shininess, 1.0f));
-                glUniform1f(gl_->wrap, m.wrap);
-                glUniform1f(gl_->rim, m.rim);
-                glUniform1i(gl_->receive, shadows && m.receiveShadows ? 1 : 0);
+                if (m.texture) detail::TextureGl::Bind(*m.texture);
+                glUniform4fv(p.color, 1, glm::value_ptr(m.color));
+                glUniform1f(p.specular, m.specular);
+                glUniform1f(p.shininess, std::max(m.shininess, 1.0f));
+                glUniform1f(p.wrap, m.wrap);
+                glUniform1f(p.rim, m.rim);
                 if (m.doubleSided)
                     glDisable(GL_CULL_FACE);
                 else
                     glEnable(GL_CULL_FACE);
                 boundMaterial = g.material;
             }
-            BindGroup(g);
+            BindGroup(g, pass);
             const auto& range = g.mesh->ranges_[size_t(g.submesh)];
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
                                     reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)),

@@ -48,7 +48,10 @@ private:
     std::vector<LitVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Range> ranges_;
-    float extent_ = 0;  // the diagonal of its bounds, for the draw order
+    float extent_ = 0;     // the diagonal of its bounds, for the draw order
+    glm::vec3 centre_{0};  // of its bounds, and the radius of a sphere about it that holds them: for culling
+    float radius_ = 0;
+    uint64_t version_ = 0;  // unique to each change of any mesh, so a shadow map drawn from older vertices is stale
     mutable std::unique_ptr<Gl> gl_;
     mutable bool dirty_ = true;
 };
@@ -95,7 +98,8 @@ struct LitView {
 };
 
 /// Draws a frame's lit items: grouped by mesh, submesh and material, and instanced, so a hundred toppings that
-/// share one model cost a handful of draw calls.
+/// share one model cost a handful of draw calls. Each pass draws only what can reach its picture (the view's frustum,
+/// or the light's box for shadows), and the shadow map is drawn again only when its casters or the light have moved.
 class LitRenderer {
 public:
     LitRenderer();
@@ -112,24 +116,57 @@ public:
     /// Leaves depth testing and culling off again for the 2D drawing that follows.
     void DrawView(const LitView& view, const LitLight& light, glm::ivec2 framebuffer);
     int DrawCalls() const { return drawCalls_; }
+    /// Whether the last shadow pass drew the map again (false when it kept the one drawn before).
+    bool ShadowsRedrawn() const { return shadowsRedrawn_; }
 
     static constexpr int kShadowMapSize = 1024;
 
 private:
     struct Gl;
-    struct Group {
+    struct Program;
+    struct Entry {  // a valid item, in draw-key order
         const GpuMesh* mesh;
         int submesh, material;
         bool casts;
+        glm::vec3 centre;  // of its bounding sphere, in the world
+        float radius;
+    };
+    struct Group {
+        const GpuMesh* mesh;
+        int submesh, material;
         uint32_t firstInstance, instanceCount;
     };
-    void BindGroup(const Group& group);
+    /// Gathers the entries that touch a view (casters only for shadows) into groups and uploads their instances
+    /// into the pass's own buffer, so one pass's culling does not disturb another's.
+    void Collect(const glm::mat4& viewProjection, bool castersOnly, size_t pass);
+    void BindGroup(const Group& group, size_t pass);
+    /// The program built for these features, built on first use; its id is 0 when it does not build.
+    Program& ProgramFor(unsigned features, std::string* error = nullptr);
 
     std::unique_ptr<Gl> gl_;
     std::vector<uint32_t> order_;
-    std::vector<float> instanceData_;
+    std::vector<Entry> entries_;
+    std::vector<float> instanceData_;  // one block per entry
+    std::vector<float> passData_;
     std::vector<Group> groups_;
     std::vector<LitMaterial> materials_;
+    size_t viewsDrawn_ = 0;
+    struct Caster {
+        const GpuMesh* mesh;
+        uint64_t version;
+        int submesh;
+        bool doubleSided;
+        uint32_t instances;
+        bool operator==(const Caster&) const = default;
+    };
+    struct ShadowKey {  // what a shadow map is drawn from
+        glm::mat4 light{1};
+        std::vector<Caster> casters;
+        std::vector<float> instances;
+        bool operator==(const ShadowKey&) const = default;
+    };
+    ShadowKey shadowKey_, nextShadowKey_;  // the map's, and this frame's
+    bool shadowsRedrawn_ = false;
     int drawCalls_ = 0;
 };
 
