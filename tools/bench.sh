@@ -88,7 +88,7 @@ for game in $("$build/gilvo-play" --games); do
   row "$game frame" "$p99" "$ref" "$(verdict "$p99" "$ref")"
   row "$game memory" "$peak" "$refmem" "$(verdict "$peak" "$refmem")"
   # A colouring page is split into its areas behind the curtain.
-  split=$(grep -o 'ready in [0-9.]* s' "$work/game.out" | sed 's/ready in \([0-9.]*\) s/\1/' | sort -n | tail -1)
+  split=$( (grep -o 'ready in [0-9.]* s' "$work/game.out" || true) | sed 's/ready in \([0-9.]*\) s/\1/' | sort -n | tail -1)
   if [ -n "$split" ]; then row "$game page split and ready (s)" "$split" "1" "$(verdict "$split" 1)"; fi
 done
 echo
