@@ -106,8 +106,18 @@ TEST_F(ClipFiles, OpenedClipKnowsItsLengthAtOnceAndDecodesOnFirstUse) {
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(clip->Frames(), 3u);
     EXPECT_FLOAT_EQ(clip->Length(), 3.0f / 8000.0f);
-    EXPECT_EQ(clip->Samples(), Clip::Load(path, &error)->Samples());
+    const std::vector<float> decoded = clip->Samples();
+    EXPECT_EQ(decoded, Clip::Load(path, &error)->Samples());
     EXPECT_TRUE(clip->IsDecoded());
+
+    // Once the device holds the sound, the clip lets its samples go and keeps its length; asked again, it decodes.
+    clip->DropSamples();
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_EQ(clip->Frames(), 3u);
+    EXPECT_EQ(clip->Samples(), decoded);
+    const auto made = Clip::FromSamples("made", 8000, 1, {0.5f, 0.25f});
+    made->DropSamples();
+    EXPECT_EQ(made->Samples(), (std::vector<float>{0.5f, 0.25f}));
 
     // A file that goes away or changes after opening plays as silence rather than as something else.
     const auto gone = Clip::Open(Write("gone.wav", wav), &error);

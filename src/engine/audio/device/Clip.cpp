@@ -135,4 +135,14 @@ void Clip::DecodeNow() const {
     decoded_.store(true, std::memory_order_release);
 }
 
+void Clip::DropSamples() const {
+    if (source_.empty()) return;
+    std::lock_guard lock(decoding_);
+    if (!decoded_.load(std::memory_order_relaxed)) return;
+    // The length stays what decoding found.
+    frames_ = samples_.size() / std::size_t(channels_);
+    std::vector<float>().swap(samples_);
+    decoded_.store(false, std::memory_order_release);
+}
+
 }  // namespace engine::audio

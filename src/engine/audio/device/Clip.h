@@ -40,6 +40,9 @@ public:
     bool IsEmpty() const { return Frames() == 0; }
     /// False until a clip opened from its file is first used.
     bool IsDecoded() const { return decoded_.load(std::memory_order_acquire); }
+    /// Lets go of the decoded samples of a clip opened from its file once the device holds its own copy; they are
+    /// decoded again if asked for. A clip made from samples keeps them.
+    void DropSamples() const;
 
 private:
     Clip(std::string name, int sampleRate, int channels, std::vector<float> samples);
@@ -53,8 +56,8 @@ private:
     int sampleRate_;
     int channels_;
     mutable std::vector<float> samples_;
-    std::size_t frames_ = 0;        // what the file says, until it is decoded
-    std::filesystem::path source_;  // the file still to decode, when opened lazily
+    mutable std::size_t frames_ = 0;  // what the file says, or what decoding found, while not held decoded
+    std::filesystem::path source_;    // the file still to decode, when opened lazily
     mutable std::atomic<bool> decoded_{true};
     mutable std::mutex decoding_;
 };
