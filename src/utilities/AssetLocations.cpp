@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 
 #include <fmt/format.h>
@@ -72,8 +74,12 @@ std::vector<std::string> BakedNames(std::span<const std::string_view> folders, s
 }
 
 bool CarriesLabel(const std::filesystem::path& file, std::string_view label) {
+    // Most templates carry no labels at all: only a file that names both the key and the label is parsed.
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (text.find(kLabelsKey) == std::string::npos || text.find(label) == std::string::npos) return false;
     try {
-        const YAML::Node labels = YAML::LoadFile(file.string())[std::string(kLabelsKey)];
+        const YAML::Node labels = YAML::Load(text)[std::string(kLabelsKey)];
         if (!labels || !labels.IsSequence()) return false;
         for (const auto& l : labels)
             if (l.IsScalar() && l.Scalar() == label) return true;

@@ -172,7 +172,11 @@ bool Runtime::Start(std::string* error) {
         PointerSystem::Instance().Process();
     });
     world_->AddStage(Stage::EndOfFrame, [this] { audio::Device::Instance().Update(world_->Time().unscaledDeltaTime); });
-    world_->SetSceneSource([this](std::string_view name, std::string* why) -> std::unique_ptr<Object> {
+    // The first scene is built once, before it is loaded, so a broken one is reported as one clear message.
+    auto built = std::make_shared<std::pair<std::string, std::unique_ptr<Object>>>();
+    world_->SetSceneSource([this, built](std::string_view name, std::string* why) -> std::unique_ptr<Object> {
+        if (built->second && built->first == name) return std::move(built->second);
+        built->second.reset();
         try {
             return content_->BuildScene(name);
         } catch (const ContentError& e) {
@@ -200,7 +204,7 @@ bool Runtime::Start(std::string* error) {
     }
     const std::string first = options_.firstScene.empty() ? buildList_.front() : options_.firstScene;
     try {
-        content_->BuildScene(first);  // reports a broken first scene as one clear message
+        *built = {first, content_->BuildScene(first)};
     } catch (const ContentError& e) {
         *error = e.what();
         return false;

@@ -39,7 +39,7 @@ void AddAudioKind(Content& content, const std::string& assetsFolder) {
             if (error) *error = "no sound named \"" + std::string(name) + "\"";
             return std::shared_ptr<AudioClip>();
         }
-        auto clip = audio::Clip::Load(file, error);
+        auto clip = audio::Clip::Open(file, error);  // decoded when first played
         return clip;
     });
 }

@@ -356,7 +356,7 @@ struct Simulation::Impl {
     void Report();
 };
 
-Simulation::Simulation() : impl_(std::make_unique<Impl>()) { impl_->world.setGravity(Bt(gravity_)); }
+Simulation::Simulation() = default;
 Simulation::~Simulation() = default;
 
 Simulation& Simulation::Instance() {
@@ -364,67 +364,82 @@ Simulation& Simulation::Instance() {
     return simulation;
 }
 
+Simulation::Impl& Simulation::Sim() {
+    if (!impl_) {
+        impl_ = std::make_unique<Impl>();
+        impl_->world.setGravity(Bt(gravity_));
+    }
+    return *impl_;
+}
+
 void Simulation::Reset() {
-    for (auto& b : impl_->bodies) impl_->Unbuild(*b);
-    for (auto& c : impl_->colliders) impl_->Unbuild(*c);
-    impl_->colliders.clear();
-    impl_->bodies.clear();
-    impl_->pairs.clear();
     gravity_ = {0, -9.81f, 0};
-    impl_->world.setGravity(Bt(gravity_));
+    if (!impl_) return;
+    for (auto& b : Sim().bodies) Sim().Unbuild(*b);
+    for (auto& c : Sim().colliders) Sim().Unbuild(*c);
+    Sim().colliders.clear();
+    Sim().bodies.clear();
+    Sim().pairs.clear();
+    Sim().world.setGravity(Bt(gravity_));
 }
 
 void Simulation::Add(Collider& collider) {
-    if (impl_->Find(collider)) return;
+    if (Sim().Find(collider)) return;
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &collider;
     e->alive = Handle<Collider>(collider);
-    e->serial = impl_->nextSerial++;
-    impl_->colliders.push_back(std::move(e));
+    e->serial = Sim().nextSerial++;
+    Sim().colliders.push_back(std::move(e));
 }
 
 void Simulation::Remove(const Collider& collider) {
-    auto& list = impl_->colliders;
+    if (!impl_) return;
+    auto& list = Sim().colliders;
     for (auto it = list.begin(); it != list.end(); ++it)
         if ((*it)->collider == &collider) {
-            impl_->Unbuild(**it);
+            Sim().Unbuild(**it);
             list.erase(it);
             return;
         }
 }
 
 void Simulation::Add(Rigidbody& body) {
-    if (impl_->Find(body)) return;
+    if (Sim().Find(body)) return;
     auto b = std::make_unique<BodyEntry>();
     b->body = &body;
     b->alive = Handle<Rigidbody>(body);
-    b->serial = impl_->nextSerial++;
-    impl_->bodies.push_back(std::move(b));
-    for (auto& c : impl_->colliders) c->built = false;  // colliders beneath it join it
+    b->serial = Sim().nextSerial++;
+    Sim().bodies.push_back(std::move(b));
+    for (auto& c : Sim().colliders) c->built = false;  // colliders beneath it join it
 }
 
 void Simulation::Remove(const Rigidbody& body) {
-    auto& list = impl_->bodies;
+    if (!impl_) return;
+    auto& list = Sim().bodies;
     for (auto it = list.begin(); it != list.end(); ++it)
         if ((*it)->body == &body) {
-            impl_->Unbuild(**it);
+            Sim().Unbuild(**it);
             list.erase(it);
-            for (auto& c : impl_->colliders) c->built = false;
+            for (auto& c : Sim().colliders) c->built = false;
             return;
         }
 }
 
-void Simulation::Sync() { impl_->Sync(); }
+void Simulation::Sync() {
+    if (impl_) impl_->Sync();
+}
 
 void Simulation::SetGravity(glm::vec3 gravity) {
     gravity_ = gravity;
-    impl_->world.setGravity(Bt(gravity));
-    for (auto& b : impl_->bodies)
+    if (!impl_) return;  // taken up when the world is made
+    Sim().world.setGravity(Bt(gravity));
+    for (auto& b : Sim().bodies)
         if (b->rigid && b->body->useGravity && !b->kinematic) b->rigid->setGravity(Bt(gravity));
 }
 
 void Simulation::Step(float seconds) {
-    Impl& s = *impl_;
+    if (!impl_) return;
+    Impl& s = Sim();
     s.Sync();
     if (s.colliders.empty()) return;
     s.world.stepSimulation(seconds, 0);
@@ -577,7 +592,7 @@ bool StartsInside(const ColliderEntry& e, glm::vec3 world) {
 
 std::vector<RaycastHit> Simulation::Raycast(glm::vec3 origin, glm::vec3 direction, float distance,
                                             std::uint32_t layerMask, bool hitTriggers) {
-    Impl& s = *impl_;
+    Impl& s = Sim();
     s.Sync();
     std::vector<RaycastHit> out;
     const float length = glm::length(direction);
@@ -643,25 +658,25 @@ std::vector<RaycastHit> Simulation::Raycast(glm::vec3 origin, glm::vec3 directio
 }
 
 glm::vec3 Simulation::Velocity(const Rigidbody& body) {
-    impl_->Sync();
-    BodyEntry* b = impl_->Find(body);
+    Sim().Sync();
+    BodyEntry* b = Sim().Find(body);
     return b && b->rigid ? Glm(b->rigid->getLinearVelocity()) : glm::vec3(0);
 }
 
 void Simulation::SetVelocity(const Rigidbody& body, glm::vec3 velocity) {
-    impl_->Sync();
-    if (BodyEntry* b = impl_->Find(body); b && b->rigid) b->rigid->setLinearVelocity(Bt(velocity));
+    Sim().Sync();
+    if (BodyEntry* b = Sim().Find(body); b && b->rigid) b->rigid->setLinearVelocity(Bt(velocity));
 }
 
 glm::vec3 Simulation::AngularVelocity(const Rigidbody& body) {
-    impl_->Sync();
-    BodyEntry* b = impl_->Find(body);
+    Sim().Sync();
+    BodyEntry* b = Sim().Find(body);
     return b && b->rigid ? glm::degrees(Glm(b->rigid->getAngularVelocity())) : glm::vec3(0);
 }
 
 void Simulation::Push(const Rigidbody& body, glm::vec3 amount, int kind) {
-    impl_->Sync();
-    BodyEntry* b = impl_->Find(body);
+    Sim().Sync();
+    BodyEntry* b = Sim().Find(body);
     if (!b || !b->rigid || b->kinematic) return;
     if (kind == 0) b->rigid->applyCentralForce(Bt(amount));
     if (kind == 1) b->rigid->applyCentralImpulse(Bt(amount));
@@ -669,7 +684,7 @@ void Simulation::Push(const Rigidbody& body, glm::vec3 amount, int kind) {
 }
 
 void Simulation::WakeUp(const Rigidbody& body) {
-    if (BodyEntry* b = impl_->Find(body); b && b->rigid) b->rigid->activate(true);
+    if (BodyEntry* b = Sim().Find(body); b && b->rigid) b->rigid->activate(true);
 }
 
 }  // namespace engine::physics3d

@@ -46,6 +46,8 @@ public:
 private:
     Simulation();
     struct Impl;
+    /// The physics world, made on first need: a run with no 3D bodies never pays for one.
+    Impl& Sim();
     std::unique_ptr<Impl> impl_;
     glm::vec3 gravity_{0, -9.81f, 0};
 };

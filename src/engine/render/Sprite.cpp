@@ -47,7 +47,7 @@ void AddSpriteKind(Content& content, const std::string& assetsFolder) {
             if (error) *error = "no sprite named \"" + std::string(name) + "\"";
             return std::shared_ptr<Sprite>();
         }
-        auto texture = gfx::Texture::Load(file, error);
+        auto texture = gfx::Texture::Open(file, error);  // decoded when first drawn
         if (!texture) return std::shared_ptr<Sprite>();
         auto sprite = std::make_shared<Sprite>();
         sprite->name = std::string(name);

@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <future>
 #include <mutex>
 #include <stdexcept>
 
@@ -224,7 +225,17 @@ void FilmDecoder::Run() {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file_, ec))
             throw FilmError(file_.filename().string() + ": no such film file");
-        info_.sound = DecodeSound(file_, stop_);
+        // The sound track is decoded beside the opening of the picture, so the first frame does not wait for both.
+        auto sound = std::async(std::launch::async, [this] { return DecodeSound(file_, stop_); });
+        struct Settle {  // an early failure still lets the sound's thread finish before the film goes
+            std::future<std::shared_ptr<audio::Clip>>& sound;
+            std::atomic<bool>& stop;
+            ~Settle() {
+                if (!sound.valid()) return;
+                stop = true;
+                sound.wait();
+            }
+        } settle{sound, stop_};
         FormatPtr format = OpenInput(file_, stop_);
         int index = -1;
         CodecPtr codec = OpenStream(format.get(), AVMEDIA_TYPE_VIDEO, &index);
@@ -239,6 +250,7 @@ void FilmDecoder::Run() {
         const AVRational rate = av_guess_frame_rate(format.get(), const_cast<AVStream*>(stream), nullptr);
         const double frameStep = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 1.0 / 25;
         const int64_t startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        info_.sound = sound.get();
         info_.width = width;
         info_.height = height;
         info_.length = length;

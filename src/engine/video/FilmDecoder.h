@@ -40,7 +40,7 @@ class FilmDecoder {
 public:
     enum class State { Opening, Ready, Failed };
 
-    static constexpr std::size_t kQueuedFrames = 6;
+    static constexpr std::size_t kQueuedFrames = 3;  // 120 ms at 25 a second; each is a whole picture
     static constexpr int kMaxSide = 4096;
     static constexpr double kMaxSoundSeconds = 300;  // sound past this is dropped, to bound memory
 

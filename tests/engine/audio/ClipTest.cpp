@@ -90,7 +90,45 @@ TEST_F(ClipFiles, BadFilesGiveAnErrorNotAClip) {
         EXPECT_EQ(Clip::Load(c.path, &error), nullptr);
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(Clip::Load(c.path, nullptr), nullptr);
+        EXPECT_EQ(Clip::Open(c.path, &error), nullptr);
     }
+}
+
+TEST_F(ClipFiles, OpenedClipKnowsItsLengthAtOnceAndDecodesOnFirstUse) {
+    const std::string wav = Wav(8000, 2, {16384, -16384, 0, 32767, -32768, 8192});
+    const fs::path path = Write("later.wav", wav);
+    std::string error;
+    const auto clip = Clip::Open(path, &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_EQ(clip->Name(), "later");
+    EXPECT_EQ(clip->SampleRate(), 8000);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->Frames(), 3u);
+    EXPECT_FLOAT_EQ(clip->Length(), 3.0f / 8000.0f);
+    const std::vector<float> decoded = clip->Samples();
+    EXPECT_EQ(decoded, Clip::Load(path, &error)->Samples());
+    EXPECT_TRUE(clip->IsDecoded());
+
+    // Once the device holds the sound, the clip lets its samples go and keeps its length; asked again, it decodes.
+    clip->DropSamples();
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_EQ(clip->Frames(), 3u);
+    EXPECT_EQ(clip->Samples(), decoded);
+    const auto made = Clip::FromSamples("made", 8000, 1, {0.5f, 0.25f});
+    made->DropSamples();
+    EXPECT_EQ(made->Samples(), (std::vector<float>{0.5f, 0.25f}));
+
+    // A file that goes away or changes after opening plays as silence rather than as something else.
+    const auto gone = Clip::Open(Write("gone.wav", wav), &error);
+    ASSERT_TRUE(gone) << error;
+    fs::remove(dir_ / "gone.wav");
+    EXPECT_TRUE(gone->Samples().empty());
+    EXPECT_TRUE(gone->IsEmpty());
+    const auto changed = Clip::Open(Write("changed.wav", wav), &error);
+    ASSERT_TRUE(changed) << error;
+    Write("changed.wav", Wav(8000, 1, {1, 2, 3, 4}));
+    EXPECT_TRUE(changed->Samples().empty());
 }
 
 TEST(Clip, FromSamplesKeepsOnlySoundFrames) {

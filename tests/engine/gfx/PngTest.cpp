@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace engine::gfx {
 namespace {
@@ -33,6 +35,65 @@ TEST(PngTest, FailuresSayWhy) {
     EXPECT_NE(error.find("a.png"), std::string::npos) << error;
     EXPECT_FALSE(Texture::Load(folder / "no-such-picture.png", &error));
     EXPECT_NE(error.find("no-such-picture.png"), std::string::npos) << error;
+}
+
+TEST(PngTest, OpenedPictureGivesItsSizeAtOnceAndItsPixelsOnFirstUse) {
+    const auto folder = std::filesystem::path(::testing::TempDir());
+    const auto path = folder / "gfx_lazy.png";
+    const std::vector<uint8_t> pixels{10, 20, 30, 255, 40, 50, 60, 128, 70, 80, 90, 0,  1,  2,  3,  4,  5,  6,  7,  8,
+                                      9,  10, 11, 12,  13, 14, 15, 16,  17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+    std::string error;
+    ASSERT_TRUE(WritePng(path, {5, 2}, pixels, &error)) << error;
+    auto opened = Texture::Open(path, &error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_EQ(opened->Width(), 5);
+    EXPECT_EQ(opened->Height(), 2);
+    EXPECT_FALSE(opened->IsDecoded());
+    EXPECT_EQ(opened->Pixels(), pixels);
+    EXPECT_TRUE(opened->IsDecoded());
+
+    // Pixels set before the first use stand; the file is not read over them.
+    auto replaced = Texture::Open(path, &error);
+    ASSERT_TRUE(replaced) << error;
+    const std::vector<uint8_t> white(pixels.size(), 255);
+    replaced->SetPixels(white);
+    EXPECT_EQ(replaced->Pixels(), white);
+
+    // A file that breaks past its header, or goes away, shows as a clear picture of the size it gave.
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto cut = folder / "gfx_cut.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);
+    auto broken = Texture::Open(cut, &error);
+    ASSERT_TRUE(broken) << error;
+    EXPECT_EQ(broken->Pixels(), std::vector<uint8_t>(pixels.size(), 0));
+    auto gone = Texture::Open(path, &error);
+    ASSERT_TRUE(gone) << error;
+    std::filesystem::remove(path);
+    EXPECT_EQ(gone->Pixels(), std::vector<uint8_t>(pixels.size(), 0));
+    std::filesystem::remove(cut);
+}
+
+TEST(PngTest, OpeningRefusesWhatIsNotAPicture) {
+    const auto folder = std::filesystem::path(::testing::TempDir());
+    const auto text = folder / "gfx_text.png";
+    std::ofstream(text) << "not a picture at all, only words";
+    const auto header = folder / "gfx_header.png";
+    std::ofstream(header, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8);
+    const auto huge = folder / "gfx_huge.png";
+    std::ofstream(huge, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x7f\0\0\0\0\0\0\x01", 24);
+    for (const auto& path : {folder / "no-such-picture.png", text, header, huge, folder}) {
+        SCOPED_TRACE(path.string());
+        std::string error;
+        EXPECT_FALSE(Texture::Open(path, &error));
+        EXPECT_NE(error.find(path.filename().string()), std::string::npos) << error;
+    }
+    std::filesystem::remove(text);
+    std::filesystem::remove(header);
+    std::filesystem::remove(huge);
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ ALuint AlOutput::BufferFor(const std::shared_ptr<const Clip>& clip) {
         return 0;
     }
     buffers_.emplace(clip.get(), Buffer{clip, name});
+    clip->DropSamples();  // the device keeps its own copy; a clip from a file can decode again if need be
     return name;
 }
 

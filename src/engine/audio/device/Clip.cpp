@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "platform/Log.h"
+
 namespace engine::audio {
 namespace {
 
@@ -22,6 +24,48 @@ using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 std::shared_ptr<Clip> Fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return nullptr;
+}
+
+/// Opens a sound file and checks what it says of itself.
+SndFilePtr OpenFile(const std::filesystem::path& path, SF_INFO& info, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Fail(error, fmt::format("{}: is a folder", path.string()));
+        return nullptr;
+    }
+    info = SF_INFO{};
+    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) {
+        Fail(error, fmt::format("{}: {}", path.string(), sf_strerror(nullptr)));
+        return nullptr;
+    }
+    if (info.channels <= 0 || info.samplerate <= 0) {
+        Fail(error, fmt::format("{}: no channels or no sample rate", path.string()));
+        return nullptr;
+    }
+    return file;
+}
+
+/// Decodes the rest of an opened file; false with a reason when it breaks or runs too long.
+bool ReadAll(SNDFILE* file, const SF_INFO& info, const std::filesystem::path& path, std::vector<float>& samples,
+             std::string* error) {
+    const std::size_t channels = std::size_t(info.channels);
+    std::vector<float> chunk(std::size_t(kReadFrames) * channels);
+    for (;;) {
+        const sf_count_t read = sf_readf_float(file, chunk.data(), kReadFrames);
+        if (read <= 0) break;
+        const std::size_t count = std::size_t(read) * channels;
+        if (samples.size() + count > kMaxSamples) {
+            Fail(error, fmt::format("{}: longer than the {} samples a clip may hold", path.string(), kMaxSamples));
+            return false;
+        }
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(count));
+    }
+    if (sf_error(file) != SF_ERR_NO_ERROR) {
+        Fail(error, fmt::format("{}: {}", path.string(), sf_strerror(file)));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -44,31 +88,61 @@ std::shared_ptr<Clip> Clip::FromSamples(std::string name, int sampleRate, int ch
 }
 
 std::shared_ptr<Clip> Clip::Load(const std::filesystem::path& path, std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return Fail(error, fmt::format("{}: is a folder", path.string()));
     SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) return Fail(error, fmt::format("{}: {}", path.string(), sf_strerror(nullptr)));
-    if (info.channels <= 0 || info.samplerate <= 0) {
-        return Fail(error, fmt::format("{}: no channels or no sample rate", path.string()));
-    }
-    const std::size_t channels = std::size_t(info.channels);
+    SndFilePtr file = OpenFile(path, info, error);
+    if (!file) return nullptr;
     std::vector<float> samples;
-    std::vector<float> chunk(std::size_t(kReadFrames) * channels);
-    for (;;) {
-        const sf_count_t read = sf_readf_float(file.get(), chunk.data(), kReadFrames);
-        if (read <= 0) break;
-        const std::size_t count = std::size_t(read) * channels;
-        if (samples.size() + count > kMaxSamples) {
-            return Fail(error,
-                        fmt::format("{}: longer than the {} samples a clip may hold", path.string(), kMaxSamples));
-        }
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(count));
-    }
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-        return Fail(error, fmt::format("{}: {}", path.string(), sf_strerror(file.get())));
-    }
+    if (!ReadAll(file.get(), info, path, samples, error)) return nullptr;
     return FromSamples(path.stem().string(), info.samplerate, info.channels, std::move(samples));
+}
+
+std::shared_ptr<Clip> Clip::Open(const std::filesystem::path& path, std::string* error) {
+    SF_INFO info{};
+    if (!OpenFile(path, info, error)) return nullptr;
+    // The length the file gives is only a promise until it is decoded, and never more than a clip may hold.
+    const std::size_t frames =
+        std::min(std::size_t(std::max<sf_count_t>(info.frames, 0)), kMaxSamples / std::size_t(info.channels));
+    return std::shared_ptr<Clip>(new Clip(path.stem().string(), info.samplerate, info.channels, frames, path));
+}
+
+Clip::Clip(std::string name, int sampleRate, int channels, std::size_t frames, std::filesystem::path source)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      frames_(frames),
+      source_(std::move(source)),
+      decoded_(false) {}
+
+void Clip::DecodeNow() const {
+    std::lock_guard lock(decoding_);
+    if (decoded_.load(std::memory_order_relaxed)) return;
+    std::vector<float> samples;
+    std::string why;
+    SF_INFO info{};
+    SndFilePtr file = OpenFile(source_, info, &why);
+    if (file && (info.channels != channels_ || info.samplerate != sampleRate_))
+        why = fmt::format("{}: changed since it was opened", source_.string());
+    else if (file && ReadAll(file.get(), info, source_, samples, &why))
+        why.clear();
+    if (!why.empty()) {
+        platform::Warning("{}", why);
+        samples.clear();
+    }
+    for (float& sample : samples)
+        if (!std::isfinite(sample)) sample = 0.0f;
+    samples.resize(samples.size() - samples.size() % std::size_t(channels_));
+    samples_ = std::move(samples);
+    decoded_.store(true, std::memory_order_release);
+}
+
+void Clip::DropSamples() const {
+    if (source_.empty()) return;
+    std::lock_guard lock(decoding_);
+    if (!decoded_.load(std::memory_order_relaxed)) return;
+    // The length stays what decoding found.
+    frames_ = samples_.size() / std::size_t(channels_);
+    std::vector<float>().swap(samples_);
+    decoded_.store(false, std::memory_order_release);
 }
 
 }  // namespace engine::audio

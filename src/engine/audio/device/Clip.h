@@ -1,8 +1,10 @@
 #pragma once
 // A decoded sound kept in memory as interleaved float samples.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@ class Clip {
 public:
     /// Decodes a wav, ogg or flac file. On failure returns nullptr and, when given, sets *error to a readable reason.
     static std::shared_ptr<Clip> Load(const std::filesystem::path& path, std::string* error);
+    /// Reads only the file's description now (rate, channels, length) and decodes the sound on first use, so a
+    /// clip that is never played costs no memory. Fails as Load does when the file cannot be opened; a file that
+    /// breaks later plays as silence, with a warning.
+    static std::shared_ptr<Clip> Open(const std::filesystem::path& path, std::string* error);
     /// A clip from samples in memory. A bad rate or channel count gives an empty (silent) clip; a trailing
     /// partial frame is dropped and samples that are not finite become silence.
     static std::shared_ptr<Clip> FromSamples(std::string name, int sampleRate, int channels,
@@ -23,18 +29,37 @@ public:
     float Length() const;
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }
-    const std::vector<float>& Samples() const { return samples_; }
+    const std::vector<float>& Samples() const {
+        Decode();
+        return samples_;
+    }
     /// Samples per channel.
-    std::size_t Frames() const { return samples_.size() / std::size_t(channels_); }
-    bool IsEmpty() const { return samples_.empty(); }
+    std::size_t Frames() const {
+        return decoded_.load(std::memory_order_acquire) ? samples_.size() / std::size_t(channels_) : frames_;
+    }
+    bool IsEmpty() const { return Frames() == 0; }
+    /// False until a clip opened from its file is first used.
+    bool IsDecoded() const { return decoded_.load(std::memory_order_acquire); }
+    /// Lets go of the decoded samples of a clip opened from its file once the device holds its own copy; they are
+    /// decoded again if asked for. A clip made from samples keeps them.
+    void DropSamples() const;
 
 private:
     Clip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    Clip(std::string name, int sampleRate, int channels, std::size_t frames, std::filesystem::path source);
+    void Decode() const {
+        if (!decoded_.load(std::memory_order_acquire)) DecodeNow();
+    }
+    void DecodeNow() const;
 
     std::string name_;
     int sampleRate_;
     int channels_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    mutable std::size_t frames_ = 0;  // what the file says, or what decoding found, while not held decoded
+    std::filesystem::path source_;    // the file still to decode, when opened lazily
+    mutable std::atomic<bool> decoded_{true};
+    mutable std::mutex decoding_;
 };
 
 }  // namespace engine::audio

@@ -6,13 +6,21 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
+
+#include "platform/Log.h"
 
 namespace engine::gfx {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+// A side no picture of ours comes near; a header claiming more is not believed.
+constexpr uint32_t kMaxSide = 16384;
+// Pixels are premultiplied and sent up in strips of about this many bytes.
+constexpr size_t kUploadStripBytes = size_t(1) << 20;
 
 size_t ByteSize(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
@@ -25,23 +33,32 @@ void SetError(std::string* error, std::string text) {
 // Rounded c * a / 255, exact for the ends: full alpha keeps the colour, zero alpha gives black.
 uint8_t Premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 
-}  // namespace
-
-std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& png, std::string* error) {
+/// Decodes a picture file into rows bottom-up, straight alpha; false with a reason when it cannot.
+bool DecodeFile(const std::filesystem::path& png, int& width, int& height, std::vector<uint8_t>& pixels,
+                std::string* error) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {
         SetError(error, "cannot load image " + png.string() + ": " + IMG_GetError());
-        return nullptr;
+        return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        SetError(error, "cannot convert image " + png.string() + ": " + SDL_GetError());
-        return nullptr;
+    // A picture already in our byte order is copied as it is; others are converted first.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            SetError(error, "cannot convert image " + png.string() + ": " + SDL_GetError());
+            return false;
+        }
     }
-    const int width = rgba->w, height = rgba->h;
+    width = rgba->w, height = rgba->h;
+    if (width <= 0 || height <= 0) {
+        SDL_FreeSurface(rgba);
+        SetError(error, "image " + png.string() + " is empty");
+        return false;
+    }
     const size_t rowBytes = static_cast<size_t>(width) * kBytesPerPixel;
-    std::vector<uint8_t> pixels(ByteSize(width, height));
+    pixels.resize(ByteSize(width, height));
     SDL_LockSurface(rgba);
     // Image files store rows top-down; ours count up from the bottom.
     for (int row = 0; row < height; ++row) {
@@ -50,11 +67,63 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& png, std::st
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    if (width <= 0 || height <= 0) {
-        SetError(error, "image " + png.string() + " is empty");
+    return true;
+}
+
+uint32_t BigEndian(const unsigned char* at) {
+    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& png, std::string* error) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    if (!DecodeFile(png, width, height, pixels, error)) return nullptr;
+    return std::make_shared<Texture>(width, height, std::move(pixels));
+}
+
+std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& png, std::string* error) {
+    // The signature, then the header chunk first of all: its length (13), "IHDR", the width and the height.
+    static constexpr std::array<unsigned char, 16> kStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<unsigned char, 24> head{};
+    std::ifstream in(png, std::ios::binary);
+    if (!in) {
+        SetError(error, "cannot load image " + png.string() + ": it cannot be read");
         return nullptr;
     }
-    return std::make_shared<Texture>(width, height, std::move(pixels));
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    if (in.gcount() != std::streamsize(head.size()) || !std::equal(kStart.begin(), kStart.end(), head.begin())) {
+        SetError(error, "cannot load image " + png.string() + ": not a PNG file");
+        return nullptr;
+    }
+    const uint32_t width = BigEndian(&head[16]), height = BigEndian(&head[20]);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        SetError(error, "cannot load image " + png.string() + ": unsupported size");
+        return nullptr;
+    }
+    return std::make_shared<Texture>(int(width), int(height), png, FromFile{});
+}
+
+Texture::Texture(int width, int height, std::filesystem::path png, FromFile)
+    : width_(width), height_(height), source_(std::move(png)), decoded_(false) {
+    detail::LiveContext();  // makes the context state outlive static textures
+}
+
+void Texture::DecodeNow() const {
+    std::lock_guard lock(decoding_);
+    if (decoded_.load(std::memory_order_relaxed)) return;
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    std::string why;
+    if (!DecodeFile(source_, width, height, pixels, &why) || width != width_ || height != height_) {
+        // The size was promised to whoever laid the picture out: a broken file shows as nothing.
+        platform::Warning("{}", why.empty() ? "image " + source_.string() + " does not have the size it says" : why);
+        pixels.assign(ByteSize(width_, height_), 0);
+    }
+    pixels_ = std::move(pixels);
+    decoded_.store(true, std::memory_order_release);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
@@ -71,8 +140,10 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 Texture::~Texture() { detail::QueueTextureDeletion(glName_, glContext_); }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
-    if (rgba.size() != pixels_.size()) throw std::invalid_argument("texture pixels do not match its size");
+    if (rgba.size() != ByteSize(width_, height_)) throw std::invalid_argument("texture pixels do not match its size");
+    std::lock_guard lock(decoding_);
     pixels_ = std::move(rgba);
+    decoded_.store(true, std::memory_order_release);  // the new pixels stand in for any still in the file
     pixelsDirty_ = true;
 }
 
@@ -127,26 +198,31 @@ GLuint TextureGl::Bind(const Texture& texture) {
     int* changed = texture.changed_;
     if (texture.pixelsDirty_) changed[0] = 0, changed[1] = 0, changed[2] = texture.width_, changed[3] = texture.height_;
     if (changed[0] < changed[2]) {
+        texture.Decode();
         const int width = changed[2] - changed[0], height = changed[3] - changed[1];
-        std::vector<uint8_t> premultiplied(ByteSize(width, height));
-        uint8_t* out = premultiplied.data();
-        for (int y = changed[1]; y < changed[3]; ++y) {
-            const uint8_t* in = texture.pixels_.data() + ByteSize(texture.width_, y) + ByteSize(changed[0], 1);
-            for (int x = 0; x < width; ++x, in += kBytesPerPixel, out += kBytesPerPixel) {
-                const uint8_t a = in[3];
-                out[0] = Premultiply(in[0], a);
-                out[1] = Premultiply(in[1], a);
-                out[2] = Premultiply(in[2], a);
-                out[3] = a;
-            }
-        }
+        // Premultiplied a strip of rows at a time, so a large picture needs no second whole copy on its way up.
+        // Every byte of a strip is written before it is sent, so it is not cleared first.
+        const int stripRows = std::clamp(int(kUploadStripBytes / ByteSize(width, 1)), 1, height);
+        const std::unique_ptr<uint8_t[]> strip(new uint8_t[ByteSize(width, stripRows)]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows go up as they are: GL's first row is the bottom one, like ours.
         if (texture.pixelsDirty_)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-        else
-            glTexSubImage2D(GL_TEXTURE_2D, 0, changed[0], changed[1], width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            premultiplied.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int y0 = changed[1]; y0 < changed[3]; y0 += stripRows) {
+            const int rows = std::min(stripRows, changed[3] - y0);
+            uint8_t* out = strip.get();
+            for (int y = y0; y < y0 + rows; ++y) {
+                const uint8_t* in = texture.pixels_.data() + ByteSize(texture.width_, y) + ByteSize(changed[0], 1);
+                for (int x = 0; x < width; ++x, in += kBytesPerPixel, out += kBytesPerPixel) {
+                    const uint8_t a = in[3];
+                    out[0] = Premultiply(in[0], a);
+                    out[1] = Premultiply(in[1], a);
+                    out[2] = Premultiply(in[2], a);
+                    out[3] = a;
+                }
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, changed[0], y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
+        }
         if (texture.mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
         texture.pixelsDirty_ = false;
         changed[0] = changed[1] = changed[2] = changed[3] = 0;
