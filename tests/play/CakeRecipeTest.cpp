@@ -140,7 +140,7 @@ protected:
         Bake();
         ASSERT_TRUE(WaitFor("TraceIcing"));
         Picture("cake-trace");
-        Trace("Icing Trace");
+        Trace("Icing Trace", "cake-trace-half");
         Decorate();
         const auto painted =
             Find("Cake/Decor Layer")->GetComponent<Bakery::DecorationSpawner>()->PaintManager()->Result()->Pixels();

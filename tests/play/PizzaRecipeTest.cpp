@@ -68,7 +68,7 @@ protected:
         }
         ASSERT_TRUE(WaitFor("TraceRound"));
         Picture("recipe-trace-round");
-        Trace(std::string(kRoot) + "/Round Trace");
+        Trace(std::string(kRoot) + "/Round Trace", "recipe-trace-round-half");
 
         ASSERT_TRUE(WaitFor("SauceWait"));
         for (auto [item, wait] : {std::pair{"Sauce Bottle", "SauceWait"},
@@ -83,7 +83,7 @@ protected:
         Carry("Base", "Oven");
         ASSERT_TRUE(WaitFor("TraceCut"));
         Picture("recipe-trace-cut");
-        Trace(std::string(kRoot) + "/Cut Trace");
+        Trace(std::string(kRoot) + "/Cut Trace", "recipe-trace-cut-half");
         ASSERT_TRUE(WaitFor("ServeWait"));
         Carry("Base", "Plate");
         Driver().Wait(1);

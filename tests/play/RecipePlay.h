@@ -91,14 +91,19 @@ protected:
         return AtWorld(o->GetTransform().Position());
     }
     std::string AtWorld(glm::vec3 world) { return playtrace::ScreenAt(world); }
-    /// Traces a tracing step's figure by touch once its brush has come to the start.
-    void Trace(const std::string& step) {
+    /// Traces a tracing step's figure by touch once its brush has come to the start; `picture`, if given, names a
+    /// picture taken halfway.
+    void Trace(const std::string& step, const std::string& picture = "") {
         Driver().Wait(0.5);
         engine::Object* figure = Find(step + "/Figure");
         ASSERT_NE(nullptr, figure) << step << " is not showing\n" << Output();
         auto* shape = figure->GetComponent<Arclet::GeometryContainer>();
         ASSERT_NE(nullptr, shape);
-        playtrace::TraceAlong(Driver(), *shape, [this] { return Output(); });
+        playtrace::TraceAlong(
+            Driver(), *shape, [this] { return Output(); },
+            [this, picture] {
+                if (!picture.empty()) Picture(picture);
+            });
     }
     void Carry(const std::string& from, const std::string& to) {
         ASSERT_TRUE(Driver().Drag(At(from), At(to), 0.8)) << Output();

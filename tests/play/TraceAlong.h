@@ -21,13 +21,16 @@ inline std::string ScreenAt(glm::vec3 world) {
     return fmt::format("{:.4f},{:.4f}", s.x / engine::Screen::Width(), 1 - s.y / engine::Screen::Height());
 }
 
-/// Drags along the figure piece by piece; `output` is what a failure prints.
+/// Drags along the figure piece by piece; `output` is what a failure prints, `midway` (if any) is called once half
+/// the pieces are done, the finger still down.
 inline void TraceAlong(play::Driver& driver, const Arclet::GeometryContainer& figure,
-                       const std::function<std::string()>& output) {
+                       const std::function<std::string()>& output, const std::function<void()>& midway = {}) {
     const auto pieces = figure.SegmentsData;  // this bake, whatever happens to the figure meanwhile
     ASSERT_TRUE(pieces && !pieces->empty()) << "the figure has no pieces\n" << output();
     bool down = false;
+    size_t done = 0;
     for (const auto& piece : *pieces) {
+        if (midway && done++ == pieces->size() / 2) midway();
         if (piece.Object->CurveType() == Arclet::Geometry::Type::Dot) {
             if (down) {
                 ASSERT_TRUE(driver.Release()) << output();
