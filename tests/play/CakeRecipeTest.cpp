@@ -41,15 +41,6 @@ protected:
             ASSERT_TRUE(Driver().Move(AtWorld({0.2f, 0.3f, 0}), 0.25)) << Output();
         }
     }
-    void Trace() {
-        ASSERT_TRUE(Driver().Press(At("Icing Trace/Dot1"))) << Output();
-        for (int i = 2; i <= 7; ++i) {
-            const std::string dot = fmt::format("Icing Trace/Dot{}", i);
-            if (!Find(dot)) break;  // the last dots light from close by and the trace is done
-            ASSERT_TRUE(Driver().Move(At(dot), 0.2)) << Output();
-        }
-        ASSERT_TRUE(Driver().Release()) << Output();
-    }
     /// A world point on the cake, by its offset from the cake's centre.
     std::string OnCake(float dx, float dy) {
         return AtWorld(Find("Cake")->GetTransform().Position() + glm::vec3(dx, dy, 0));
@@ -149,7 +140,7 @@ protected:
         Bake();
         ASSERT_TRUE(WaitFor("TraceIcing"));
         Picture("cake-trace");
-        Trace();
+        Trace("Icing Trace", "cake-trace-half");
         Decorate();
         const auto painted =
             Find("Cake/Decor Layer")->GetComponent<Bakery::DecorationSpawner>()->PaintManager()->Result()->Pixels();
@@ -205,7 +196,7 @@ TEST_F(CakeRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
                     Driver().Wait(1);
                 } else {
                     ASSERT_TRUE(WaitFor("TraceIcing"));
-                    Trace();
+                    Trace("Icing Trace");
                     ASSERT_TRUE(WaitFor("Decorate"));
                     ASSERT_TRUE(Driver().Tap(OnCake(0, 0))) << Output();  // leave while it is still falling
                 }

@@ -13,11 +13,6 @@ class PizzaRecipe : public RecipePlay {
 protected:
     PizzaRecipe() : RecipePlay("PizzaRecipe", kRoot) {}
 
-    void Trace(const std::vector<std::string>& dots) {
-        ASSERT_TRUE(Driver().Press(At(dots.front()))) << Output();
-        for (size_t i = 1; i < dots.size(); ++i) ASSERT_TRUE(Driver().Move(At(dots[i]), 0.2)) << Output();
-        ASSERT_TRUE(Driver().Release()) << Output();
-    }
     void Stir(int circles) {
         for (int i = 0; i < circles; ++i) {
             ASSERT_TRUE(Driver().Move("0.62,0.5", 0.25)) << Output();
@@ -73,7 +68,7 @@ protected:
         }
         ASSERT_TRUE(WaitFor("TraceRound"));
         Picture("recipe-trace-round");
-        Trace({"Dot1", "Dot2", "Dot3", "Dot4", "Dot5", "Dot6", "Dot7", "Dot8", "Dot9", "Dot10"});
+        Trace(std::string(kRoot) + "/Round Trace", "recipe-trace-round-half");
 
         ASSERT_TRUE(WaitFor("SauceWait"));
         for (auto [item, wait] : {std::pair{"Sauce Bottle", "SauceWait"},
@@ -88,7 +83,7 @@ protected:
         Carry("Base", "Oven");
         ASSERT_TRUE(WaitFor("TraceCut"));
         Picture("recipe-trace-cut");
-        Trace({"Dot1", "Dot2", "Dot3", "Dot4", "Dot5"});
+        Trace(std::string(kRoot) + "/Cut Trace", "recipe-trace-cut-half");
         ASSERT_TRUE(WaitFor("ServeWait"));
         Carry("Base", "Plate");
         Driver().Wait(1);
@@ -134,7 +129,7 @@ TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
                     Driver().Wait(0.8);
                 }
                 ASSERT_TRUE(WaitFor("TraceRound"));
-                Trace({"Dot1", "Dot2", "Dot3", "Dot4", "Dot5", "Dot6", "Dot7", "Dot8", "Dot9", "Dot10"});
+                Trace(std::string(kRoot) + "/Round Trace");
                 for (auto [item, wait] : {std::pair{"Sauce Bottle", "SauceWait"},
                                           {"Cheese", "CheeseWait"},
                                           {"Tomato", "TomatoWait"},

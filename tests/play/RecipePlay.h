@@ -1,6 +1,7 @@
 #pragma once
 // What the recipe playthroughs share: a driver entering the game through the menus, the recipe's animation state,
-// waiting as a child waits, touching objects where they are drawn, pictures on request, and leaving mid-step.
+// waiting as a child waits, touching objects where they are drawn, tracing along a step's figure, pictures on request,
+// and leaving mid-step.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "TraceAlong.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -88,9 +90,20 @@ protected:
         if (!o) return name;
         return AtWorld(o->GetTransform().Position());
     }
-    std::string AtWorld(glm::vec3 world) {
-        const glm::vec2 p = engine::Camera::Main()->WorldToScreen(world);
-        return fmt::format("{:.4f},{:.4f}", p.x / engine::Screen::Width(), 1 - p.y / engine::Screen::Height());
+    std::string AtWorld(glm::vec3 world) { return playtrace::ScreenAt(world); }
+    /// Traces a tracing step's figure by touch once its brush has come to the start; `picture`, if given, names a
+    /// picture taken halfway.
+    void Trace(const std::string& step, const std::string& picture = "") {
+        Driver().Wait(0.5);
+        engine::Object* figure = Find(step + "/Figure");
+        ASSERT_NE(nullptr, figure) << step << " is not showing\n" << Output();
+        auto* shape = figure->GetComponent<Arclet::GeometryContainer>();
+        ASSERT_NE(nullptr, shape);
+        playtrace::TraceAlong(
+            Driver(), *shape, [this] { return Output(); },
+            [this, picture] {
+                if (!picture.empty()) Picture(picture);
+            });
     }
     void Carry(const std::string& from, const std::string& to) {
         ASSERT_TRUE(Driver().Drag(At(from), At(to), 0.8)) << Output();

@@ -10,6 +10,7 @@
 
 #include "BexaBase/GameTemplates/Tracing/TraceDemo.h"
 #include "PlayFixture.h"
+#include "TraceAlong.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -22,11 +23,7 @@ namespace {
 
 class TracingGames : public playtest::Playthrough {
 protected:
-    /// A world point as the driver's screen fractions, from the top left.
-    static std::string At(glm::vec3 world) {
-        const glm::vec2 s = engine::Camera::Main()->WorldToScreen(world);
-        return fmt::format("{:.4f},{:.4f}", s.x / engine::Screen::Width(), 1 - s.y / engine::Screen::Height());
-    }
+    static std::string At(glm::vec3 world) { return playtrace::ScreenAt(world); }
     glm::vec3 Where(const std::string& path) {
         engine::Object* o = engine::World::Current().Find(path);
         EXPECT_NE(nullptr, o) << path;
@@ -44,39 +41,13 @@ protected:
     }
     void ExpectEnd() { EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output(); }
 
-    /// Traces the figure on screen piece by piece as a finger would: along every point, lifting where a piece does
-    /// not carry on, and tapping its dots.
+    /// Traces the figure on screen as a finger would.
     void TraceFigure() {
         ASSERT_TRUE(Driver().Until("object", "Figure")) << Output();
         Driver().Wait(0.5);
         auto* figure = engine::World::Current().Find("Figure")->GetComponent<Arclet::GeometryContainer>();
         ASSERT_NE(nullptr, figure);
-        const auto pieces = figure->SegmentsData;  // this bake, whatever happens to the figure meanwhile
-        bool down = false;
-        for (const auto& piece : *pieces) {
-            if (piece.Object->CurveType() == Arclet::Geometry::Type::Dot) {
-                if (down) {
-                    ASSERT_TRUE(Driver().Release()) << Output();
-                }
-                down = false;
-                Driver().Wait(0.6);  // the brush jumps to the dot
-                ASSERT_TRUE(Driver().Tap(At(piece.Points[0]))) << Output();
-                continue;
-            }
-            if (!down || !piece.Object->ShouldContinue) {
-                if (down) {
-                    ASSERT_TRUE(Driver().Release()) << Output();
-                }
-                Driver().Wait(0.6);
-                ASSERT_TRUE(Driver().Press(At(piece.Points[0]))) << Output();
-                down = true;
-            }
-            for (size_t i = 1; i < piece.Points.size(); ++i)
-                ASSERT_TRUE(Driver().Move(At(piece.Points[i]), 0.03)) << Output();
-        }
-        if (down) {
-            ASSERT_TRUE(Driver().Release()) << Output();
-        }
+        playtrace::TraceAlong(Driver(), *figure, [this] { return Output(); });
     }
 };
 

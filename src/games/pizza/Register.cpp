@@ -9,7 +9,6 @@
 #include "games/pizza/recipe/DecorationSpawner.h"
 #include "games/pizza/recipe/ItemDragDrop.h"
 #include "games/pizza/recipe/ItemDragDropGroup.h"
-#include "games/pizza/recipe/PathTrace.h"
 #include "games/pizza/recipe/PizzaOrder.h"
 #include "games/pizza/recipe/RecipeStateBehaviours.h"
 #include "games/pizza/recipe/SauceGame.h"
@@ -30,7 +29,6 @@ void Register() {
     r.Add<CookingMixSetup>("CookingMixSetup");
     r.Add<_CookingGame::Scripts::UtilityScripts::CookingSwipeSetup>(
         "_CookingGame.Scripts.UtilityScripts.CookingSwipeSetup");
-    r.Add<PathTrace>("PathTrace");
     r.Add<Bakery::DecorationSpawner>("Bakery.DecorationSpawner");
     r.Add<Bakery::DecorationGame>("Bakery.DecorationGame");
     r.Add<Bakery::DecorationGame::DecorationData>("Bakery.DecorationGame.DecorationData");

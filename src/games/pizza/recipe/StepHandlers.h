@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "games/pizza/recipe/CookingDragSetup.h"
-#include "games/pizza/recipe/PathTrace.h"
 
 /// Arms the recipe's drag steps by index.
 class DraggingGameHandler : public engine::Component {
@@ -33,7 +33,7 @@ public:
     void LoadTracingGame(int index);
 
     engine::Handle<engine::Animator> _animator;
-    std::vector<engine::Handle<PathTrace>> _tracingGames;
+    std::vector<engine::Handle<BexaBase::GameTemplates::Tracing::TracingGameManager>> _tracingGames;
 };
 
 namespace Bakery {
