@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayFixture.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "TraceAlong.h"
 #include "engine/animation/Animator.h"
@@ -24,30 +25,17 @@
 
 namespace recipeplay {
 
-class RecipePlay : public ::testing::Test {
+class RecipePlay : public playtest::Playthrough {
 protected:
     /// `scene` is the game's scene; `root` the path of the recipe's animated object.
     RecipePlay(std::string scene, std::string root) : scene_(std::move(scene)), root_(std::move(root)) {}
 
-    void TearDown() override {
-        if (driver_) {
-            EXPECT_EQ(0, driver_->Faults()) << Output();
-        }
-        driver_.reset();
-    }
+    void SetUp() override {}  // each test starts the app at the frame step it needs
     void Start(double step = 1.0 / 60, glm::ivec2 size = {1280, 720}) {
         lines_.clear();
-        play::DriverOptions options;
-        options.assets = GILVO_ASSETS_DIR;
-        options.size = size;
-        options.step = step;
-        options.draw = false;  // pictures are drawn when taken
-        options.print = [this](const std::string& line) { lines_.push_back(line); };
-        driver_ = std::make_unique<play::Driver>(options);
-        ASSERT_TRUE(driver_->Start()) << Output();
+        Playthrough::Start(size, {}, false, {}, step);
         ASSERT_TRUE(driver_->Open(scene_)) << Output();
     }
-    play::Driver& Driver() { return *driver_; }
     virtual engine::Object* Find(const std::string& path) { return Driver().World().Find(path); }
     engine::Animator& Recipe() {
         engine::Object* root = Driver().World().Find(root_);
@@ -66,16 +54,6 @@ protected:
         }
         ADD_FAILURE() << "the recipe never reached " << state << ", it is in " << State() << "\n" << Output();
         return false;
-    }
-    bool Saw(const std::string& text, size_t from = 0) const {
-        for (size_t i = from; i < lines_.size(); ++i)
-            if (lines_[i].find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::string Output() const {
-        std::string all;
-        for (auto& l : lines_) all += l + "\n";
-        return all;
     }
     /// Taken only when GILVO_RECIPE_SHOTS names a folder.
     void Picture(const std::string& name) {
@@ -120,9 +98,6 @@ protected:
         ASSERT_TRUE(audio);
         EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a recipe sound still plays";
     }
-
-    std::unique_ptr<play::Driver> driver_;
-    std::vector<std::string> lines_;
 
 private:
     std::string scene_, root_;
