@@ -77,7 +77,8 @@ bool Driver::Command(const std::string& line) {
     if (c == "shot") return n == 2 ? Shot(t[1]) : usage("shot FILE.png");
     if (c == "memory") {
         if (n != 1) return usage("memory");
-        Print("log", fmt::format("memory_mib={:.1f}", platform::MemoryMiB()));
+        Print("log",
+              fmt::format("memory_mib={:.1f} peak_mib={:.1f}", platform::MemoryMiB(), platform::PeakMemoryMiB()));
         return true;
     }
     if (c == "tree") {

@@ -4,6 +4,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "engine/Engine.h"
@@ -18,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Renderer.h"
+#include "engine/render/gfx/Texture.h"
 #include "engine/render/gfx/Window.h"
 #include "engine/render3d/Render3D.h"
 #include "engine/ui/Button.h"
@@ -123,7 +127,14 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     return content;
 }
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {}
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+#if defined(__GLIBC__)
+    // Pictures, sounds and film frames come and go in blocks of megabytes. Left to itself the allocator raises its
+    // threshold for mapping such blocks to the largest one freed, and the next ones are carved out of the heap,
+    // where the holes they leave stay the app's: mapped, each goes back to the system when it is freed.
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 Runtime::~Runtime() {
     ScreenCapture::SetSource(nullptr);
@@ -172,6 +183,7 @@ bool Runtime::Start(std::string* error) {
         PointerSystem::Instance().Process();
     });
     world_->AddStage(Stage::EndOfFrame, [this] { audio::Device::Instance().Update(world_->Time().unscaledDeltaTime); });
+    world_->OnSceneLoaded([this](Scene&) { sceneChanged_ = true; });
     // The first scene is built once, before it is loaded, so a broken one is reported as one clear message.
     auto built = std::make_shared<std::pair<std::string, std::unique_ptr<Object>>>();
     world_->SetSceneSource([this, built](std::string_view name, std::string* why) -> std::unique_ptr<Object> {
@@ -220,10 +232,24 @@ void Runtime::Frame(double seconds) {
 }
 
 void Runtime::Draw() {
-    if (!renderer_ || !window_ || window_->IsHidden()) return;
+    const uint64_t period = gfx::Texture::BeginUsePeriod();
+    if (!renderer_ || !window_) {
+        if (sceneChanged_) ReleaseUnused(period);  // nothing is drawn: only pictures held for touches go
+        return;
+    }
+    if (window_->IsHidden()) return;
     RenderSystem::Draw(*renderer_, window_->DrawableSize());
     window_->Swap();
     if (options_.finishFrames) renderer_->Finish();
+    if (sceneChanged_) ReleaseUnused(period);
+}
+
+void Runtime::ReleaseUnused(uint64_t drawnSince) {
+    sceneChanged_ = false;
+    // Pictures and sounds of earlier scenes come back from their files if they are ever wanted again; held, a
+    // child going from game to game would keep every game's pictures.
+    if (gfx::Texture::ReleaseUnusedSince(drawnSince) > 0) World::ReturnFreedMemory();
+    audio::Device::Instance().ReleaseIdleSounds();
 }
 
 int Runtime::Run() {

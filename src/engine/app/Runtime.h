@@ -63,6 +63,8 @@ public:
 private:
     bool OpenWindow(bool visible, std::string* error);
     void Draw();
+    /// After a scene change: what the new scene did not draw in its first frame is let go of.
+    void ReleaseUnused(uint64_t drawnSince);
 
     RuntimeOptions options_;
     std::unique_ptr<gfx::Window> window_;
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<World> world_;
     std::vector<std::string> buildList_;
     bool quit_ = false;
+    bool sceneChanged_ = false;
 };
 
 }  // namespace engine

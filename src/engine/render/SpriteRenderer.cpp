@@ -77,7 +77,7 @@ bool SpriteRenderer::Covers(glm::vec2 screen) const {
     const int px = std::clamp(int((local.x - lo.x) / own.x * float(tex.Width())), 0, tex.Width() - 1);
     const int py = std::clamp(int((local.y - lo.y) / own.y * float(tex.Height())), 0, tex.Height() - 1);
     constexpr int kAlphaThreshold = 16;
-    return tex.Pixels()[size_t((py * tex.Width() + px) * 4 + 3)] >= kAlphaThreshold;
+    return tex.AlphaAt(px, py) >= kAlphaThreshold;
 }
 
 void RenderSystem::Add(Drawable& d) {

@@ -108,6 +108,8 @@ public:
     Scene& KeptScene() const { return *survivors_; }
     /// Told after each scene is loaded or unloaded.
     int OnSceneLoaded(std::function<void(Scene&)> listener);
+    /// Gives the pages that freed memory leaves unused back to the system (scene changes do it).
+    static void ReturnFreedMemory();
     int OnSceneUnloaded(std::function<void(Scene&)> listener);
     /// Removes a listener added by either of the two above.
     void RemoveSceneListener(int id) {
@@ -189,8 +191,6 @@ private:
     void Complete(SceneOperation& op);
     Scene* CreateScene(std::string name, std::unique_ptr<Object> root);
     void Unload(Scene& scene);
-    /// Gives the pages that destroyed objects freed back to the system.
-    static void ReturnFreedMemory();
 
     static std::unique_ptr<Object> CloneTree(const Object& from, CopyContext& ctx,
                                              std::vector<std::pair<const Component*, Component*>>& pairs);

@@ -118,5 +118,32 @@ TEST_F(LoopbackTest, SeveralChannelsFoldToTheFrontPair) {
     EXPECT_LT(Rms(heard, 0.05, 0.3, 1), kSilence);
 }
 
+TEST_F(LoopbackTest, ReleasingIdleSoundsKeepsWhatPlaysAndLetsTheRestPlayAgain) {
+    Source music, effect;
+    music.SetClip(Tone(2.0f, 0.25f));
+    music.SetLoop(true);
+    music.Play();
+    const auto chime = Tone(0.2f, 0.5f, 880.0f);
+    effect.PlayOneShot(chime);
+    const double both = Rms(Hear(0.1f), 0.02, 0.1);
+    Advance(0.2f);  // the chime is over
+    const double level = Rms(Hear(0.2f), 0.0, 0.2);
+    Device::Instance().ReleaseIdleSounds();
+    const std::vector<float> after = Hear(0.2f);
+    EXPECT_GT(level, 0.1);
+    EXPECT_NEAR(Rms(after, 0.0, 0.01), level, 0.01) << "the music goes on, uncut";
+    EXPECT_NEAR(Rms(after, 0.0, 0.2), level, 0.005);
+    effect.PlayOneShot(chime);
+    EXPECT_NEAR(Rms(Hear(0.1f), 0.02, 0.1), both, 0.01) << "the chime sounds again as before";
+}
+
+TEST_F(LoopbackTest, SamplesBeyondFullScaleAreHeldAtItRatherThanWrapping) {
+    Source source;
+    source.SetClip(Clip::FromSamples("loud", kRate, 1, std::vector<float>(std::size_t(kRate), 1.5f)));
+    source.Play();
+    const std::vector<float> heard = Hear(0.2f);
+    EXPECT_GT(heard[std::size_t(0.1 * kRate) * 2], 0.5f);
+}
+
 }  // namespace
 }  // namespace engine::audio::testing

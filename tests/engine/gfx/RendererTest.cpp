@@ -1,7 +1,10 @@
 #include "gfx_fixture.h"
 
+#include "engine/render/gfx/Png.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -219,6 +222,81 @@ TEST_F(DrawingTest, TexturesSurviveChangesDeathAndANewContext) {
     renderer_->DrawQuad(*texture, Rect({0, 0}, kFrameSize));
     pixels = Finish();
     ExpectNear(At(pixels, 10, 10), {255, 0, 255, 255});
+}
+
+TEST_F(DrawingTest, PicturesFromFilesLetGoOfTheirPixelsAndUploadsAndComeBack) {
+    // 4 x 2: the left half solid red, the right half clear.
+    const auto path = std::filesystem::path(::testing::TempDir()) / "gfx_release.png";
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 8; ++i) rgba.insert(rgba.end(), {255, 0, 0, uint8_t(i % 4 < 2 ? 255 : 0)});
+    std::string error;
+    ASSERT_TRUE(WritePng(path, {4, 2}, rgba, &error)) << error;
+    auto drawn = Texture::Open(path, &error), unused = Texture::Open(path, &error), read = Texture::Open(path, &error);
+    ASSERT_TRUE(drawn && unused && read) << error;
+    EXPECT_EQ(read->Pixels(), rgba);  // asked for: the pixels stay from now on
+
+    auto draw = [&](const Texture& t) {
+        Begin();
+        renderer_->DrawQuad(t, Rect({0, 0}, kFrameSize));
+        return Finish();
+    };
+    Texture::BeginUsePeriod();
+    draw(*drawn);
+    draw(*read);
+    EXPECT_FALSE(drawn->IsDecoded()) << "GL holds the picture: no copy of its own";
+    EXPECT_TRUE(read->IsDecoded());
+    // Touches still tell the solid half from the clear one, on both.
+    for (const Texture* t : {drawn.get(), read.get()}) {
+        EXPECT_EQ(t->AlphaAt(0, 0), 255);
+        EXPECT_EQ(t->AlphaAt(3, 1), 0);
+        EXPECT_EQ(t->AlphaAt(9, -3), 0) << "clamped";
+    }
+    EXPECT_EQ(unused->AlphaAt(1, 1), 255);  // never drawn: decoded for the touch, then let go of
+    EXPECT_FALSE(unused->IsDecoded());
+
+    // A new period in which only `drawn` is drawn: the others are let go of, except pixels that were asked for.
+    const uint64_t period = Texture::BeginUsePeriod();
+    draw(*drawn);
+    EXPECT_EQ(Texture::ReleaseUnusedSince(period), 2u) << "the mask of `unused`, 2 x 1 blocks";
+    EXPECT_TRUE(read->IsDecoded());
+    EXPECT_EQ(Texture::ReleaseUnusedSince(Texture::BeginUsePeriod()), 4u * 2 * 4 * 4 / 3 + 2)
+        << "then `drawn`: its upload with mipmaps and its mask";
+    // Let go of, it comes back from its file when drawn again, clamped at its edges as before.
+    auto pixels = draw(*drawn);
+    ExpectNear(At(pixels, 1, 2), {255, 0, 0, 255});
+    ExpectNear(At(pixels, kFrameSize.x - 1, 2), {0, 0, 255, 255});  // the clear colour through the clear half
+    EXPECT_EQ(renderer_->TakeGlErrors(), "");
+    std::filesystem::remove(path);
+}
+
+TEST_F(DrawingTest, APictureGoesUpFromItsFileAsFromItsPixels) {
+    // Tall enough to go up in three strips, the last one short; every row and column tells itself apart.
+    constexpr int kWidth = 1024, kHeight = 600;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            rgba.insert(rgba.end(), {uint8_t(y), uint8_t(y >> 8 << 6 | x >> 6), uint8_t(x), uint8_t(x % 7 ? 255 : 90)});
+    const auto path = std::filesystem::path(::testing::TempDir()) / "gfx_strips.png";
+    std::string error;
+    ASSERT_TRUE(WritePng(path, {kWidth, kHeight}, rgba, &error)) << error;
+    auto streamed = Texture::Open(path, &error);
+    ASSERT_TRUE(streamed) << error;
+    auto held = Texture::FromPixels(kWidth, kHeight, rgba);
+    auto draw = [&](const Texture& t, glm::vec2 from, glm::vec2 to) {
+        auto quad = Rect({0, 0}, kFrameSize);
+        for (auto& corner : quad) corner.uv = glm::mix(from, to, corner.uv);
+        Begin();
+        renderer_->DrawQuad(t, quad);
+        return Finish();
+    };
+    // The whole picture, then a corner of each strip drawn large, pixel for pixel alike.
+    EXPECT_EQ(draw(*streamed, {0, 0}, {1, 1}), draw(*held, {0, 0}, {1, 1}));
+    for (float v : {0.0f, 0.45f, 0.9f})
+        EXPECT_EQ(draw(*streamed, {0, v}, {0.05f, v + 0.1f}), draw(*held, {0, v}, {0.05f, v + 0.1f})) << v;
+    EXPECT_FALSE(streamed->IsDecoded());
+    EXPECT_EQ(streamed->AlphaAt(7, 300), 255) << "the 2x2 block holds a solid pixel";
+    EXPECT_EQ(streamed->AlphaAt(0, 599), 255);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

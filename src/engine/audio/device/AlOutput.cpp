@@ -3,6 +3,8 @@
 #include <AL/alext.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/audio/device/Clip.h"
@@ -12,19 +14,6 @@ namespace {
 
 using LoopbackOpen = ALCdevice* (*)(const ALCchar*);
 using FormatSupported = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
-
-// Sources beyond the stereo pair are dropped: clips are mono or stereo in practice, and a surround mix has no
-// meaning for a flat game.
-std::vector<float> ToStereo(const Clip& clip) {
-    const std::size_t channels = std::size_t(clip.Channels());
-    const auto& in = clip.Samples();
-    std::vector<float> out(clip.Frames() * 2);
-    for (std::size_t frame = 0; frame < clip.Frames(); ++frame) {
-        out[frame * 2] = in[frame * channels];
-        out[frame * 2 + 1] = in[frame * channels + 1];
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -126,29 +115,36 @@ ALuint AlOutput::BufferFor(const std::shared_ptr<const Clip>& clip) {
         DeleteBuffer(found->second);
         buffers_.erase(found);
     }
-    const bool mono = clip->Channels() == 1;
-    std::vector<float> stereo;
-    if (clip->Channels() > 2) stereo = ToStereo(*clip);
-    const std::vector<float>& samples = clip->Channels() > 2 ? stereo : clip->Samples();
-    if (samples.size() > std::size_t(std::numeric_limits<ALsizei>::max()) / sizeof(float)) return 0;
+    // 16-bit samples: half the memory of float, and far below what a child's speaker can tell apart.
+    const std::vector<int16_t> samples = clip->StereoPcm16();
+    if (samples.empty() || samples.size() > std::size_t(std::numeric_limits<ALsizei>::max()) / sizeof(int16_t))
+        return 0;
     alGetError();
     ALuint name = 0;
     alGenBuffers(1, &name);
     if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(name, mono ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 ALsizei(samples.size() * sizeof(float)), clip->SampleRate());
+    alBufferData(name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(int16_t)), clip->SampleRate());
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &name);
         return 0;
     }
     buffers_.emplace(clip.get(), Buffer{clip, name});
-    clip->DropSamples();  // the device keeps its own copy; a clip from a file can decode again if need be
     return name;
 }
 
 void AlOutput::ReleaseUnusedBuffers() {
     std::erase_if(buffers_, [this](const auto& entry) {
         if (!entry.second.clip.expired()) return false;
+        DeleteBuffer(entry.second);
+        return true;
+    });
+}
+
+void AlOutput::ReleaseBuffersExcept(const std::vector<const Clip*>& keep) {
+    std::erase_if(buffers_, [&](const auto& entry) {
+        if (std::find(keep.begin(), keep.end(), entry.first) != keep.end() && !entry.second.clip.expired())
+            return false;
         DeleteBuffer(entry.second);
         return true;
     });

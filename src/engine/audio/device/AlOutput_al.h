@@ -35,6 +35,8 @@ public:
     ALuint BufferFor(const std::shared_ptr<const Clip>& clip);
     /// Deletes the buffers of clips that no longer exist. No source may still hold one (voices keep their clips).
     void ReleaseUnusedBuffers();
+    /// Deletes every buffer but those of `keep`, whose sources still hold them.
+    void ReleaseBuffersExcept(const std::vector<const Clip*>& keep);
     /// Mixes `frames` stereo frames of a loopback output into `out` (2 * frames floats).
     void Render(float* out, int frames);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -68,7 +69,59 @@ bool ReadAll(SNDFILE* file, const SF_INFO& info, const std::filesystem::path& pa
     return true;
 }
 
+int16_t ToPcm16(float sample) {
+    if (!std::isfinite(sample)) return 0;
+    return int16_t(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+/// Appends `frames` frames of `channels` interleaved floats, keeping at most the first two channels.
+void AppendPcm16(const float* in, std::size_t frames, std::size_t channels, std::vector<int16_t>& out) {
+    const std::size_t kept = std::min<std::size_t>(channels, 2);
+    for (std::size_t f = 0; f < frames; ++f)
+        for (std::size_t c = 0; c < kept; ++c) out.push_back(ToPcm16(in[f * channels + c]));
+}
+
 }  // namespace
+
+std::vector<int16_t> Clip::StereoPcm16() const {
+    const std::size_t channels = std::size_t(channels_);
+    std::vector<int16_t> out;
+    if (decoded_.load(std::memory_order_acquire) || source_.empty()) {
+        const auto& in = Samples();
+        out.reserve(in.size() / channels * std::min<std::size_t>(channels, 2));
+        AppendPcm16(in.data(), in.size() / channels, channels, out);
+        return out;
+    }
+    std::lock_guard lock(decoding_);
+    SF_INFO info{};
+    std::string why;
+    SndFilePtr file = OpenFile(source_, info, &why);
+    if (file && (info.channels != channels_ || info.samplerate != sampleRate_))
+        why = fmt::format("{}: changed since it was opened", source_.string());
+    if (file && why.empty()) {
+        out.reserve(frames_ * std::min<std::size_t>(channels, 2));
+        std::vector<float> chunk(std::size_t(kReadFrames) * channels);
+        std::size_t frames = 0;
+        for (;;) {
+            const sf_count_t read = sf_readf_float(file.get(), chunk.data(), kReadFrames);
+            if (read <= 0) break;
+            frames += std::size_t(read);
+            if (frames * channels > kMaxSamples) {
+                why = fmt::format("{}: longer than the {} samples a clip may hold", source_.string(), kMaxSamples);
+                break;
+            }
+            AppendPcm16(chunk.data(), std::size_t(read), channels, out);
+        }
+        if (why.empty() && sf_error(file.get()) != SF_ERR_NO_ERROR)
+            why = fmt::format("{}: {}", source_.string(), sf_strerror(file.get()));
+        if (why.empty()) frames_ = frames;  // the length is what decoding found
+    }
+    if (!why.empty()) {
+        platform::Warning("{}", why);
+        out.clear();
+    }
+    return out;
+}
 
 Clip::Clip(std::string name, int sampleRate, int channels, std::vector<float> samples)
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}

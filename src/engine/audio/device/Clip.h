@@ -2,6 +2,7 @@
 // A decoded sound kept in memory as interleaved float samples.
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,10 @@ public:
     bool IsEmpty() const { return Frames() == 0; }
     /// False until a clip opened from its file is first used.
     bool IsDecoded() const { return decoded_.load(std::memory_order_acquire); }
+    /// The sound as 16-bit samples, interleaved, for the device: mono stays mono, and channels beyond the stereo
+    /// pair are dropped (a surround mix has no meaning for a flat game). A clip not held decoded is read straight
+    /// from its file, without keeping its float samples. Empty when the file breaks (with a warning).
+    std::vector<int16_t> StereoPcm16() const;
     /// Lets go of the decoded samples of a clip opened from its file once the device holds its own copy; they are
     /// decoded again if asked for. A clip made from samples keeps them.
     void DropSamples() const;

@@ -19,6 +19,7 @@ DeviceMode Device::Mode() const { return mixer_->Mode(); }
 void Device::Update(float deltaSeconds) { mixer_->Update(deltaSeconds); }
 void Device::StartCapture() { mixer_->StartCapture(); }
 std::vector<float> Device::TakeCapture() { return mixer_->TakeCapture(); }
+void Device::ReleaseIdleSounds() { mixer_->ReleaseIdleSounds(); }
 void Device::SetPaused(bool paused) { mixer_->SetAppPaused(paused); }
 void Device::SetPlayObserver(std::function<void(const Clip&, float)> observer) {
     mixer_->SetObserver(std::move(observer));

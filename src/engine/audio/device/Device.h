@@ -33,6 +33,9 @@ public:
     /// Interleaved stereo float of what was mixed since StartCapture or the last take; capturing goes on.
     std::vector<float> TakeCapture();
 
+    /// Lets the device forget the sound of every clip no voice is playing; a clip plays again from its file (or
+    /// its samples) when next started. For scene changes, when the old scene's sounds are done with.
+    void ReleaseIdleSounds();
     /// Application pause: pauses every voice, and on resume restarts only those that were playing.
     void SetPaused(bool paused);
     /// Told of every audible Play and PlayOneShot, with the volume it starts at.

@@ -135,6 +135,14 @@ void Mixer::SetAppPaused(bool paused) {
     }
 }
 
+void Mixer::ReleaseIdleSounds() {
+    if (!output_) return;
+    std::vector<const Clip*> playing;
+    for (const auto& [id, voice] : voices_)
+        if (voice.source != 0) playing.push_back(voice.clip.get());
+    output_->ReleaseBuffersExcept(playing);
+}
+
 VoiceId Mixer::Start(std::shared_ptr<const Clip> clip, const VoiceStart& start) {
     if (!clip || clip->IsEmpty()) return 0;
     if (voices_.size() >= std::size_t(kMaxVoices)) EndOldest();

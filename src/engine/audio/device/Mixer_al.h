@@ -39,6 +39,7 @@ public:
     void StartCapture();
     std::vector<float> TakeCapture();
     void SetAppPaused(bool paused);
+    void ReleaseIdleSounds();
     void SetObserver(std::function<void(const Clip&, float)> observer) { observer_ = std::move(observer); }
 
     /// Starts a voice, taking the oldest one-shot's place (or else the oldest voice's) when all are busy.

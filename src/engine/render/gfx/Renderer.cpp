@@ -172,6 +172,7 @@ void Renderer::SetClip(std::optional<IRect> clip) {
 }
 
 bool Renderer::StartBatch(const Texture& texture, Blend blend, size_t vertexCount) {
+    detail::TextureGl::Touch(texture);
     if (&texture == batchTexture_ && blend == batchBlend_ && vertices_.size() + vertexCount <= kMaxBatchVertices &&
         !detail::TextureGl::NeedsUpdate(texture)) {
         return true;

@@ -2,14 +2,18 @@
 
 #include "engine/render/gfx/texture_gl.h"
 
+#include "engine/render/gfx/PngRows.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/Log.h"
 
@@ -33,15 +37,14 @@ void SetError(std::string* error, std::string text) {
 // Rounded c * a / 255, exact for the ends: full alpha keeps the colour, zero alpha gives black.
 uint8_t Premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 
-/// Decodes a picture file into rows bottom-up, straight alpha; false with a reason when it cannot.
-bool DecodeFile(const std::filesystem::path& png, int& width, int& height, std::vector<uint8_t>& pixels,
-                std::string* error) {
+/// Decodes through SDL_image, for what the direct way below does not take.
+bool DecodeThroughSurface(const std::filesystem::path& png, int& width, int& height, std::vector<uint8_t>& pixels,
+                          std::string* error) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {
         SetError(error, "cannot load image " + png.string() + ": " + IMG_GetError());
         return false;
     }
-    // A picture already in our byte order is copied as it is; others are converted first.
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -70,9 +73,65 @@ bool DecodeFile(const std::filesystem::path& png, int& width, int& height, std::
     return true;
 }
 
+/// Decodes a picture file into rows bottom-up, straight alpha; false with a reason when it cannot. An 8-bit PNG is
+/// decoded straight into place, bottom row first, so a large picture never has a second copy on its way in.
+bool DecodeFile(const std::filesystem::path& png, int& width, int& height, std::vector<uint8_t>& pixels,
+                std::string* error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, png.c_str())) {
+        SetError(error, "cannot load image " + png.string() + ": " + image.message);
+        return false;
+    }
+    // 16-bit pictures would be taken as linear light here; the other way keeps their colours as drawn.
+    if ((image.format & PNG_FORMAT_FLAG_LINEAR) != 0) {
+        png_image_free(&image);
+        return DecodeThroughSurface(png, width, height, pixels, error);
+    }
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        SetError(error, "cannot load image " + png.string() + ": unsupported size");
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    width = int(image.width), height = int(image.height);
+    pixels.resize(ByteSize(width, height));
+    // A negative stride fills the buffer from its last row up: the file's first row becomes our top one.
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), -png_int_32(ByteSize(width, 1)), nullptr)) {
+        SetError(error, "cannot load image " + png.string() + ": " + image.message);
+        png_image_free(&image);
+        pixels.clear();
+        return false;
+    }
+    return true;
+}
+
+void PremultiplyRow(const uint8_t* in, int width, uint8_t* out) {
+    for (int x = 0; x < width; ++x, in += kBytesPerPixel, out += kBytesPerPixel) {
+        const uint8_t a = in[3];
+        out[0] = Premultiply(in[0], a);
+        out[1] = Premultiply(in[1], a);
+        out[2] = Premultiply(in[2], a);
+        out[3] = a;
+    }
+}
+
 uint32_t BigEndian(const unsigned char* at) {
     return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
 }
+
+// The pictures opened from their files, which may let go of what they hold.
+struct FileTextures {
+    std::mutex lock;
+    std::unordered_set<const Texture*> all;
+    std::atomic<uint64_t> period{1};
+};
+FileTextures& Files() {
+    static FileTextures files;
+    return files;
+}
+
+constexpr int kMaskBlock = 2;
 
 }  // namespace
 
@@ -109,6 +168,9 @@ std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& png, std::st
 Texture::Texture(int width, int height, std::filesystem::path png, FromFile)
     : width_(width), height_(height), source_(std::move(png)), decoded_(false) {
     detail::LiveContext();  // makes the context state outlive static textures
+    FileTextures& files = Files();
+    std::lock_guard lock(files.lock);
+    files.all.insert(this);
 }
 
 void Texture::DecodeNow() const {
@@ -137,13 +199,76 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     detail::LiveContext();  // makes the context state outlive static textures
 }
 
-Texture::~Texture() { detail::QueueTextureDeletion(glName_, glContext_); }
+Texture::~Texture() {
+    detail::QueueTextureDeletion(glName_, glContext_);
+    if (source_.empty()) return;
+    FileTextures& files = Files();
+    std::lock_guard lock(files.lock);
+    files.all.erase(this);
+}
+
+bool Texture::DropPixels() const {
+    std::lock_guard lock(decoding_);
+    if (!Releasable()) return false;
+    if (decoded_.load(std::memory_order_relaxed)) {
+        std::vector<uint8_t>().swap(pixels_);
+        decoded_.store(false, std::memory_order_release);
+    }
+    return true;
+}
+
+void Texture::BuildAlphaMask() const {
+    const int mw = (width_ + kMaskBlock - 1) / kMaskBlock, mh = (height_ + kMaskBlock - 1) / kMaskBlock;
+    alphaMask_.assign(size_t(mw) * size_t(mh), 0);
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* in = pixels_.data() + ByteSize(width_, y) + 3;
+        uint8_t* row = alphaMask_.data() + size_t(y / kMaskBlock) * size_t(mw);
+        for (int x = 0; x < width_; ++x, in += kBytesPerPixel) row[x / kMaskBlock] = std::max(row[x / kMaskBlock], *in);
+    }
+}
+
+uint8_t Texture::AlphaAt(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1), y = std::clamp(y, 0, height_ - 1);
+    if (!Releasable()) return Pixels()[ByteSize(width_, y) + ByteSize(x, 1) + 3];
+    if (alphaMask_.empty()) {
+        Decode();
+        BuildAlphaMask();
+        DropPixels();
+    }
+    const int mw = (width_ + kMaskBlock - 1) / kMaskBlock;
+    return alphaMask_[size_t(y / kMaskBlock) * size_t(mw) + size_t(x / kMaskBlock)];
+}
+
+uint64_t Texture::BeginUsePeriod() { return ++Files().period; }
+
+size_t Texture::ReleaseUnusedSince(uint64_t period) {
+    FileTextures& files = Files();
+    std::lock_guard lock(files.lock);
+    size_t freed = 0;
+    for (const Texture* t : files.all) {
+        if (t->lastUse_ >= period || !t->Releasable()) continue;
+        const bool held = t->IsDecoded(), uploaded = t->glName_ != 0;
+        if (!held && !uploaded && t->alphaMask_.empty()) continue;
+        if (!t->DropPixels()) continue;
+        if (held) freed += ByteSize(t->width_, t->height_);
+        if (uploaded) {
+            freed += ByteSize(t->width_, t->height_) * (t->mipmaps_ ? 4 : 3) / 3;
+            detail::QueueTextureDeletion(t->glName_, t->glContext_);
+            t->glName_ = 0;
+            t->pixelsDirty_ = true;
+        }
+        freed += t->alphaMask_.size();
+        std::vector<uint8_t>().swap(t->alphaMask_);
+    }
+    return freed;
+}
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
     if (rgba.size() != ByteSize(width_, height_)) throw std::invalid_argument("texture pixels do not match its size");
     std::lock_guard lock(decoding_);
     pixels_ = std::move(rgba);
     decoded_.store(true, std::memory_order_release);  // the new pixels stand in for any still in the file
+    pixelsWanted_.store(true, std::memory_order_release);
     pixelsDirty_ = true;
 }
 
@@ -174,7 +299,52 @@ void Texture::MarkChanged(int x, int y, int width, int height) {
 
 namespace detail {
 
+void TextureGl::Upload(const Texture& texture, const int* changed) {
+    const int width = changed[2] - changed[0], height = changed[3] - changed[1];
+    // Premultiplied a strip of rows at a time, so a large picture needs no second whole copy on its way up.
+    // Every byte of a strip is written before it is sent, so it is not cleared first.
+    const int stripRows = std::clamp(int(kUploadStripBytes / ByteSize(width, 1)), 1, height);
+    const std::unique_ptr<uint8_t[]> strip(new uint8_t[ByteSize(width, stripRows)]);
+    // Rows go up as they are: GL's first row is the bottom one, like ours.
+    if (texture.pixelsDirty_)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int y0 = changed[1]; y0 < changed[3]; y0 += stripRows) {
+        const int rows = std::min(stripRows, changed[3] - y0);
+        uint8_t* out = strip.get();
+        for (int y = y0; y < y0 + rows; ++y, out += ByteSize(width, 1))
+            PremultiplyRow(texture.pixels_.data() + ByteSize(texture.width_, y) + ByteSize(changed[0], 1), width, out);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, changed[0], y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
+    }
+}
+
+bool TextureGl::Stream(const Texture& texture) {
+    const int width = texture.width_, height = texture.height_;
+    const int stripRows = std::clamp(int(kUploadStripBytes / ByteSize(width, 1)), 1, height);
+    const std::unique_ptr<uint8_t[]> strip(new uint8_t[ByteSize(width, stripRows)]);
+    const int mw = (width + kMaskBlock - 1) / kMaskBlock;
+    std::vector<uint8_t> mask(size_t(mw) * size_t((height + kMaskBlock - 1) / kMaskBlock), 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The file gives its top row first, which is our last: a strip fills from its top row down, and goes up once
+    // its lowest row is in.
+    auto row = [&](int index, const uint8_t* rgba) {
+        const int y = height - 1 - index;
+        const int first = index / stripRows * stripRows, rows = std::min(stripRows, height - first);
+        const int y0 = height - first - rows;
+        PremultiplyRow(rgba, width, strip.get() + ByteSize(width, y - y0));
+        uint8_t* m = mask.data() + size_t(y / kMaskBlock) * size_t(mw);
+        for (int x = 0; x < width; ++x) m[x / kMaskBlock] = std::max(m[x / kMaskBlock], rgba[x * kBytesPerPixel + 3]);
+        if (y == y0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
+    };
+    std::string why;
+    if (!ReadPngRows(texture.source_, width, height, row, &why)) return false;  // the whole way says what broke
+    texture.alphaMask_ = std::move(mask);
+    return true;
+}
+
+void TextureGl::Touch(const Texture& texture) { texture.lastUse_ = Files().period; }
+
 GLuint TextureGl::Bind(const Texture& texture) {
+    Touch(texture);
     const uint64_t live = LiveContext();
     if (texture.glContext_ != live) {
         // A name from a context that is gone went with it.
@@ -186,7 +356,8 @@ GLuint TextureGl::Bind(const Texture& texture) {
     if (texture.glName_ == 0) {
         glGenTextures(1, &texture.glName_);
         glBindTexture(GL_TEXTURE_2D, texture.glName_);
-        texture.filterDirty_ = true;
+        texture.filterDirty_ = true;  // a new name starts with GL's defaults
+        texture.wrapDirty_ = true;
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.glName_);
     }
@@ -198,32 +369,19 @@ GLuint TextureGl::Bind(const Texture& texture) {
     int* changed = texture.changed_;
     if (texture.pixelsDirty_) changed[0] = 0, changed[1] = 0, changed[2] = texture.width_, changed[3] = texture.height_;
     if (changed[0] < changed[2]) {
-        texture.Decode();
-        const int width = changed[2] - changed[0], height = changed[3] - changed[1];
-        // Premultiplied a strip of rows at a time, so a large picture needs no second whole copy on its way up.
-        // Every byte of a strip is written before it is sent, so it is not cleared first.
-        const int stripRows = std::clamp(int(kUploadStripBytes / ByteSize(width, 1)), 1, height);
-        const std::unique_ptr<uint8_t[]> strip(new uint8_t[ByteSize(width, stripRows)]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // Rows go up as they are: GL's first row is the bottom one, like ours.
-        if (texture.pixelsDirty_)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        for (int y0 = changed[1]; y0 < changed[3]; y0 += stripRows) {
-            const int rows = std::min(stripRows, changed[3] - y0);
-            uint8_t* out = strip.get();
-            for (int y = y0; y < y0 + rows; ++y) {
-                const uint8_t* in = texture.pixels_.data() + ByteSize(texture.width_, y) + ByteSize(changed[0], 1);
-                for (int x = 0; x < width; ++x, in += kBytesPerPixel, out += kBytesPerPixel) {
-                    const uint8_t a = in[3];
-                    out[0] = Premultiply(in[0], a);
-                    out[1] = Premultiply(in[1], a);
-                    out[2] = Premultiply(in[2], a);
-                    out[3] = a;
-                }
-            }
-            glTexSubImage2D(GL_TEXTURE_2D, 0, changed[0], y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
+        // A picture from its file that nobody holds goes up straight from the file; else from the pixels.
+        const bool streamed = texture.pixelsDirty_ && texture.Releasable() && !texture.IsDecoded() && Stream(texture);
+        if (!streamed) {
+            texture.Decode();
+            Upload(texture, changed);
         }
         if (texture.mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+        // A picture from its file needs no copy of its own once GL holds one; touches read the mask instead.
+        if (texture.pixelsDirty_ && texture.Releasable()) {
+            if (texture.alphaMask_.empty()) texture.BuildAlphaMask();
+            texture.DropPixels();
+        }
         texture.pixelsDirty_ = false;
         changed[0] = changed[1] = changed[2] = changed[3] = 0;
     }

@@ -14,8 +14,13 @@ namespace detail {
 struct TextureGl;
 }
 
-/// An RGBA8 image. The pixels stay on the CPU (straight alpha, rows bottom-up) and are uploaded, premultiplied,
-/// on first use in a GL context and again after they change or the context is replaced.
+/// An RGBA8 image (straight alpha, rows bottom-up), uploaded premultiplied on first use in a GL context and again
+/// after it changes or the context is replaced.
+///
+/// A picture opened from its file keeps no pixels on the CPU once it is uploaded, unless somebody asked for them
+/// (Pixels, EditPixels, SetPixels): a coarse alpha mask stays for touches (AlphaAt). Such pictures also let go of
+/// their upload when a scene change leaves them unused (ReleaseUnusedSince), and come back from the file if shown
+/// again. Pictures made from pixels keep them.
 class Texture {
     struct FromFile {};
 
@@ -37,11 +42,16 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// The pixels, decoded if need be and kept on the CPU from then on.
     const std::vector<uint8_t>& Pixels() const {
+        WantPixels();
         Decode();
         return pixels_;
     }
-    /// False until a picture opened from its file is first used.
+    /// The alpha at pixel (x, y), clamped to the picture: exact while the pixels are held, otherwise the highest in
+    /// the 2x2 block around it (a touch a pixel beyond a solid edge still lands). Main thread.
+    uint8_t AlphaAt(int x, int y) const;
+    /// False until a picture opened from its file is first used, and again once it has let go of its pixels.
     bool IsDecoded() const { return decoded_.load(std::memory_order_acquire); }
     /// Same size as before (throws std::invalid_argument otherwise); uploaded again on next use.
     void SetPixels(std::vector<uint8_t> rgba);
@@ -54,10 +64,17 @@ public:
     /// In-place editing: only the rectangle named in MarkChanged is uploaded again, so a brush stamp does not
     /// re-send a whole page. Rows bottom-up, straight alpha; the size must not change.
     uint8_t* EditPixels() {
+        WantPixels();
         Decode();
         return pixels_.data();
     }
     void MarkChanged(int x, int y, int width, int height);
+
+    /// Starts a new period of use (a frame); drawing stamps each picture it binds with the current one.
+    static uint64_t BeginUsePeriod();
+    /// Lets go of the upload and the pixels of every picture opened from its file that was not drawn since
+    /// `period` and whose pixels nobody asked for. Main thread, between frames. Returns the bytes let go of.
+    static size_t ReleaseUnusedSince(uint64_t period);
 
 private:
     friend struct detail::TextureGl;
@@ -66,6 +83,14 @@ private:
         if (!IsDecoded()) DecodeNow();
     }
     void DecodeNow() const;
+    /// From now on the pixels stay. Taking the lock once waits out a release that may be under way.
+    void WantPixels() const {
+        if (!pixelsWanted_.exchange(true, std::memory_order_acq_rel)) std::lock_guard lock(decoding_);
+    }
+    bool Releasable() const { return !source_.empty() && !pixelsWanted_.load(std::memory_order_acquire); }
+    /// Drops the CPU pixels of a releasable picture; false when they must stay.
+    bool DropPixels() const;
+    void BuildAlphaMask() const;
 
     int width_;
     int height_;
@@ -73,6 +98,8 @@ private:
     std::filesystem::path source_;  // the file still to decode, when opened lazily
     mutable std::atomic<bool> decoded_{true};
     mutable std::mutex decoding_;
+    mutable std::atomic<bool> pixelsWanted_{false};
+    mutable std::vector<uint8_t> alphaMask_;  // the highest alpha of each 2x2 block, once the pixels are gone
     bool repeat_ = false;
 
     // GL side, touched only from the drawing thread.
@@ -82,6 +109,7 @@ private:
     mutable bool wrapDirty_ = true;
     bool mipmaps_ = true;
     mutable bool filterDirty_ = false;
+    mutable uint64_t lastUse_ = 0;           // the period it was last drawn in
     mutable int changed_[4] = {0, 0, 0, 0};  // x0, y0, x1, y1 (exclusive) of the part edited since the last upload
 };
 
