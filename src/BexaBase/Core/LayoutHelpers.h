@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/Type.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
@@ -88,7 +89,8 @@ protected:
 class AIOBlurEffect : public engine::Component {
 public:
     static void Describe(engine::Type<AIOBlurEffect>&) {}
-    static constexpr const char* BlurIntensity = "_BlurIntensity";
+    static constexpr std::string_view BlurIntensity = engine::Material::kBlurIntensity;
+    static void SetBlurValue(engine::Material& material, int value) { material.SetInt(BlurIntensity, value); }
 };
 
 /// Marks objects in content; no behaviour of its own.

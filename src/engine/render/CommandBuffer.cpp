@@ -38,6 +38,22 @@ glm::vec4 Sample(const gfx::Texture* t, glm::vec2 uv) {
     return glm::vec4(glm::vec3(c) / c.a, c.a);
 }
 
+/// The mean of the texels `radius` each way around uv, weighted by their alpha so clear ones lend no colour.
+glm::vec4 Blurred(const gfx::Texture* t, glm::vec2 uv, int radius) {
+    const glm::vec2 texel(1.0f / float(t->Width()), 1.0f / float(t->Height()));
+    glm::vec3 colour(0);
+    float alpha = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const glm::vec4 c = Sample(t, uv + glm::vec2(float(dx), float(dy)) * texel);
+            colour += glm::vec3(c) * c.a;
+            alpha += c.a;
+        }
+    if (alpha <= 0) return glm::vec4(0);
+    const float taps = float((2 * radius + 1) * (2 * radius + 1));
+    return glm::vec4(colour / alpha, alpha / taps);
+}
+
 uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 void Put(RenderTexture& target, int x, int y, glm::vec4 src, RasterBlend blend) {
@@ -101,6 +117,7 @@ void Triangle(RenderTexture& target, RasterVertex v0, RasterVertex v1, RasterVer
     const int y1 = std::min(target.Height() - 1, int(std::ceil(std::max({v0.p.y, v1.p.y, v2.p.y}))));
     if (x0 > x1 || y0 > y1) return;
     const bool tl0 = TopLeft(v1.p, v2.p), tl1 = TopLeft(v2.p, v0.p), tl2 = TopLeft(v0.p, v1.p);
+    const int blur = m.texture ? std::clamp(m.GetInt(Material::kBlurIntensity), 0, Material::kMaxBlur) : 0;
     bool drew = false;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -111,7 +128,8 @@ void Triangle(RenderTexture& target, RasterVertex v0, RasterVertex v1, RasterVer
             const float b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
             const glm::vec2 uv = v0.uv * b0 + v1.uv * b1 + v2.uv * b2;
             const glm::vec4 color = v0.color * b0 + v1.color * b1 + v2.color * b2;
-            const glm::vec4 src = Sample(m.texture.get(), uv) * color * m.color;
+            const glm::vec4 src =
+                (blur > 0 ? Blurred(m.texture.get(), uv, blur) : Sample(m.texture.get(), uv)) * color * m.color;
             if (src.a <= 0 && m.blend != RasterBlend::Replace) continue;
             Put(target, x, y, src, m.blend);
             drew = true;

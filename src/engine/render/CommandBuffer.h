@@ -2,8 +2,10 @@
 // Recorded drawing into render textures: set a target, clear it, draw meshes with a material, then execute.
 
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,9 +21,21 @@ enum class RasterBlend { Alpha, Additive, Max, Replace };
 /// What a mesh is drawn with: a texture (white when none) tinted by a colour. Into a one-channel target the
 /// pixel's red times its alpha is what counts.
 struct Material {
+    /// The blur of the texture, in texels each way (a box, premultiplied); 0 draws it sharp, at most kMaxBlur.
+    static constexpr std::string_view kBlurIntensity = "_BlurIntensity";
+    static constexpr int kMaxBlur = 16;
+
     std::shared_ptr<const gfx::Texture> texture;
     glm::vec4 color{1};
     RasterBlend blend = RasterBlend::Alpha;
+    /// Named integer properties; the drawing reads kBlurIntensity, and others are kept for whoever set them.
+    std::map<std::string, int, std::less<>> ints;
+
+    void SetInt(std::string_view name, int value) { ints.insert_or_assign(std::string(name), value); }
+    int GetInt(std::string_view name, int fallback = 0) const {
+        auto found = ints.find(name);
+        return found == ints.end() ? fallback : found->second;
+    }
 };
 
 /// Commands run in order on Execute, which returns once everything is drawn; the buffer keeps its commands until

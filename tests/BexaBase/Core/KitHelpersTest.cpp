@@ -1,5 +1,5 @@
 // The kit's small helpers: shufflers, the canvas that follows the main camera, the squarish-screen hider, the named
-// object pool and the self-made looping sound.
+// object pool, the blur setter and the self-made looping sound.
 
 #include <gmock/gmock.h>
 
@@ -11,6 +11,7 @@
 #include "BexaBase/Core/MiniGameAudio.h"
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Canvas.h"
@@ -264,6 +265,43 @@ TEST_F(Looping, AVariedPlayStartsAtOnceWithinItsRangesAndANewClipWaitsForTheNext
     loop_->PlaySound();
     EXPECT_EQ(1, Source().pitch) << "a plain play puts the pitch back";
     EXPECT_TRUE(Source().IsPlaying());
+}
+
+TEST(AIOBlurEffect, TheBlurItSetsSoftensWhatTheMaterialDraws) {
+    // 16 x 1: the left half white, the right half clear, drawn over a clear strip of the same size.
+    std::vector<uint8_t> px;
+    for (int x = 0; x < 16; ++x) px.insert(px.end(), {255, 255, 255, uint8_t(x < 8 ? 255 : 0)});
+    engine::Material material{engine::gfx::Texture::FromPixels(16, 1, std::move(px))};
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->AddQuad({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    auto alphas = [&] {
+        auto target = std::make_shared<engine::RenderTexture>(16, 1, engine::RenderTextureFormat::RGBA8);
+        engine::CommandBuffer buffer;
+        buffer.SetRenderTarget(target);
+        buffer.ClearRenderTarget({0, 0, 0, 0});
+        buffer.SetViewProjection(engine::CommandBuffer::UnitSquare());
+        buffer.DrawMesh(quad, glm::mat4(1), material);
+        buffer.Execute();
+        std::vector<int> a;
+        for (int x = 0; x < 16; ++x) a.push_back(target->Pixels()[size_t(x) * 4 + 3]);
+        return a;
+    };
+    const std::vector<int> sharp = alphas();
+    EXPECT_EQ(255, sharp[7]);
+    EXPECT_EQ(0, sharp[8]);
+
+    AIOBlurEffect::SetBlurValue(material, 2);
+    EXPECT_EQ(2, material.GetInt("_BlurIntensity"));
+    const std::vector<int> soft = alphas();
+    EXPECT_EQ(255, soft[0]) << "beyond the edge the picture is clamped, not clear";
+    EXPECT_EQ(153, soft[7]) << "three of five texels each way are solid";
+    EXPECT_EQ(102, soft[8]);
+    EXPECT_EQ(0, soft[15]);
+
+    AIOBlurEffect::SetBlurValue(material, 0);
+    EXPECT_EQ(sharp, alphas());
+    AIOBlurEffect::SetBlurValue(material, 100000);  // held at the most there is
+    EXPECT_GT(alphas()[15], 0);
 }
 
 }  // namespace
