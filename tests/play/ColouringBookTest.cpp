@@ -41,9 +41,9 @@ protected:
         std::vector<uint8_t> all;
         for (int i = 0; i < page.PartCount(); ++i) {
             const auto& px = page.Part(i)->Result()->Pixels();
-            const auto& mask = page.Masks()[size_t(i)]->Pixels();
+            const auto& mask = page.Part(i)->Mask();
             for (size_t k = 0; k < px.size(); k += 4)
-                if (mask[k + 3] == 255) all.insert(all.end(), px.begin() + long(k), px.begin() + long(k) + 4);
+                if (mask[k / 4] == 255) all.insert(all.end(), px.begin() + long(k), px.begin() + long(k) + 4);
         }
         return all;
     }

@@ -13,9 +13,12 @@ namespace {
 struct SpriteMeta {
     glm::vec2 pivot{0.5f};
     glm::vec4 border{0};
+    bool mipmaps = true;
 };
 
-// Per-folder metadata from "<folder>/art/sprites.yaml" in the content: {name: {pivot: [x, y], border: [l, b, r, t]}}.
+// Per-folder metadata from "<folder>/art/sprites.yaml" in the content:
+// {name: {pivot: [x, y], border: [l, b, r, t], mipmaps: false}}. A picture never drawn below half its size (a
+// backdrop) needs no mipmaps, which would take a third more memory again.
 SpriteMeta FindMeta(const std::filesystem::path& contentFolder, const std::string& name) {
     SpriteMeta meta;
     auto slash = name.rfind('/');
@@ -29,6 +32,7 @@ SpriteMeta FindMeta(const std::filesystem::path& contentFolder, const std::strin
         if (entry["pivot"]) meta.pivot = {entry["pivot"][0].as<float>(), entry["pivot"][1].as<float>()};
         if (entry["border"])
             for (int i = 0; i < 4; ++i) meta.border[i] = entry["border"][i].as<float>();
+        if (entry["mipmaps"]) meta.mipmaps = entry["mipmaps"].as<bool>();
     } catch (const YAML::Exception&) {
         // A broken metadata file leaves the defaults; the content check reports it.
     }
@@ -55,6 +59,7 @@ void AddSpriteKind(Content& content, const std::string& assetsFolder) {
         const SpriteMeta meta = FindMeta(contentFolder, sprite->name);
         sprite->pivot = meta.pivot;
         sprite->border = meta.border;
+        sprite->texture->SetMipmaps(meta.mipmaps);
         return sprite;
     });
 }

@@ -66,7 +66,7 @@ protected:
             const glm::ivec2 local = glm::ivec2(x, y) - page.Paddings()[size_t(i)];
             auto* painter = page.Part(i)->Painter();
             if (local.x < 0 || local.y < 0 || local.x >= painter->Width() || local.y >= painter->Height()) continue;
-            if (page.Masks()[size_t(i)]->Pixels()[size_t(local.y * painter->Width() + local.x) * 4 + 3] == 0) continue;
+            if (page.Part(i)->Mask()[size_t(local.y * painter->Width() + local.x)] == 0) continue;
             return painter->PixelAt(local.x, local.y);
         }
         return {0, 0, 0, 0};

@@ -1,3 +1,5 @@
+#include "engine/data/Content.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Texture.h"
 
@@ -94,6 +96,31 @@ TEST(PngTest, OpeningRefusesWhatIsNotAPicture) {
     std::filesystem::remove(text);
     std::filesystem::remove(header);
     std::filesystem::remove(huge);
+}
+
+TEST(SpriteFiles, TheFoldersSpriteDataGivesPivotBorderAndMipmaps) {
+    const auto assets = std::filesystem::path(::testing::TempDir()) / "gfx_sprite_meta";
+    std::filesystem::create_directories(assets / "content" / "room" / "art");
+    std::filesystem::create_directories(assets / "sprites" / "room");
+    std::ofstream(assets / "content" / "room" / "art" / "sprites.yaml")
+        << "backdrop: {mipmaps: false}\npanel: {pivot: [0, 1], border: [4, 3, 2, 1]}\n";
+    std::string error;
+    for (const char* name : {"backdrop", "panel", "plain"})
+        ASSERT_TRUE(WritePng(assets / "sprites" / "room" / (std::string(name) + ".png"), {2, 2},
+                             std::vector<uint8_t>(16, 255), &error))
+            << error;
+    Content content(assets / "content");
+    AddSpriteKind(content, assets.string());
+    const auto backdrop = content.Find<Sprite>("room/backdrop"), panel = content.Find<Sprite>("room/panel"),
+               plain = content.Find<Sprite>("room/plain");
+    ASSERT_TRUE(backdrop && panel && plain);
+    EXPECT_FALSE(backdrop->texture->HasMipmaps());
+    EXPECT_TRUE(panel->texture->HasMipmaps());
+    EXPECT_EQ(panel->pivot, glm::vec2(0, 1));
+    EXPECT_EQ(panel->border, glm::vec4(4, 3, 2, 1));
+    EXPECT_TRUE(plain->texture->HasMipmaps());
+    EXPECT_EQ(plain->pivot, glm::vec2(0.5f));
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -189,8 +189,8 @@ void ColoringMultipleSprites::BuildPart(int index, const std::vector<int>& area,
         else
             std::fill_n(px.data() + m * 4, 4, uint8_t(255));
     }
+    // The part shows this until its board takes a copy to paint on; the board's mask then says what is the part's.
     auto mask = engine::gfx::Texture::FromPixels(w, h, std::move(px));
-    maskTextures_.push_back(mask);
     paddings_.push_back(padding);
 
     engine::Object& part = engine::World::Current().CreateObject("Part_" + std::to_string(index), &GetTransform());
@@ -307,11 +307,11 @@ engine::Routine ColoringMultipleSprites::SaveRoutine() {
     for (size_t i = 0; i < paintManagers_.size(); ++i) {
         if (!paintManagers_[i]) co_return;
         const auto& result = paintManagers_[i]->Result()->Pixels();
-        const auto& mask = maskTextures_[i]->Pixels();
-        const int w = maskTextures_[i]->Width();
+        const auto& mask = paintManagers_[i]->Mask();
+        const int w = paintManagers_[i]->Result()->Width();
         const glm::ivec2 pad = paddings_[i];
         for (size_t k = 0; k < result.size() / 4; ++k) {
-            if (mask[k * 4 + 3] != 255 || result[k * 4 + 3] != 255) continue;
+            if (mask[k] != 255 || result[k * 4 + 3] != 255) continue;
             const int x = pad.x + int(k) % w, y = pad.y + int(k) / w;
             if (x < 0 || y < 0 || x >= pageWidth || y >= pageHeight) continue;
             std::copy_n(result.data() + k * 4, 4, out.data() + (size_t(y) * size_t(pageWidth) + size_t(x)) * 4);

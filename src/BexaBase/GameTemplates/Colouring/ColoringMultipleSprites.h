@@ -91,7 +91,6 @@ public:
     PaintBoard* Part(int index) const;
     engine::Object* Border() const { return border_.TryGet(); }
     const std::vector<glm::ivec2>& Paddings() const { return paddings_; }
-    const std::vector<std::shared_ptr<engine::gfx::Texture>>& Masks() const { return maskTextures_; }
 
     void OnPartDown(ColoringPart& part, engine::PointerEvent& e);
     void OnPartUp(ColoringPart& part);
@@ -137,7 +136,6 @@ private:
     std::shared_ptr<const engine::Sprite> sprite_;
     std::unique_ptr<FilterTexture> filterTexture_;
     std::shared_ptr<engine::gfx::Texture> loadedTexture_;
-    std::vector<std::shared_ptr<engine::gfx::Texture>> maskTextures_;
     std::vector<engine::Handle<PaintBoard>> paintManagers_;
     std::vector<int> bucketFillQueue_;
     std::vector<glm::ivec2> paddings_;

@@ -74,6 +74,8 @@ public:
     /// The painted result (RGBA8, rows bottom-up); the sprite shows it.
     const std::shared_ptr<engine::gfx::Texture>& Result() const;
     engine::paint::TexturePainter* Painter() { return painter_.get(); }
+    /// Where paint may go: 255 for each pixel of the board it may cover, 0 elsewhere; empty for everywhere.
+    const std::vector<uint8_t>& Mask() const { return mask_; }
     /// The brush it paints with now (shared or own).
     engine::paint::Brush CurrentBrush() const;
 
