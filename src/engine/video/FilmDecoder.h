@@ -14,11 +14,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/video/FilmReader.h"
+
 namespace engine::audio {
 class Clip;
 }
 
 namespace engine::video {
+
+class FilmModule;
 
 /// One decoded picture: rows bottom-up, straight alpha, at `time` seconds of play (passes of a loop add up).
 struct FilmFrame {
@@ -41,7 +45,7 @@ public:
     enum class State { Opening, Ready, Failed };
 
     static constexpr std::size_t kQueuedFrames = 3;  // 120 ms at 25 a second; each is a whole picture
-    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxSide = kFilmMaxSide;
     static constexpr double kMaxSoundSeconds = 300;  // sound past this is dropped, to bound memory
 
     FilmDecoder(std::filesystem::path file, bool loop);
@@ -73,6 +77,7 @@ private:
     /// Waits for room in the queue and adds the frame; false when told to stop.
     bool Push(FilmFrame frame);
 
+    std::shared_ptr<FilmModule> module_;  // kept loaded while the worker may use it; let go of last
     std::filesystem::path file_;
     std::atomic<bool> loop_;
     std::atomic<bool> stop_{false};

@@ -16,6 +16,7 @@
 #include "engine/render/gfx/Texture.h"
 #include "engine/video/Film.h"
 #include "engine/video/FilmDecoder.h"
+#include "engine/video/FilmModule.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace {
@@ -238,6 +239,32 @@ TEST_F(VideoTest, ABakedFilmIsFoundByNameAndItsRecipeIsNoTemplate) {
     std::string why;
     EXPECT_FALSE(content.Find<engine::Film>("test/films/none", &why));
     EXPECT_NE(why.find("no film named"), std::string::npos);
+}
+
+// Whether the video libraries are mapped into this process.
+bool VideoLibrariesMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libavcodec") != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(VideoTest, TheVideoLibrariesAreLoadedOnlyWhileAFilmIsOpen) {
+    ASSERT_FALSE(engine::video::FilmModule::IsLoaded());
+    EXPECT_FALSE(VideoLibrariesMapped());
+    {
+        engine::video::FilmDecoder first(kColours, false);
+        engine::video::FilmDecoder second(kColours, true);
+        first.WaitForPicture(std::chrono::milliseconds(2000));
+        EXPECT_TRUE(first.HasFrame());
+        EXPECT_TRUE(VideoLibrariesMapped());
+    }
+    EXPECT_FALSE(engine::video::FilmModule::IsLoaded());
+    EXPECT_FALSE(VideoLibrariesMapped()) << "nothing the module brought may hold it in memory";
+    engine::video::FilmDecoder again(kColours, false);  // and it comes back
+    again.WaitForPicture(std::chrono::milliseconds(2000));
+    EXPECT_TRUE(again.HasFrame());
 }
 
 TEST_F(VideoTest, DestroyingAPlayerOrDecoderMidFilmJoinsItsWorker) {
