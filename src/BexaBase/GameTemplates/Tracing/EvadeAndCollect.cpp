@@ -72,11 +72,10 @@ void EvadeAndCollectDrawSwipeHandler::Describe(engine::Type<EvadeAndCollectDrawS
 }
 
 void EvadeAndCollectDrawSwipeHandler::Update() {
-    const auto& touches = engine::Input::Instance().Touches();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (touches.empty() || !camera || !_lineRendererTemplate) return;
-    const auto& touch = touches[0];
-    const glm::vec3 at = camera->ScreenToWorld(touch.position);
+    glm::vec3 at;
+    const engine::Touch* finger = _lineRendererTemplate ? Stroke::FirstTouch(at) : nullptr;
+    if (!finger) return;
+    const auto& touch = *finger;
     if (touch.phase == engine::TouchPhase::Began) {
         _isValidStartPoint = false;
         for (auto* c : engine::physics2d::Physics2D::OverlapCircle(glm::vec2(at), kStartRadius))
@@ -84,7 +83,7 @@ void EvadeAndCollectDrawSwipeHandler::Update() {
                 c->GetObject().GetComponent<EvadeAndCollectTracingCharacterController>())
                 _isValidStartPoint = true;
         if (!_isValidStartPoint) return;
-        stroke_.Begin(*_lineRendererTemplate, _lineRendererParent ? &_lineRendererParent->GetTransform() : nullptr);
+        stroke_.Begin(*_lineRendererTemplate, _lineRendererParent);
         stroke_.Add(at);
     } else if (!_isValidStartPoint) {
         return;

@@ -18,8 +18,16 @@ constexpr float kRemoveSeconds = 1.5f;
 
 // Stroke ----------------------------------------------------------------------------------------------------------
 
-void Stroke::Begin(const engine::Object& lineTemplate, engine::Transform* parent) {
-    auto& copy = engine::World::Current().Instantiate(lineTemplate, parent);
+const engine::Touch* Stroke::FirstTouch(glm::vec3& world) {
+    const auto& touches = engine::Input::Instance().Touches();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (touches.empty() || !camera) return nullptr;
+    world = camera->ScreenToWorld(touches[0].position);
+    return &touches[0];
+}
+
+void Stroke::Begin(const engine::Object& lineTemplate, const engine::Handle<engine::Object>& parent) {
+    auto& copy = engine::World::Current().Instantiate(lineTemplate, parent ? &parent->GetTransform() : nullptr);
     copy.SetActive(true);
     line = engine::Handle<engine::LineRenderer>(copy.GetComponent<engine::LineRenderer>());
     if (line) line->useWorldSpace = true;
@@ -159,13 +167,12 @@ void DrawingSwipeHandler::Describe(engine::Type<DrawingSwipeHandler>& type) {
 }
 
 void DrawingSwipeHandler::Update() {
-    const auto& touches = engine::Input::Instance().Touches();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (touches.empty() || !camera || !_lineRendererTemplate) return;
-    const auto& touch = touches[0];
-    const glm::vec3 at = camera->ScreenToWorld(touch.position);
+    glm::vec3 at;
+    const engine::Touch* finger = _lineRendererTemplate ? Stroke::FirstTouch(at) : nullptr;
+    if (!finger) return;
+    const auto& touch = *finger;
     if (touch.phase == engine::TouchPhase::Began) {
-        stroke_.Begin(*_lineRendererTemplate, _lineRendererParent ? &_lineRendererParent->GetTransform() : nullptr);
+        stroke_.Begin(*_lineRendererTemplate, _lineRendererParent);
         stroke_.Add(at);
         drawing_ = true;
         platform::Log("Point added");

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/data/Type.h"
+#include "engine/input/Input.h"
 #include "engine/path/Spline.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,8 +26,11 @@ struct Stroke {
     static constexpr float TILING_PER_UNIT_DISTANCE = 2;
     static constexpr int kSmoothingSamples = 8;
 
-    /// A new line from the template under the parent; the stroke starts empty.
-    void Begin(const engine::Object& lineTemplate, engine::Transform* parent);
+    /// The first finger of this frame and where it is in the world; null with no finger or no main camera.
+    static const engine::Touch* FirstTouch(glm::vec3& world);
+
+    /// A new line from the template under the parent (the scene's root when none); the stroke starts empty.
+    void Begin(const engine::Object& lineTemplate, const engine::Handle<engine::Object>& parent);
     void Add(glm::vec3 point);
     /// Held: adds the point once enough time and distance have passed.
     void Hold(glm::vec3 point, float dt);
