@@ -239,12 +239,27 @@ void TexturePainter::Apply(const PixelRect& r, const std::vector<uint8_t>& pixel
 
 void TexturePainter::Commit() {
     if (pending_.Empty()) return;
-    Step step{pending_, Copy(committed_, pending_), Copy(target_->Pixels(), pending_)};
-    Paste(committed_, pending_, step.after);
+    Step step{pending_, Copy(committed_, pending_)};
+    Paste(committed_, pending_, Copy(target_->Pixels(), pending_));
     pending_ = {};
     undo_.push_back(std::move(step));
-    if (undo_.size() > maxUndoSteps_) undo_.erase(undo_.begin());
     redo_.clear();
+    TrimUndo();
+}
+
+void TexturePainter::Swap(Step& step) {
+    std::vector<uint8_t> now = Copy(committed_, step.rect);  // committed: nothing is pending here
+    Apply(step.rect, step.pixels);
+    step.pixels = std::move(now);
+}
+
+void TexturePainter::TrimUndo() {
+    size_t bytes = 0;
+    for (const Step& s : undo_) bytes += s.pixels.size();
+    while (undo_.size() > 1 && (undo_.size() > maxUndoSteps_ || bytes > maxUndoBytes_)) {
+        bytes -= undo_.front().pixels.size();
+        undo_.erase(undo_.begin());
+    }
 }
 
 bool TexturePainter::CanUndo() const { return !undo_.empty() || !pending_.Empty(); }
@@ -255,7 +270,7 @@ bool TexturePainter::Undo() {
     if (undo_.empty()) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    Apply(step.rect, step.before);
+    Swap(step);
     redo_.push_back(std::move(step));
     return true;
 }
@@ -265,14 +280,19 @@ bool TexturePainter::Redo() {
     if (redo_.empty()) return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
-    Apply(step.rect, step.after);
+    Swap(step);
     undo_.push_back(std::move(step));
     return true;
 }
 
 void TexturePainter::SetMaxUndoSteps(size_t steps) {
     maxUndoSteps_ = std::max<size_t>(1, steps);
-    while (undo_.size() > maxUndoSteps_) undo_.erase(undo_.begin());
+    TrimUndo();
+}
+
+void TexturePainter::SetMaxUndoBytes(size_t bytes) {
+    maxUndoBytes_ = bytes;
+    TrimUndo();
 }
 
 glm::u8vec4 TexturePainter::PixelAt(int x, int y) const {

@@ -70,16 +70,24 @@ public:
     bool CanUndo() const;
     bool CanRedo() const { return !redo_.empty(); }
     void SetMaxUndoSteps(size_t steps);
+    /// The undo history also keeps to this many bytes of saved pixels, dropping its oldest steps (the latest always
+    /// stays): a child scribbling over a whole page at each stroke would otherwise hold many pages.
+    void SetMaxUndoBytes(size_t bytes);
+    static constexpr size_t kDefaultMaxUndoBytes = size_t(16) << 20;
 
     /// Readback: the page as painted, RGBA8, rows bottom-up, straight alpha.
     const std::vector<uint8_t>& Pixels() const { return target_->Pixels(); }
     glm::u8vec4 PixelAt(int x, int y) const;
 
 private:
+    /// What the rectangle held before the step (for undo) or after it (for redo); undoing swaps it with what
+    /// the page holds now, so one copy serves both ways.
     struct Step {
         PixelRect rect;
-        std::vector<uint8_t> before, after;
+        std::vector<uint8_t> pixels;
     };
+    void Swap(Step& step);
+    void TrimUndo();
     void Blend(int x, int y, int coverage, const Brush& brush, int area);
     void BlendColor(int x, int y, int coverage, glm::u8vec4 color, int area);
     glm::u8vec4 PaintColor(int x, int y, const Brush& brush) const;
@@ -98,6 +106,7 @@ private:
     PixelRect pending_;               // changed since the last step
     std::vector<Step> undo_, redo_;
     size_t maxUndoSteps_ = 20;
+    size_t maxUndoBytes_ = kDefaultMaxUndoBytes;
     bool stroking_ = false;
     int strokeArea_ = -1;
     glm::vec2 last_{0};

@@ -126,6 +126,35 @@ TEST(TexturePainter, UndoAndRedoRestoreEveryPixelExactly) {
     EXPECT_EQ(first, painter.Pixels());
 }
 
+TEST(TexturePainter, TheUndoHistoryKeepsToItsBytesAndStepsAndAlwaysToTheLatest) {
+    // Each stroke crosses the whole 32 x 32 page: a step of 4 KiB.
+    TexturePainter painter(Page(32, 32));
+    std::vector<std::vector<uint8_t>> pages{painter.Pixels()};
+    auto scribble = [&](glm::u8vec4 colour) {
+        painter.BeginStroke({0, 0}, Round(0.5f, colour));
+        painter.StrokeTo({31, 31}, Round(0.5f, colour));
+        painter.StrokeTo({0, 31}, Round(0.5f, colour));
+        painter.StrokeTo({31, 0}, Round(0.5f, colour));
+        painter.EndStroke();
+        pages.push_back(painter.Pixels());
+    };
+    painter.SetMaxUndoBytes(3 * 32 * 32 * 4);
+    for (uint8_t c = 0; c < 5; ++c) scribble({uint8_t(40 * c), 100, 200, 255});
+    for (int back = 4; back >= 2; --back) {
+        ASSERT_TRUE(painter.Undo());
+        EXPECT_EQ(pages[size_t(back)], painter.Pixels()) << back;
+    }
+    EXPECT_FALSE(painter.Undo()) << "three pages of history, no more";
+    for (int on = 3; on <= 5; ++on) {
+        ASSERT_TRUE(painter.Redo());
+        EXPECT_EQ(pages[size_t(on)], painter.Pixels()) << on;
+    }
+    painter.SetMaxUndoBytes(1);  // too small for any step: the latest still stays
+    ASSERT_TRUE(painter.Undo());
+    EXPECT_EQ(pages[4], painter.Pixels());
+    EXPECT_FALSE(painter.Undo());
+}
+
 TEST(TexturePainter, PatternsTileInPagePixelsAndMasksScaleThePaint) {
     TexturePainter painter(Page(8, 8));
     // A 2 x 1 pattern: red then blue.
