@@ -18,6 +18,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Renderer.h"
@@ -184,6 +185,12 @@ bool Runtime::Start(std::string* error) {
     });
     world_->AddStage(Stage::EndOfFrame, [this] { audio::Device::Instance().Update(world_->Time().unscaledDeltaTime); });
     world_->OnSceneLoaded([this](Scene&) { sceneChanged_ = true; });
+    // A scene's own pictures and sounds go with it, before the next scene's come in; those the next scene (built
+    // already) or anything kept across scenes holds stay.
+    world_->OnSceneUnloaded([this](Scene&) {
+        content_->ReleaseUnused(typeid(Sprite));
+        content_->ReleaseUnused(typeid(AudioClip));
+    });
     // The first scene is built once, before it is loaded, so a broken one is reported as one clear message.
     auto built = std::make_shared<std::pair<std::string, std::unique_ptr<Object>>>();
     world_->SetSceneSource([this, built](std::string_view name, std::string* why) -> std::unique_ptr<Object> {

@@ -388,6 +388,12 @@ void Content::AddAssetFiles(std::string suffix, std::type_index kind) {
     assetFiles_.emplace_back(std::move(suffix), kind);
 }
 
+size_t Content::ReleaseUnused(std::type_index kind) {
+    return std::erase_if(assets_, [&](const auto& entry) {
+        return entry.first.first == kind && entry.second && entry.second.use_count() == 1;
+    });
+}
+
 std::shared_ptr<void> Content::FindAsset(std::type_index kind, std::string_view name, std::string* error) {
     auto key = std::make_pair(kind, std::string(name));
     if (auto it = assets_.find(key); it != assets_.end()) return it->second;

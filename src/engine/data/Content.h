@@ -71,6 +71,9 @@ public:
     /// never taken for templates, and CheckAll loads each one.
     void AddAssetFiles(std::string suffix, std::type_index kind);
     std::shared_ptr<void> FindAsset(std::type_index kind, std::string_view name, std::string* error);
+    /// Forgets the assets of `kind` that nobody else holds any more (their scene has gone): they load again from
+    /// their files when next asked for. Only for kinds that keep no state of their own. Returns how many went.
+    size_t ReleaseUnused(std::type_index kind);
     template <class A>
     std::shared_ptr<A> Find(std::string_view name, std::string* error = nullptr) {
         return std::static_pointer_cast<A>(FindAsset(typeid(A), name, error));

@@ -111,8 +111,8 @@ TEST(SpriteFiles, TheFoldersSpriteDataGivesPivotBorderAndMipmaps) {
             << error;
     Content content(assets / "content");
     AddSpriteKind(content, assets.string());
-    const auto backdrop = content.Find<Sprite>("room/backdrop"), panel = content.Find<Sprite>("room/panel"),
-               plain = content.Find<Sprite>("room/plain");
+    auto backdrop = content.Find<Sprite>("room/backdrop");
+    const auto panel = content.Find<Sprite>("room/panel"), plain = content.Find<Sprite>("room/plain");
     ASSERT_TRUE(backdrop && panel && plain);
     EXPECT_FALSE(backdrop->texture->HasMipmaps());
     EXPECT_TRUE(panel->texture->HasMipmaps());
@@ -120,6 +120,17 @@ TEST(SpriteFiles, TheFoldersSpriteDataGivesPivotBorderAndMipmaps) {
     EXPECT_EQ(panel->border, glm::vec4(4, 3, 2, 1));
     EXPECT_TRUE(plain->texture->HasMipmaps());
     EXPECT_EQ(plain->pivot, glm::vec2(0.5f));
+
+    // Content lets go of what nobody holds any more, and loads it again when asked; what is held stays the same.
+    const Sprite* heldBefore = panel.get();
+    const std::weak_ptr<Sprite> gone = backdrop;
+    backdrop.reset();
+    EXPECT_EQ(content.ReleaseUnused(typeid(Sprite)), 1u);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(content.Find<Sprite>("room/panel").get(), heldBefore);
+    const auto again = content.Find<Sprite>("room/backdrop");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->texture->HasMipmaps());
     std::filesystem::remove_all(assets);
 }
 

@@ -100,7 +100,7 @@ void ColoringManager::Start() {
         }
         if (areas[k].empty()) m.BottomLeft = m.TopRight = {0, 0};
         m.WhitePixelsList = areas[k];
-        m.WhitePixelsHashSet.insert(areas[k].begin(), areas[k].end());
+        m.WhitePixelsHashSet = PixelSet(areas[k]);
         _maskDataList.push_back(std::move(m));
     }
 }

@@ -2,9 +2,9 @@
 // Single-sprite colouring: the whole drawing on one sprite, a paint board above it painted through the mask of the
 // touched area, and each stroke or fill merged into the page.
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -20,12 +20,29 @@
 
 namespace BexaBase::Core::GameTemplates::Coloring {
 
+/// A set of pixel indices for membership tests, kept sorted in one block: a page's areas hold hundreds of
+/// thousands of pixels, which a hashed set would spend ten times the memory on.
+class PixelSet {
+public:
+    PixelSet() = default;
+    explicit PixelSet(std::vector<int> pixels) : sorted_(std::move(pixels)) {
+        std::sort(sorted_.begin(), sorted_.end());
+        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
+    }
+    size_t count(int pixel) const { return std::binary_search(sorted_.begin(), sorted_.end(), pixel) ? 1 : 0; }
+    size_t size() const { return sorted_.size(); }
+    bool empty() const { return sorted_.empty(); }
+
+private:
+    std::vector<int> sorted_;
+};
+
 /// One area of the drawing; all zero or empty means that no area is chosen yet.
 struct MaskData {
     int MaskIndex = 0;
     glm::ivec2 BottomLeft{0}, TopRight{0};
     std::vector<int> WhitePixelsList;
-    std::unordered_set<int> WhitePixelsHashSet;
+    PixelSet WhitePixelsHashSet;
 };
 
 class ColoringManager;
