@@ -14,6 +14,7 @@ option(GILVO_SANITIZE "Build with the address and undefined-behaviour sanitizers
 if(GILVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(GILVO_SANITIZE=1)
 endif()
 
 # Every project target calls this: warnings are errors, no fast-math.

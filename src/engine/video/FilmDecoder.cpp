@@ -69,6 +69,11 @@ std::optional<FilmFrame> FilmDecoder::TakeDue(double time, std::chrono::millisec
     return due;
 }
 
+void FilmDecoder::Recycle(std::vector<std::uint8_t> rgba) {
+    std::lock_guard lock(mutex_);
+    if (spare_.size() < kQueuedFrames && !rgba.empty()) spare_.push_back(std::move(rgba));
+}
+
 void FilmDecoder::WaitForPicture(std::chrono::milliseconds wait) {
     std::unique_lock lock(mutex_);
     news_.wait_for(lock, wait, [this] { return !queue_.empty() || decodedAll_ || state_ == State::Failed; });
@@ -124,6 +129,13 @@ void FilmDecoder::Run() {
     }
     while (!stop_) {
         FilmFrame frame;
+        {
+            std::lock_guard lock(mutex_);
+            if (!spare_.empty()) {
+                frame.rgba = std::move(spare_.back());
+                spare_.pop_back();
+            }
+        }
         switch (reader->Next(loop_, frame.time, frame.rgba)) {
             case FilmReader::Step::Picture:
                 if (!Push(std::move(frame))) return;

@@ -70,6 +70,9 @@ public:
     void WaitForPicture(std::chrono::milliseconds wait);
     /// True once the worker has decoded the last frame and every frame has been taken.
     bool Finished() const;
+    /// Gives a taken frame's pixels back to be filled again: a frame is a whole picture, and a fresh one for each
+    /// would be mapped, cleared and unmapped every time.
+    void Recycle(std::vector<std::uint8_t> rgba);
 
 private:
     void Run();
@@ -89,6 +92,7 @@ private:
     State state_ = State::Opening;
     std::string error_;
     std::deque<FilmFrame> queue_;
+    std::vector<std::vector<std::uint8_t>> spare_;  // pixels given back, at most a queue's worth
     bool decodedAll_ = false;
 
     std::thread worker_;  // started last, once everything above is made

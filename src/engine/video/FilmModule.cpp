@@ -9,6 +9,13 @@ namespace engine::video {
 namespace {
 
 constexpr const char* kModuleFile = "libgilvo_film.so";
+#if GILVO_SANITIZE
+// The leak checker cannot follow what the video libraries keep in their own globals once they are unloaded, and
+// would report it all: checked builds keep the module once it is loaded.
+constexpr int kKeep = RTLD_NODELETE;
+#else
+constexpr int kKeep = 0;
+#endif
 
 struct Loaded {
     std::mutex lock;
@@ -34,6 +41,8 @@ FilmModule::FilmModule(void* handle, OpenFilmReader open, DecodeFilmSound decode
 
 FilmModule::~FilmModule() { dlclose(handle_); }
 
+bool FilmModule::UnloadsWhenLetGo() { return kKeep == 0; }
+
 bool FilmModule::IsLoaded() {
     std::lock_guard lock(State().lock);
     return !State().module.expired();
@@ -47,7 +56,7 @@ std::shared_ptr<FilmModule> FilmModule::Acquire(std::string* error) {
     for (const auto& place : Places()) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(place, ec)) continue;
-        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | kKeep);
         if (!handle) {
             const char* text = dlerror();
             why = text ? text : "the film module does not load";

@@ -15,6 +15,8 @@ public:
     static std::shared_ptr<FilmModule> Acquire(std::string* error);
     /// True while any holder keeps it loaded.
     static bool IsLoaded();
+    /// False in the checked (sanitized) builds, which keep the libraries mapped once loaded.
+    static bool UnloadsWhenLetGo();
     ~FilmModule();
     FilmModule(const FilmModule&) = delete;
     FilmModule& operator=(const FilmModule&) = delete;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/video/FilmDecoder.h"
+#include "engine/video/FilmModule.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ void VideoPlayer::OnEnable() { autoPlay_ = playOnAwake; }
 
 void VideoPlayer::OnDisable() { Stop(); }
 
-void VideoPlayer::OnDestroy() { Stop(); }
+void VideoPlayer::OnDestroy() {
+    Stop();
+    module_.reset();
+}
 
 void VideoPlayer::Open() {
     if (decoder_) return;
@@ -46,6 +50,7 @@ void VideoPlayer::Open() {
         return;
     }
     opening_ = 0;
+    if (!module_) module_ = video::FilmModule::Acquire(nullptr);  // when it cannot load, the decoder says why
     decoder_ = std::make_unique<video::FilmDecoder>(file, loop);
 }
 
@@ -193,7 +198,7 @@ void VideoPlayer::FitImage() {
 
 void VideoPlayer::ShowDue() {
     if (auto frame = decoder_->TakeDue(clock_, LockstepWait(kLockstepWaitMs))) {
-        sprite_->texture->SetPixels(std::move(frame->rgba));
+        decoder_->Recycle(sprite_->texture->ExchangePixels(std::move(frame->rgba)));
         frameTime_ = frame->time;
     }
 }

@@ -17,7 +17,8 @@ namespace engine {
 
 namespace video {
 class FilmDecoder;
-}
+class FilmModule;
+}  // namespace video
 
 /// How a film fills its UI image: whole inside it (bars where the shapes differ), covering it (the overflow is
 /// cut off, for full-screen films from 4:3 to 20:9), or stretched to it.
@@ -122,6 +123,9 @@ private:
     static constexpr int kLockstepWaitMs = 2000;     // a film this late is broken: go on without it
     static constexpr double kOpenLimitSeconds = 10;  // no first picture by then: unplayable, and so ended
 
+    // Held from the first film until the player goes, so the next film (the intro after the splash) does not load
+    // the video libraries again; declared first, so it goes after the decoder.
+    std::shared_ptr<video::FilmModule> module_;
     std::unique_ptr<video::FilmDecoder> decoder_;
     audio::Source sound_;
     std::shared_ptr<Sprite> sprite_;

@@ -257,10 +257,11 @@ TEST_F(DrawingTest, PicturesFromFilesLetGoOfTheirPixelsAndUploadsAndComeBack) {
     // A new period in which only `drawn` is drawn: the others are let go of, except pixels that were asked for.
     const uint64_t period = Texture::BeginUsePeriod();
     draw(*drawn);
-    EXPECT_EQ(Texture::ReleaseUnusedSince(period), 2u) << "the mask of `unused`, 2 x 1 blocks";
+    EXPECT_EQ(Texture::ReleaseUnusedSince(period), 0u) << "`unused` holds only its touch mask, which stays";
     EXPECT_TRUE(read->IsDecoded());
-    EXPECT_EQ(Texture::ReleaseUnusedSince(Texture::BeginUsePeriod()), 4u * 2 * 4 * 4 / 3 + 2)
-        << "then `drawn`: its upload with mipmaps and its mask";
+    EXPECT_EQ(Texture::ReleaseUnusedSince(Texture::BeginUsePeriod()), 4u * 2 * 4 * 4 / 3)
+        << "then `drawn`: its upload with mipmaps";
+    EXPECT_EQ(drawn->AlphaAt(0, 0), 255) << "touches still land, from the mask that stayed";
     // Let go of, it comes back from its file when drawn again, clamped at its edges as before.
     auto pixels = draw(*drawn);
     ExpectNear(At(pixels, 1, 2), {255, 0, 0, 255});

@@ -248,7 +248,7 @@ size_t Texture::ReleaseUnusedSince(uint64_t period) {
     for (const Texture* t : files.all) {
         if (t->lastUse_ >= period || !t->Releasable()) continue;
         const bool held = t->IsDecoded(), uploaded = t->glName_ != 0;
-        if (!held && !uploaded && t->alphaMask_.empty()) continue;
+        if (!held && !uploaded) continue;
         if (!t->DropPixels()) continue;
         if (held) freed += ByteSize(t->width_, t->height_);
         if (uploaded) {
@@ -257,8 +257,7 @@ size_t Texture::ReleaseUnusedSince(uint64_t period) {
             t->glName_ = 0;
             t->pixelsDirty_ = true;
         }
-        freed += t->alphaMask_.size();
-        std::vector<uint8_t>().swap(t->alphaMask_);
+        // The touch mask stays: a sixteenth of the picture, and making it again means decoding the whole file.
     }
     return freed;
 }
@@ -270,6 +269,16 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     decoded_.store(true, std::memory_order_release);  // the new pixels stand in for any still in the file
     pixelsWanted_.store(true, std::memory_order_release);
     pixelsDirty_ = true;
+}
+
+std::vector<uint8_t> Texture::ExchangePixels(std::vector<uint8_t> rgba) {
+    std::vector<uint8_t> old;
+    {
+        std::lock_guard lock(decoding_);
+        if (decoded_.load(std::memory_order_relaxed)) old = std::move(pixels_);
+    }
+    SetPixels(std::move(rgba));
+    return old;
 }
 
 void Texture::SetRepeat(bool repeat) {

@@ -55,6 +55,8 @@ public:
     bool IsDecoded() const { return decoded_.load(std::memory_order_acquire); }
     /// Same size as before (throws std::invalid_argument otherwise); uploaded again on next use.
     void SetPixels(std::vector<uint8_t> rgba);
+    /// SetPixels that hands back the pixels it replaces, for a caller that fills them again (a film's frames).
+    std::vector<uint8_t> ExchangePixels(std::vector<uint8_t> rgba);
     /// Clamp by default. Filtering is always linear, with mipmaps unless they are turned off.
     void SetRepeat(bool repeat);
     bool Repeats() const { return repeat_; }
@@ -73,7 +75,8 @@ public:
     /// Starts a new period of use (a frame); drawing stamps each picture it binds with the current one.
     static uint64_t BeginUsePeriod();
     /// Lets go of the upload and the pixels of every picture opened from its file that was not drawn since
-    /// `period` and whose pixels nobody asked for. Main thread, between frames. Returns the bytes let go of.
+    /// `period` and whose pixels nobody asked for (its touch mask stays). Main thread, between frames. Returns the
+    /// bytes let go of.
     static size_t ReleaseUnusedSince(uint64_t period);
 
 private:
