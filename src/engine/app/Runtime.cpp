@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <chrono>
+#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -128,12 +129,18 @@ std::unique_ptr<Content> OpenContent(const std::filesystem::path& assets) {
     return content;
 }
 
+namespace {
+// Below this the heap serves: a lower one costs a 3D frame its page faults, a higher one leaves holes that keep memory.
+constexpr int kMapThreshold = 1024 * 1024;
+}  // namespace
+
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #if defined(__GLIBC__)
     // Pictures, sounds and film frames come and go in blocks of megabytes. Left to itself the allocator raises its
     // threshold for mapping such blocks to the largest one freed, and the next ones are carved out of the heap,
     // where the holes they leave stay the app's: mapped, each goes back to the system when it is freed.
-    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Whoever tunes the allocator through its own setting keeps their choice.
+    if (!std::getenv("MALLOC_MMAP_THRESHOLD_")) ::mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 #endif
 }
 
