@@ -85,13 +85,7 @@ protected:
         EXPECT_FALSE(audio->Music()->IsPlaying()) << "the app's music stands paused in the game";
         EXPECT_TRUE(Get("Music").GetComponent<engine::AudioSource>()->IsPlaying());
     }
-    void Leave() {
-        ASSERT_TRUE(Driver().Tap("Back")) << Output();
-        Driver().Wait(0.8);
-        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
-        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
-        Driver().Wait(1);
-    }
+    void Leave() { LeaveGame(); }
     void ExpectNothingLeft(std::initializer_list<const char*> names) {
         for (const char* name : names) EXPECT_EQ(nullptr, Find(name)) << name << " was left behind";
         auto audio = AudioHandler::Instance();

@@ -240,9 +240,8 @@ TEST_F(PizzaShop, LeavingMidStepLeavesNoSoundAndNothingBehind) {
             Driver().Wait(0.8);
             ASSERT_TRUE(Driver().Release());
         }
-        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
-        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
-        Driver().Wait(1);
+        ConfirmLeave();
+        if (HasFatalFailure()) return;
         for (const char* left : {"Order(Clone)", "Sauce(Clone)", "Cheese(Clone)", "Serve(Clone)", "Customer", "Spoon",
                                  "Grater", "Pizzas", "Hint Hand", "Bubble", "shred_a", "shred_b", "shred_c"})
             EXPECT_EQ(nullptr, Find(left)) << left << " was left behind";

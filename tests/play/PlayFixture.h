@@ -42,6 +42,18 @@ protected:
     }
 
     play::Driver& Driver() { return *driver_; }
+    /// Says yes to the leave-the-game dialog (already asked for by the back key) and waits on the selection screen.
+    void ConfirmLeave() {
+        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
+        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
+        Driver().Wait(1);
+    }
+    /// The back key, then yes: out of the game and back on the selection screen.
+    void LeaveGame() {
+        ASSERT_TRUE(Driver().Tap("Back")) << Output();
+        Driver().Wait(0.8);
+        ConfirmLeave();
+    }
     /// Whether a line holds the text, from line `from` on.
     bool Saw(const std::string& text, size_t from = 0) const {
         for (size_t i = from; i < lines_.size(); ++i)

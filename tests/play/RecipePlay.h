@@ -88,11 +88,8 @@ protected:
     }
     /// The back key and the quit dialog's yes, back on the selection screen: the recipe must be gone.
     void Leave() {
-        ASSERT_TRUE(Driver().Tap("Back")) << Output();
-        Driver().Wait(0.8);
-        ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Game Quit/Buttons/Yes")) << Output();
-        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
-        Driver().Wait(1);
+        LeaveGame();
+        if (HasFatalFailure()) return;
         EXPECT_EQ(nullptr, Driver().World().Find(root_)) << Output();
         auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
         ASSERT_TRUE(audio);
