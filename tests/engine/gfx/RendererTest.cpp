@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -297,6 +298,48 @@ TEST_F(DrawingTest, APictureGoesUpFromItsFileAsFromItsPixels) {
     EXPECT_FALSE(streamed->IsDecoded());
     EXPECT_EQ(streamed->AlphaAt(7, 300), 255) << "the 2x2 block holds a solid pixel";
     EXPECT_EQ(streamed->AlphaAt(0, 599), 255);
+    std::filesystem::remove(path);
+}
+
+TEST_F(DrawingTest, SmallerLevelsAverageThePictureFromItsFileItsPixelsAndAChangedPart) {
+    // Stripes four pixels wide drawn at an eighth of their size: every pixel drawn is the even grey of the smaller
+    // levels, where the picture itself would give black or white, and missing levels black.
+    constexpr int kSide = 256;
+    std::vector<uint8_t> stripes;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const uint8_t v = x / 4 % 2 ? 255 : 0;
+            stripes.insert(stripes.end(), {v, v, v, 255});
+        }
+    const auto path = std::filesystem::path(::testing::TempDir()) / "gfx_mips.png";
+    std::string error;
+    ASSERT_TRUE(WritePng(path, {kSide, kSide}, stripes, &error)) << error;
+    auto streamed = Texture::Open(path, &error);
+    ASSERT_TRUE(streamed) << error;
+    auto held = Texture::FromPixels(kSide, kSide, stripes);
+    auto draw = [&](const Texture& t, float side) {
+        Begin();
+        renderer_->DrawQuad(t, Rect({0, 0}, {side, side}));
+        return Finish();
+    };
+    for (const Texture* t : {streamed.get(), held.get()}) {
+        const auto frame = draw(*t, 32);
+        for (int y = 1; y < 32; y += 5)
+            for (int x = 1; x < 32; x += 3) ExpectNear(At(frame, x, y), {128, 128, 128, 255}, 3);
+    }
+    // The left half painted white: that half of the smaller levels follows, the rest stays.
+    uint8_t* pixels = held->EditPixels();
+    for (int y = 0; y < kSide; ++y) std::memset(pixels + size_t(y) * kSide * 4, 255, kSide / 2 * 4);
+    held->MarkChanged(0, 0, kSide / 2, kSide);
+    const auto painted = draw(*held, 32);
+    ExpectNear(At(painted, 4, 16), {255, 255, 255, 255});
+    ExpectNear(At(painted, 28, 16), {128, 128, 128, 255}, 3);
+    // Odd and single-pixel sides still make every level down to one pixel: an incomplete chain would draw black.
+    for (glm::ivec2 size : {glm::ivec2{3, 1}, glm::ivec2{1, 5}, glm::ivec2{7, 6}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        const auto frame = draw(*Solid(kRed, size.x, size.y), 2);
+        ExpectNear(At(frame, 1, 1), glm::ivec4(kRed));
+    }
     std::filesystem::remove(path);
 }
 

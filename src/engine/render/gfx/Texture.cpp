@@ -12,6 +12,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -115,6 +116,69 @@ void PremultiplyRow(const uint8_t* in, int width, uint8_t* out) {
         out[3] = a;
     }
 }
+
+/// Makes the smaller levels of a picture on the CPU from its premultiplied rows, each a box of four of the level
+/// above. The software GL would make them with a shader of its own, compiled the first time in whatever frame that
+/// is, at the cost of a tenth of a second.
+class MipChain {
+public:
+    MipChain(int width, int height)
+        : width_(width),
+          height_(height),
+          w_(std::max(1, width / 2)),
+          h_(std::max(1, height / 2)),
+          level_(ByteSize(w_, h_)),
+          pending_(ByteSize(width, 1)) {}
+
+    /// One row of the top level; rows 2k and 2k+1 come one after the other, in either order.
+    void Row(int y, const uint8_t* rgba) {
+        if (height_ == 1) return Halve(rgba, rgba, level_.data());
+        if (y >= 2 * h_) return;  // the last row of an odd height has no pair, as GL halves
+        if (pendingY_ == (y ^ 1)) {
+            Halve(pending_.data(), rgba, level_.data() + ByteSize(w_, y / 2));
+            pendingY_ = -1;
+            return;
+        }
+        std::memcpy(pending_.data(), rgba, pending_.size());
+        pendingY_ = y;
+    }
+
+    /// Sends every level below the top to the texture bound, down to a single pixel.
+    void Send() {
+        if (width_ == 1 && height_ == 1) return;
+        int w = w_, h = h_;
+        for (int level = 1;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level_.data());
+            if (w == 1 && h == 1) return;
+            // In place: each pixel is written below every pixel still to be read.
+            const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+            for (int y = 0; y < nh; ++y) {
+                const uint8_t* a = level_.data() + ByteSize(w, std::min(2 * y, h - 1));
+                const uint8_t* b = level_.data() + ByteSize(w, std::min(2 * y + 1, h - 1));
+                HalveRow(a, b, w, nw, level_.data() + ByteSize(nw, y));
+            }
+            w = nw, h = nh;
+        }
+    }
+
+private:
+    void Halve(const uint8_t* a, const uint8_t* b, uint8_t* out) const { HalveRow(a, b, width_, w_, out); }
+
+    /// Averages two rows of `width` pixels into one of `half`, two columns at a time (one, for a width of one).
+    static void HalveRow(const uint8_t* a, const uint8_t* b, int width, int half, uint8_t* out) {
+        for (int x = 0; x < half; ++x, out += kBytesPerPixel) {
+            const size_t x0 = size_t(2 * x) * kBytesPerPixel,
+                         x1 = size_t(std::min(2 * x + 1, width - 1)) * kBytesPerPixel;
+            for (int c = 0; c < kBytesPerPixel; ++c)
+                out[c] = uint8_t((a[x0 + c] + a[x1 + c] + b[x0 + c] + b[x1 + c] + 2) / 4);
+        }
+    }
+
+    int width_, height_, w_, h_;
+    std::vector<uint8_t> level_;    // the second level, made smaller in place for the ones below
+    std::vector<uint8_t> pending_;  // the first row of a pair, until the second comes
+    int pendingY_ = -1;
+};
 
 uint32_t BigEndian(const unsigned char* at) {
     return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
@@ -317,13 +381,28 @@ void TextureGl::Upload(const Texture& texture, const int* changed) {
     // Rows go up as they are: GL's first row is the bottom one, like ours.
     if (texture.pixelsDirty_)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool whole = width == texture.width_ && height == texture.height_;
+    std::optional<MipChain> mips;
+    if (texture.mipmaps_) mips.emplace(texture.width_, texture.height_);
     for (int y0 = changed[1]; y0 < changed[3]; y0 += stripRows) {
         const int rows = std::min(stripRows, changed[3] - y0);
         uint8_t* out = strip.get();
-        for (int y = y0; y < y0 + rows; ++y, out += ByteSize(width, 1))
+        for (int y = y0; y < y0 + rows; ++y, out += ByteSize(width, 1)) {
             PremultiplyRow(texture.pixels_.data() + ByteSize(texture.width_, y) + ByteSize(changed[0], 1), width, out);
+            if (mips && whole) mips->Row(y, out);
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, changed[0], y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
     }
+    if (!mips) return;
+    // A part changed: the smaller levels are made again from the whole picture.
+    if (!whole) {
+        std::vector<uint8_t> row(ByteSize(texture.width_, 1));
+        for (int y = 0; y < texture.height_; ++y) {
+            PremultiplyRow(texture.pixels_.data() + ByteSize(texture.width_, y), texture.width_, row.data());
+            mips->Row(y, row.data());
+        }
+    }
+    mips->Send();
 }
 
 bool TextureGl::Stream(const Texture& texture) {
@@ -333,19 +412,24 @@ bool TextureGl::Stream(const Texture& texture) {
     const int mw = (width + kMaskBlock - 1) / kMaskBlock;
     std::vector<uint8_t> mask(size_t(mw) * size_t((height + kMaskBlock - 1) / kMaskBlock), 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::optional<MipChain> mips;
+    if (texture.mipmaps_) mips.emplace(width, height);
     // The file gives its top row first, which is our last: a strip fills from its top row down, and goes up once
     // its lowest row is in.
     auto row = [&](int index, const uint8_t* rgba) {
         const int y = height - 1 - index;
         const int first = index / stripRows * stripRows, rows = std::min(stripRows, height - first);
         const int y0 = height - first - rows;
-        PremultiplyRow(rgba, width, strip.get() + ByteSize(width, y - y0));
+        uint8_t* premultiplied = strip.get() + ByteSize(width, y - y0);
+        PremultiplyRow(rgba, width, premultiplied);
+        if (mips) mips->Row(y, premultiplied);
         uint8_t* m = mask.data() + size_t(y / kMaskBlock) * size_t(mw);
         for (int x = 0; x < width; ++x) m[x / kMaskBlock] = std::max(m[x / kMaskBlock], rgba[x * kBytesPerPixel + 3]);
         if (y == y0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.get());
     };
     std::string why;
     if (!ReadPngRows(texture.source_, width, height, row, &why)) return false;  // the whole way says what broke
+    if (mips) mips->Send();
     texture.alphaMask_ = std::move(mask);
     return true;
 }
@@ -385,7 +469,6 @@ GLuint TextureGl::Bind(const Texture& texture) {
             texture.Decode();
             Upload(texture, changed);
         }
-        if (texture.mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
         // A picture from its file needs no copy of its own once GL holds one; touches read the mask instead.
         if (texture.pixelsDirty_ && texture.Releasable()) {
             if (texture.alphaMask_.empty()) texture.BuildAlphaMask();
