@@ -169,14 +169,17 @@ bool Driver::Start() {
 
 void Driver::Step() {
     const double start = WallNow();
+    const double waitedBefore = engine::VideoPlayer::LockstepSecondsWaited();
     loadedThisFrame_ = false;
     runtime_->Frame(options_.step);
+    // Films wait in lockstep here for their worker's pictures; the app never waits, so neither does the timing.
+    const double ms = (WallNow() - start - (engine::VideoPlayer::LockstepSecondsWaited() - waitedBefore)) * 1000;
     // A frame that brought a scene in, or drawn with a curtain up, is not one a child waits through.
     const bool counted = !loadedThisFrame_ && !CurtainShowing();
     if (options_.draw && counted && !firstFrameDone_)
         firstFrameDone_ = true;
     else if (options_.draw && counted)
-        frameMs_.push_back((WallNow() - start) * 1000);
+        frameMs_.push_back(ms);
     const double now = World().Time().unscaledTime;
     if (!TouchBlocked())
         blockedSince_ = -1;

@@ -14,12 +14,6 @@ constexpr double kDueSlack = 1e-6;  // a frame stamped 0.04 is due at a clock th
 }  // namespace
 
 FilmDecoder::FilmDecoder(std::filesystem::path file, bool loop) : file_(std::move(file)), loop_(loop) {
-    std::string why;
-    module_ = FilmModule::Acquire(&why);
-    if (!module_) {
-        Fail("films cannot play here: " + why);
-        return;
-    }
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -96,7 +90,20 @@ bool FilmDecoder::Push(FilmFrame frame) {
     return true;
 }
 
+std::shared_ptr<FilmModule> FilmDecoder::Module() const {
+    std::lock_guard lock(mutex_);
+    return module_;
+}
+
 void FilmDecoder::Run() {
+    // Loading the video libraries takes a while: here, not in the frame that asked for the film.
+    std::string why;
+    auto module = FilmModule::Acquire(&why);
+    if (!module) return Fail("films cannot play here: " + why);
+    {
+        std::lock_guard lock(mutex_);
+        module_ = std::move(module);
+    }
     const std::string path = file_.string();
     // The sound track is decoded beside the opening of the picture, so the first frame does not wait for both.
     auto sound = std::async(std::launch::async, [this, path] {
@@ -116,7 +123,6 @@ void FilmDecoder::Run() {
             sound.wait();
         }
     } settle{sound, stop_};
-    std::string why;
     const std::unique_ptr<FilmReader> reader(module_->open(path.c_str(), &stop_, &why));
     if (!reader) return Fail(why);
     info_.sound = sound.get();

@@ -70,6 +70,8 @@ public:
     void WaitForPicture(std::chrono::milliseconds wait);
     /// True once the worker has decoded the last frame and every frame has been taken.
     bool Finished() const;
+    /// The film module, once the worker has loaded it; null before, or when it cannot load.
+    std::shared_ptr<FilmModule> Module() const;
     /// Gives a taken frame's pixels back to be filled again: a frame is a whole picture, and a fresh one for each
     /// would be mapped, cleared and unmapped every time.
     void Recycle(std::vector<std::uint8_t> rgba);
@@ -80,7 +82,7 @@ private:
     /// Waits for room in the queue and adds the frame; false when told to stop.
     bool Push(FilmFrame frame);
 
-    std::shared_ptr<FilmModule> module_;  // kept loaded while the worker may use it; let go of last
+    std::shared_ptr<FilmModule> module_;  // loaded by the worker, kept while it may use it; let go of last
     std::filesystem::path file_;
     std::atomic<bool> loop_;
     std::atomic<bool> stop_{false};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/device/Clip.h"
 #include "engine/render/gfx/Texture.h"
@@ -19,12 +20,25 @@ namespace engine {
 namespace {
 
 bool lockstep = false;
+double lockstepWaited = 0;
 
 std::chrono::milliseconds LockstepWait(int ms) { return std::chrono::milliseconds(lockstep ? ms : 0); }
+
+/// Times a lockstep wait for the worker, which the app never does.
+class Waiting {
+public:
+    Waiting() : start_(std::chrono::steady_clock::now()) {}
+    ~Waiting() { lockstepWaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace
 
 void VideoPlayer::SetLockstep(bool value) { lockstep = value; }
+
+double VideoPlayer::LockstepSecondsWaited() { return lockstepWaited; }
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;  // the decoder joins its worker
@@ -50,7 +64,6 @@ void VideoPlayer::Open() {
         return;
     }
     opening_ = 0;
-    if (!module_) module_ = video::FilmModule::Acquire(nullptr);  // when it cannot load, the decoder says why
     decoder_ = std::make_unique<video::FilmDecoder>(file, loop);
 }
 
@@ -115,7 +128,10 @@ void VideoPlayer::Update() {
     if (autoPlay_) Play();
     if (prepared_) FitImage();
     if (!decoder_) return;
-    if (lockstep && !prepared_) decoder_->WaitForPicture(LockstepWait(kLockstepWaitMs));
+    if (lockstep && !prepared_) {
+        Waiting waiting;
+        decoder_->WaitForPicture(LockstepWait(kLockstepWaitMs));
+    }
     switch (decoder_->GetState()) {
         case video::FilmDecoder::State::Failed:
             FinishWithError(decoder_->Error());
@@ -157,6 +173,7 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::BecomePrepared() {
     prepared_ = true;
+    if (!module_) module_ = decoder_->Module();
     const auto& info = decoder_->Info();
     length_ = info.length;
     if (!sprite_ || sprite_->texture->Width() != info.width || sprite_->texture->Height() != info.height) {
@@ -197,7 +214,13 @@ void VideoPlayer::FitImage() {
 }
 
 void VideoPlayer::ShowDue() {
-    if (auto frame = decoder_->TakeDue(clock_, LockstepWait(kLockstepWaitMs))) {
+    std::optional<video::FilmFrame> frame;
+    {
+        std::optional<Waiting> waiting;
+        if (lockstep) waiting.emplace();
+        frame = decoder_->TakeDue(clock_, LockstepWait(kLockstepWaitMs));
+    }
+    if (frame) {
         decoder_->Recycle(sprite_->texture->ExchangePixels(std::move(frame->rgba)));
         frameTime_ = frame->time;
     }

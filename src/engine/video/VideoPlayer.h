@@ -67,6 +67,9 @@ public:
     /// Offline runs (the test driver, tests) let each frame wait for the picture due, so that the same steps give the
     /// same pictures however busy the machine is. The app never does: there a late picture is held instead.
     static void SetLockstep(bool lockstep);
+    /// Seconds frames have spent waiting for pictures in lockstep, all players together: what a timing of frames
+    /// leaves out, since the app never waits.
+    static double LockstepSecondsWaited();
 
     /// Opens the film (if not yet) and plays it from where it is; the clock starts once the first picture is in.
     void Play();
@@ -123,8 +126,9 @@ private:
     static constexpr int kLockstepWaitMs = 2000;     // a film this late is broken: go on without it
     static constexpr double kOpenLimitSeconds = 10;  // no first picture by then: unplayable, and so ended
 
-    // Held from the first film until the player goes, so the next film (the intro after the splash) does not load
-    // the video libraries again; declared first, so it goes after the decoder.
+    // Taken from the first film's decoder once it has loaded the video libraries, and held until the player goes,
+    // so the next film (the intro after the splash) does not load them again; declared first, so it goes after the
+    // decoder.
     std::shared_ptr<video::FilmModule> module_;
     std::unique_ptr<video::FilmDecoder> decoder_;
     audio::Source sound_;
