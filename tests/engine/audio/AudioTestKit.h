@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -27,6 +28,29 @@ inline std::shared_ptr<Clip> Tone(float seconds, float amplitude = 0.25f, float 
         samples[std::size_t(i * channels)] = amplitude * float(std::sin(2.0 * std::numbers::pi * hz * i / kRate));
     }
     return Clip::FromSamples("tone", kRate, channels, std::move(samples));
+}
+
+inline void PutLe(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
+}
+
+/// A 16-bit PCM RIFF/WAVE file, written byte by byte.
+inline std::string Wav(int rate, int channels, const std::vector<std::int16_t>& samples) {
+    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
+    std::string out = "RIFF";
+    PutLe(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2);  // PCM
+    PutLe(out, std::uint32_t(channels), 2);
+    PutLe(out, std::uint32_t(rate), 4);
+    PutLe(out, std::uint32_t(rate * channels * 2), 4);
+    PutLe(out, std::uint32_t(channels * 2), 2);
+    PutLe(out, 16, 2);
+    out += "data";
+    PutLe(out, dataBytes, 4);
+    for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
+    return out;
 }
 
 /// Root mean square of stereo frames [from, to) of one channel (0 left, 1 right) or both (-1).

@@ -13,29 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void PutLe(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
-}
-
-// A 16-bit PCM RIFF/WAVE file, written byte by byte.
-std::string Wav(int rate, int channels, const std::vector<std::int16_t>& samples) {
-    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
-    std::string out = "RIFF";
-    PutLe(out, 36 + dataBytes, 4);
-    out += "WAVEfmt ";
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);  // PCM
-    PutLe(out, std::uint32_t(channels), 2);
-    PutLe(out, std::uint32_t(rate), 4);
-    PutLe(out, std::uint32_t(rate * channels * 2), 4);
-    PutLe(out, std::uint32_t(channels * 2), 2);
-    PutLe(out, 16, 2);
-    out += "data";
-    PutLe(out, dataBytes, 4);
-    for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
-    return out;
-}
-
 class ClipFiles : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,5 +1,9 @@
 // What the loopback device actually mixes: levels, overlap, silence and pitch, measured in the rendered samples.
 
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
 #include "AudioTestKit.h"
 
 namespace engine::audio::testing {
@@ -143,6 +147,83 @@ TEST_F(LoopbackTest, SamplesBeyondFullScaleAreHeldAtItRatherThanWrapping) {
     source.Play();
     const std::vector<float> heard = Hear(0.2f);
     EXPECT_GT(heard[std::size_t(0.1 * kRate) * 2], 0.5f);
+}
+
+TEST_F(LoopbackTest, ALongClipPlaysFromItsFileAsTheSameClipWholeWould) {
+    // Twenty seconds of stereo, a tone on each side: long enough to be read from the file a piece at a time.
+    constexpr int kSeconds = 20;
+    std::vector<std::int16_t> samples;
+    for (int f = 0; f < kSeconds * kRate; ++f) {
+        samples.push_back(std::int16_t(8000 * std::sin(2.0 * std::numbers::pi * 440.0 * f / kRate)));
+        samples.push_back(std::int16_t(6000 * std::sin(2.0 * std::numbers::pi * 620.0 * f / kRate)));
+    }
+    const auto path = std::filesystem::path(::testing::TempDir()) / "gilvo-long-clip.wav";
+    std::ofstream(path, std::ios::binary) << Wav(kRate, 2, samples);
+    std::string error;
+    const auto streamed = Clip::Open(path, &error);
+    const auto whole = Clip::Load(path, &error);
+    ASSERT_TRUE(streamed && whole) << error;
+
+    // What each clip gives for the same steps: a long stretch, a seek, a pause, the end, a loop across the end at
+    // a higher pitch, and a loop turned off after the file was read on from its start.
+    struct Heard {
+        std::vector<std::vector<float>> parts;
+        std::vector<float> times;
+        std::vector<bool> playing;
+        std::vector<float> slack;  // seconds at the start of a part that may differ
+    };
+    auto listen = [](const std::shared_ptr<Clip>& clip) {
+        Heard h;
+        auto note = [&](const Source& s, std::vector<float> part, float slack = 0) {
+            h.slack.push_back(slack);
+            h.parts.push_back(std::move(part));
+            h.times.push_back(s.Time());
+            h.playing.push_back(s.IsPlaying());
+        };
+        Source source;
+        source.SetClip(clip);
+        source.Play();
+        note(source, Hear(6.0f));
+        source.SetTime(17.5f);
+        note(source, Hear(1.0f));
+        source.Pause();
+        note(source, Hear(0.5f));
+        source.UnPause();
+        note(source, Hear(2.0f));  // past the end: it stops
+        source.SetLoop(true);
+        source.SetPitch(1.5f);
+        source.SetTime(18.0f);
+        source.Play();
+        // Started mid-file at another pitch, the whole clip gives the resampler the samples before the start and the
+        // stream does not: the first update differs slightly.
+        note(source, Hear(4.0f), kStep);
+        source.SetPitch(1.0f);
+        source.SetTime(18.0f);
+        note(source, Hear(0.5f));
+        source.SetLoop(false);
+        note(source, Hear(1.4f));
+        // The pass ends at 20 s; the stream may end an update late, on the start of its next pass.
+        note(source, Hear(0.5f), 0.05f);
+        return h;
+    };
+    const Heard fromFile = listen(streamed), fromMemory = listen(whole);
+    ASSERT_EQ(fromFile.parts.size(), fromMemory.parts.size());
+    for (std::size_t i = 0; i < fromFile.parts.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        const auto& a = fromFile.parts[i];
+        const auto& b = fromMemory.parts[i];
+        ASSERT_EQ(a.size(), b.size());
+        const std::size_t from = std::size_t(fromFile.slack[i] * kRate) * 2;
+        float worst = 0;
+        for (std::size_t k = from; k < a.size(); ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+        EXPECT_LT(worst, 1e-4f);
+        EXPECT_NEAR(fromFile.times[i], fromMemory.times[i], 0.02f);
+        EXPECT_EQ(fromFile.playing[i], fromMemory.playing[i]);
+    }
+    EXPECT_GT(Rms(fromFile.parts[0], 0.0, 6.0, 0), 0.1) << "it sounds";
+    EXPECT_GT(Rms(fromFile.parts[4], 1.0, 4.0), 0.1) << "the loop goes on past the end";
+    EXPECT_FALSE(fromFile.playing.back());
+    std::filesystem::remove(path);
 }
 
 }  // namespace

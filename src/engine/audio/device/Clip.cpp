@@ -199,3 +199,58 @@ void Clip::DropSamples() const {
 }
 
 }  // namespace engine::audio
+
+namespace engine::audio {
+
+struct ClipStream::File {
+    SndFilePtr file;
+};
+
+ClipStream::~ClipStream() = default;
+
+std::unique_ptr<ClipStream> ClipStream::Open(const Clip& clip) {
+    if (clip.source_.empty()) return nullptr;
+    SF_INFO info{};
+    std::string why;
+    SndFilePtr file = OpenFile(clip.source_, info, &why);
+    if (file && (info.channels != clip.channels_ || info.samplerate != clip.sampleRate_))
+        why = fmt::format("{}: changed since it was opened", clip.source_.string());
+    if (!why.empty()) {
+        platform::Warning("{}", why);
+        return nullptr;
+    }
+    std::unique_ptr<ClipStream> stream(new ClipStream());
+    stream->file_ = std::make_unique<File>(File{std::move(file)});
+    stream->name_ = clip.source_.string();
+    stream->channels_ = clip.channels_;
+    stream->kept_ = std::min(clip.channels_, 2);
+    return stream;
+}
+
+std::size_t ClipStream::Read(std::size_t frames, std::vector<int16_t>& out) {
+    out.clear();
+    if (!file_) return 0;
+    const std::size_t channels = std::size_t(channels_);
+    chunk_.resize(std::min<std::size_t>(frames, std::size_t(kReadFrames)) * channels);
+    std::size_t done = 0;
+    while (done < frames) {
+        const auto want = sf_count_t(std::min(frames - done, chunk_.size() / channels));
+        const sf_count_t read = sf_readf_float(file_->file.get(), chunk_.data(), want);
+        if (read <= 0) break;
+        AppendPcm16(chunk_.data(), std::size_t(read), channels, out);
+        done += std::size_t(read);
+    }
+    if (sf_error(file_->file.get()) != SF_ERR_NO_ERROR) {
+        platform::Warning("{}: {}", name_, sf_strerror(file_->file.get()));
+        file_.reset();  // silent from here
+        out.clear();
+        return 0;
+    }
+    return done;
+}
+
+void ClipStream::Seek(std::size_t frame) {
+    if (file_ && sf_seek(file_->file.get(), sf_count_t(frame), SEEK_SET) < 0) sf_seek(file_->file.get(), 0, SEEK_END);
+}
+
+}  // namespace engine::audio

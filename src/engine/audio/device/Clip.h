@@ -45,11 +45,14 @@ public:
     /// pair are dropped (a surround mix has no meaning for a flat game). A clip not held decoded is read straight
     /// from its file, without keeping its float samples. Empty when the file breaks (with a warning).
     std::vector<int16_t> StereoPcm16() const;
+    /// True for a clip opened from its file: it can be read a piece at a time (ClipStream).
+    bool HasFile() const { return !source_.empty(); }
     /// Lets go of the decoded samples of a clip opened from its file once the device holds its own copy; they are
     /// decoded again if asked for. A clip made from samples keeps them.
     void DropSamples() const;
 
 private:
+    friend class ClipStream;
     Clip(std::string name, int sampleRate, int channels, std::vector<float> samples);
     Clip(std::string name, int sampleRate, int channels, std::size_t frames, std::filesystem::path source);
     void Decode() const {
@@ -65,6 +68,34 @@ private:
     std::filesystem::path source_;    // the file still to decode, when opened lazily
     mutable std::atomic<bool> decoded_{true};
     mutable std::mutex decoding_;
+};
+
+/// Reads a clip from its file a piece at a time, as 16-bit samples the way StereoPcm16 gives them whole: for sounds
+/// too long to keep in memory, such as music.
+class ClipStream {
+public:
+    /// Null, with a warning, when the clip has no file or the file no longer opens as it did.
+    static std::unique_ptr<ClipStream> Open(const Clip& clip);
+    ~ClipStream();
+    ClipStream(const ClipStream&) = delete;
+    ClipStream& operator=(const ClipStream&) = delete;
+
+    /// Replaces `out` with up to `frames` frames from where the stream stands; fewer at the end, none past it or
+    /// when the file breaks (with a warning).
+    std::size_t Read(std::size_t frames, std::vector<int16_t>& out);
+    /// Goes to `frame` (the start, or the end when past it).
+    void Seek(std::size_t frame);
+    /// Frames a read gives: one or two channels.
+    int Channels() const { return kept_; }
+
+private:
+    ClipStream() = default;
+    struct File;
+    std::unique_ptr<File> file_;
+    std::string name_;
+    int channels_ = 0;
+    int kept_ = 0;
+    std::vector<float> chunk_;
 };
 
 }  // namespace engine::audio

@@ -69,13 +69,18 @@ void Mixer::Update(float deltaSeconds) {
         Voice& voice = it->second;
         bool finished = false;
         if (voice.source != 0) {
+            if (voice.stream) Feed(voice);
             const ALint state = SourceState(voice.source);
             if (state == AL_STOPPED) {
-                finished = true;
+                // A stream whose pieces ran out before the next came (a long stall) plays on from the next.
+                if (voice.stream && !voice.stream->queued.empty())
+                    alSourcePlay(voice.source);
+                else
+                    finished = true;
             } else if (state == AL_PLAYING || state == AL_PAUSED) {
-                ALint frame = 0;
-                alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &frame);
-                voice.clock = double(frame) / voice.clip->SampleRate();
+                voice.clock = SourceTime(voice);
+                // A loop turned off after the stream had read on from the start ends where the pass did.
+                if (voice.stream && !voice.loop && PlaysPastLastPass(voice)) finished = true;
             }
         } else if (Sounding(voice)) {
             const double length = voice.clip->Length();
@@ -106,6 +111,7 @@ void Mixer::Render(float deltaSeconds) {
     scratch_.resize(std::size_t(kRenderChunkFrames) * AlOutput::kLoopbackChannels);
     for (std::int64_t done = 0; done < frames;) {
         const int chunk = int(std::min<std::int64_t>(kRenderChunkFrames, frames - done));
+        FeedStreams();
         output_->Render(scratch_.data(), chunk);
         if (capturing_) {
             capture_.insert(capture_.end(), scratch_.begin(),
@@ -152,18 +158,11 @@ VoiceId Mixer::Start(std::shared_ptr<const Clip> clip, const VoiceStart& start) 
     voice.loop = start.loop;
     voice.pitch = start.pitch;
     voice.clock = std::clamp(double(start.time), 0.0, double(LastTime(*clip)));
-    if (output_ && !freeSources_.empty()) {
-        // Without a buffer the voice still keeps time on its clock, silently, like any other.
-        if (const ALuint buffer = output_->BufferFor(clip)) {
-            voice.source = freeSources_.back();
-            freeSources_.pop_back();
-            alSourcei(voice.source, AL_BUFFER, ALint(buffer));
-            alSourcei(voice.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-            alSourcef(voice.source, AL_GAIN, start.gain);
-            alSourcef(voice.source, AL_PITCH, voice.pitch);
-            alSourcei(voice.source, AL_SAMPLE_OFFSET, FrameAt(*clip, voice.clock));
-            if (!appPaused_) alSourcePlay(voice.source);
-        }
+    // Without a buffer the voice still keeps time on its clock, silently, like any other.
+    if (output_ && !freeSources_.empty() && Attach(voice)) {
+        alSourcef(voice.source, AL_GAIN, start.gain);
+        alSourcef(voice.source, AL_PITCH, voice.pitch);
+        if (!appPaused_) alSourcePlay(voice.source);
     }
     const VoiceId id = nextId_++;
     voices_.emplace(id, std::move(voice));
@@ -182,14 +181,139 @@ void Mixer::Release(Voice& voice) {
     if (voice.source == 0) return;
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
+    if (voice.stream) {
+        for (const auto& piece : voice.stream->queued) voice.stream->spare.push_back(piece.buffer);
+        alDeleteBuffers(ALsizei(voice.stream->spare.size()), voice.stream->spare.data());
+        voice.stream.reset();
+    }
     freeSources_.push_back(voice.source);
     voice.source = 0;
+}
+
+bool Mixer::Attach(Voice& voice) {
+    const Clip& clip = *voice.clip;
+    std::unique_ptr<ClipStream> reader;
+    if (clip.HasFile() && clip.Length() > kStreamAboveSeconds) reader = ClipStream::Open(clip);
+    std::vector<ALuint> buffers;
+    if (reader) {
+        buffers.resize(kStreamBuffers);
+        alGetError();
+        alGenBuffers(kStreamBuffers, buffers.data());
+        if (alGetError() != AL_NO_ERROR) return false;
+    }
+    const ALuint buffer = reader ? 0 : output_->BufferFor(voice.clip);
+    if (!reader && buffer == 0) return false;
+    voice.source = freeSources_.back();
+    freeSources_.pop_back();
+    alSourcei(voice.source, AL_BUFFER, ALint(buffer));
+    // A stream loops by reading on from the start; a whole buffer loops on its source.
+    alSourcei(voice.source, AL_LOOPING, voice.loop && !reader ? AL_TRUE : AL_FALSE);
+    if (!reader) {
+        alSourcei(voice.source, AL_SAMPLE_OFFSET, FrameAt(clip, voice.clock));
+        return true;
+    }
+    voice.stream = std::make_unique<Stream>();
+    voice.stream->reader = std::move(reader);
+    voice.stream->spare = std::move(buffers);
+    Restart(voice, std::size_t(FrameAt(clip, voice.clock)));
+    return true;
+}
+
+void Mixer::Restart(Voice& voice, std::size_t frame) {
+    Stream& stream = *voice.stream;
+    alSourceRewind(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);  // takes every piece off the queue
+    for (const auto& piece : stream.queued) stream.spare.push_back(piece.buffer);
+    stream.queued.clear();
+    stream.reader->Seek(frame);
+    stream.readAt = frame;
+    stream.atEnd = false;
+    stream.lastPass = stream.pass;
+    Feed(voice);
+}
+
+void Mixer::Feed(Voice& voice) {
+    Stream& stream = *voice.stream;
+    ALint played = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0 && !stream.queued.empty(); --played) {
+        ALuint buffer = stream.queued.front().buffer;
+        alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        stream.queued.pop_front();
+        stream.spare.push_back(buffer);
+    }
+    if (stream.atEnd && voice.loop) stream.atEnd = false;  // looping was turned on at the end
+    const Clip& clip = *voice.clip;
+    const auto pieceFrames = std::size_t(kStreamBufferSeconds * float(clip.SampleRate()));
+    const ALenum format = stream.reader->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    bool wrapped = false;  // at most once a fill, so a file that gives nothing cannot keep it turning
+    while (!stream.spare.empty() && !stream.atEnd) {
+        const std::size_t got = stream.reader->Read(pieceFrames, stream.samples);
+        if (got == 0) {
+            if (voice.loop && !wrapped && stream.readAt > 0) {
+                stream.reader->Seek(0);
+                stream.readAt = 0;
+                ++stream.pass;
+                wrapped = true;
+                continue;
+            }
+            stream.atEnd = true;
+            break;
+        }
+        ALuint buffer = stream.spare.back();
+        stream.spare.pop_back();
+        alBufferData(buffer, format, stream.samples.data(), ALsizei(stream.samples.size() * sizeof(int16_t)),
+                     clip.SampleRate());
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+        stream.queued.push_back({buffer, stream.readAt, got, stream.pass});
+        stream.readAt += got;
+    }
+}
+
+void Mixer::FeedStreams() {
+    for (auto& [id, voice] : voices_)
+        if (voice.stream && voice.source != 0) Feed(voice);
+}
+
+const Mixer::Stream::Piece* Mixer::PlayingPiece(const Voice& voice, std::size_t* into) const {
+    ALint offset = 0;
+    alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);  // counted from the oldest piece still queued
+    auto left = std::size_t(std::max<ALint>(offset, 0));
+    for (const auto& piece : voice.stream->queued) {
+        if (left < piece.frames) {
+            *into = left;
+            return &piece;
+        }
+        left -= piece.frames;
+    }
+    return nullptr;
+}
+
+bool Mixer::PlaysPastLastPass(const Voice& voice) const {
+    std::size_t into = 0;
+    const Stream::Piece* playing = PlayingPiece(voice, &into);
+    return playing && playing->pass > voice.stream->lastPass;
+}
+
+double Mixer::SourceTime(const Voice& voice) const {
+    const double rate = voice.clip->SampleRate();
+    if (!voice.stream) {
+        ALint frame = 0;
+        alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &frame);
+        return double(frame) / rate;
+    }
+    std::size_t into = 0;
+    if (const Stream::Piece* piece = PlayingPiece(voice, &into)) return double(piece->from + into) / rate;
+    return double(voice.stream->readAt) / rate;
 }
 
 void Mixer::FallBackToSilent(const std::string& reason) {
     platform::Warning("audio: {}; playing on without sound", reason);
     // The device has stopped every source already: the voices go on from where their clocks last stood.
-    for (auto& [id, voice] : voices_) voice.source = 0;
+    for (auto& [id, voice] : voices_) {
+        if (voice.stream) Release(voice);
+        voice.source = 0;
+    }
     freeSources_.clear();
     output_.reset();
     mode_ = DeviceMode::Silent;
@@ -228,12 +352,8 @@ float Mixer::Time(VoiceId id) const {
     if (voice.source != 0) {
         const ALint state = SourceState(voice.source);
         // Finished on the device but not yet retired by an update.
-        if (state == AL_STOPPED) return voice.clip->Length();
-        if (state == AL_PLAYING || state == AL_PAUSED) {
-            ALint frame = 0;
-            alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &frame);
-            return float(double(frame) / voice.clip->SampleRate());
-        }
+        if (state == AL_STOPPED && !(voice.stream && !voice.stream->queued.empty())) return voice.clip->Length();
+        if (state == AL_PLAYING || state == AL_PAUSED) return float(SourceTime(voice));
     }
     return float(voice.clock);
 }
@@ -244,7 +364,12 @@ void Mixer::SetTime(VoiceId id, float seconds) {
     Voice& voice = found->second;
     const float last = LastTime(*voice.clip);
     voice.clock = seconds > 0.0f ? std::min(seconds, last) : 0.0f;
-    if (voice.source != 0) alSourcei(voice.source, AL_SAMPLE_OFFSET, FrameAt(*voice.clip, voice.clock));
+    if (voice.source != 0 && voice.stream) {
+        Restart(voice, std::size_t(FrameAt(*voice.clip, voice.clock)));
+        if (Sounding(voice)) alSourcePlay(voice.source);
+    } else if (voice.source != 0) {
+        alSourcei(voice.source, AL_SAMPLE_OFFSET, FrameAt(*voice.clip, voice.clock));
+    }
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {
@@ -262,8 +387,17 @@ void Mixer::SetPitch(VoiceId id, float pitch) {
 void Mixer::SetLoop(VoiceId id, bool loop) {
     auto found = voices_.find(id);
     if (found == voices_.end()) return;
-    found->second.loop = loop;
-    if (found->second.source != 0) alSourcei(found->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    Voice& voice = found->second;
+    voice.loop = loop;
+    if (voice.source == 0) return;
+    if (!voice.stream) {
+        alSourcei(voice.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        return;
+    }
+    // The stream may have read on into the next pass already: the voice ends with the pass it plays.
+    std::size_t into = 0;
+    const Stream::Piece* playing = PlayingPiece(voice, &into);
+    voice.stream->lastPass = playing ? playing->pass : voice.stream->pass;
 }
 
 float Mixer::LastTime(const Clip& clip) {

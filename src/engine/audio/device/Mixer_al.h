@@ -2,6 +2,7 @@
 // Private to the audio device: the voices that play, whether or not a device sounds them.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/device/AlOutput_al.h"
+#include "engine/audio/device/Clip.h"
 #include "engine/audio/device/Device.h"
 
 namespace engine::audio {
@@ -59,19 +61,56 @@ public:
     /// The furthest a voice may be placed in `clip`: its last frame, since OpenAL refuses the very end.
     static float LastTime(const Clip& clip);
 
+    /// Clips from files longer than this play from their files a piece at a time instead of from one buffer.
+    static constexpr float kStreamAboveSeconds = 8.0f;
+    static constexpr int kStreamBuffers = 8;
+    static constexpr float kStreamBufferSeconds = 0.5f;  // so a source has 4 s queued: longer than a frame can stall
+
 private:
+    /// A voice that plays its clip from the file: a few buffers queued on its source, refilled as they play.
+    struct Stream {
+        struct Piece {
+            ALuint buffer;
+            std::size_t from;    // the clip frame it starts at
+            std::size_t frames;  // how many it holds
+            int pass;            // of the loop
+        };
+        std::unique_ptr<ClipStream> reader;
+        std::vector<ALuint> spare;  // buffers not queued
+        std::deque<Piece> queued;   // oldest first
+        std::size_t readAt = 0;     // the clip frame the reader stands at
+        bool atEnd = false;         // read to the end, not looping
+        int pass = 0;               // the loop's pass the reader is in
+        int lastPass = 0;           // the pass that ends the voice, once looping is off
+        std::vector<int16_t> samples;
+    };
+
     struct Voice {
         std::shared_ptr<const Clip> clip;
         bool oneShot = false;
         bool loop = false;
         bool paused = false;  // by its source, as against the application's pause
         float pitch = 1.0f;
-        double clock = 0.0;  // seconds into the clip; the truth where no OpenAL source sounds it
-        ALuint source = 0;   // 0: kept on the clock alone
+        double clock = 0.0;              // seconds into the clip; the truth where no OpenAL source sounds it
+        ALuint source = 0;               // 0: kept on the clock alone
+        std::unique_ptr<Stream> stream;  // set when the source plays from the file
     };
 
     bool Sounding(const Voice& voice) const { return !voice.paused && !appPaused_; }
     void Release(Voice& voice);
+    /// Gives a streaming voice's source its buffer, or starts it streaming; false when it can do neither.
+    bool Attach(Voice& voice);
+    /// Takes back the pieces played and queues new ones.
+    void Feed(Voice& voice);
+    void FeedStreams();
+    /// Empties the source's queue and starts reading at `frame`; the source is left as not yet played.
+    void Restart(Voice& voice, std::size_t frame);
+    /// Seconds into the clip, from the source.
+    double SourceTime(const Voice& voice) const;
+    /// The queued piece the source is playing, and how many frames into it; null when none is.
+    const Stream::Piece* PlayingPiece(const Voice& voice, std::size_t* into) const;
+    /// True when the piece playing is of a later pass than the last one, after looping was turned off.
+    bool PlaysPastLastPass(const Voice& voice) const;
     void EndOldest();
     void Render(float deltaSeconds);
     void FallBackToSilent(const std::string& reason);
