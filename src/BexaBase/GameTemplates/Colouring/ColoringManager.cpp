@@ -99,13 +99,13 @@ void ColoringManager::Start() {
             if (areaOfPixel_[size_t(i)] < 0) areaOfPixel_[size_t(i)] = int(k);
         }
         if (areas[k].empty()) m.BottomLeft = m.TopRight = {0, 0};
-        m.WhitePixelsList = areas[k];
         m.WhitePixelsHashSet = PixelSet(areas[k]);
+        m.WhitePixelsList = std::move(areas[k]);
         _maskDataList.push_back(std::move(m));
     }
 }
 
-int ColoringManager::GetMaskIndex() const { return chosen_ ? _currentMaskData.MaskIndex : -1; }
+int ColoringManager::GetMaskIndex() const { return chosen_ ? _currentMaskData->MaskIndex : -1; }
 
 glm::ivec2 ColoringManager::WorldPositionToTexturePosition(glm::vec2 world) const {
     const auto corners = _spriteRenderer->Corners();
@@ -120,16 +120,16 @@ glm::ivec2 ColoringManager::WorldPositionToTexturePosition(glm::vec2 world) cons
 std::pair<bool, bool> ColoringManager::CreateNewMask(int x, int y) {
     const bool inside = x >= 0 && y >= 0 && x < _width && y < _height;
     const int index = x + y * _width;
-    if (chosen_ && inside && _currentMaskData.WhitePixelsHashSet.count(index)) return {false, false};
+    if (chosen_ && inside && _currentMaskData->WhitePixelsHashSet.count(index)) return {false, false};
     const int area = inside ? areaOfPixel_[size_t(index)] : -1;
     if (area < 0) {
         platform::Log("No white pixels found");
         return {false, true};
     }
-    _currentMaskData = _maskDataList[size_t(area)];
+    _currentMaskData = &_maskDataList[size_t(area)];
     chosen_ = true;
     std::vector<uint8_t> px(size_t(_width) * size_t(_height) * 4, 0);
-    for (int i : _currentMaskData.WhitePixelsList) std::fill_n(px.data() + size_t(i) * 4, 4, uint8_t(255));
+    for (int i : _currentMaskData->WhitePixelsList) std::fill_n(px.data() + size_t(i) * 4, 4, uint8_t(255));
     _maskTexture->SetPixels(std::move(px));
     ++maskRebuilds_;
     return {true, false};
@@ -185,7 +185,7 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
     const auto [changed, outOfBounds] = CreateNewMask(x, y);
     (void)changed;
     if (outOfBounds) co_return;
-    const int area = _currentMaskData.MaskIndex;
+    const int area = _currentMaskData->MaskIndex;
     if (std::find(_activeBucketFillIndices.begin(), _activeBucketFillIndices.end(), area) !=
             _activeBucketFillIndices.end() ||
         int(_activeBucketFillIndices.size()) >= MaxConcurrentFillLimit)

@@ -130,7 +130,7 @@ private:
     std::shared_ptr<engine::Sprite> _currentSprite;
     engine::Handle<PaintBoard> _paintManager;
     int _width = 0, _height = 0;
-    MaskData _currentMaskData;
+    const MaskData* _currentMaskData = nullptr;  // one of the list, which is made once at start
     bool chosen_ = false;
     std::vector<MaskData> _maskDataList;
     std::vector<int> areaOfPixel_;  // the area each pixel belongs to, -1 for none
