@@ -10,7 +10,11 @@ trap 'rm -rf "$work"' EXIT
 
 json() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$1" "$2"; }
 stats() { grep '^stats ' | sed 's/^stats //'; }
-row() { printf '%-44s %12s %12s %10s\n' "$1" "$2" "$3" "$4"; }
+# Numbers are shown to a tenth, or a hundredth below ten; anything else as it is.
+num() { python3 -c "import sys
+try: v = float(sys.argv[1]); print(round(v, 2 if abs(v) < 10 else 1))
+except ValueError: print(sys.argv[1])" "$1"; }
+row() { printf '%-48s %10s %10s %10s\n' "$1" "$(num "$2")" "$(num "$3")" "$4"; }
 verdict() { python3 -c "import sys; print('ok' if float(sys.argv[1]) <= float(sys.argv[2]) else 'OVER')" "$1" "$2"; }
 
 bare=$("$build/gilvo-bench" window)
