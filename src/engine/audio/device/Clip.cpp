@@ -77,8 +77,11 @@ int16_t ToPcm16(float sample) {
 /// Appends `frames` frames of `channels` interleaved floats, keeping at most the first two channels.
 void AppendPcm16(const float* in, std::size_t frames, std::size_t channels, std::vector<int16_t>& out) {
     const std::size_t kept = std::min<std::size_t>(channels, 2);
+    const std::size_t at = out.size();
+    out.resize(at + frames * kept);
+    int16_t* to = out.data() + at;
     for (std::size_t f = 0; f < frames; ++f)
-        for (std::size_t c = 0; c < kept; ++c) out.push_back(ToPcm16(in[f * channels + c]));
+        for (std::size_t c = 0; c < kept; ++c) *to++ = ToPcm16(in[f * channels + c]);
 }
 
 }  // namespace
