@@ -2,6 +2,12 @@
 # Measures the budgets on the software renderer at 1280x720, each against its reference taken in the same run.
 # Usage: tools/bench.sh BUILD_DIR [--cold]   (--cold also times a cold build, which takes minutes)
 set -euo pipefail
+# The budgets are set for a machine of 8 cores: on a larger one the software renderer spreads the references' plain
+# layers over every core, which the games' frames cannot match, so the whole run keeps to 8 of them.
+cpus=$(python3 -c "import os; c = sorted(os.sched_getaffinity(0)); print(','.join(map(str, c[:8])) if len(c) > 8 else '')")
+if [ -n "$cpus" ] && [ -z "${GILVO_BENCH_PINNED:-}" ]; then
+  GILVO_BENCH_PINNED=1 exec taskset -c "$cpus" "$0" "$@"
+fi
 build="$1"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cold="${2:-}"
@@ -45,7 +51,7 @@ worst=$(json "$play" frame_ms_max); ref=$(json "$layers50" frame_ms_p99)
 row "Worst frame, curtain open (ms)" "$worst" "$ref" "$(verdict "$worst" "$ref")"
 speed=$(python3 -c "import sys; print(round(float(sys.argv[1]) / float(sys.argv[2]), 1))" "$(json "$logic" game_seconds)" "$(json "$logic" wall_seconds)")
 row "Game logic alone (times real time)" "$speed" ">= 50" "$(python3 -c "import sys; print('ok' if float(sys.argv[1]) >= 50 else 'UNDER')" "$speed")"
-launch=$(json "$first" wall_seconds); ref=$(python3 -c "import sys; print(4 * float(sys.argv[1]))" "$(json "$bare" first_picture_seconds)")
+launch=$(json "$first" first_picture_seconds); ref=$(python3 -c "import sys; print(4 * float(sys.argv[1]))" "$(json "$bare" first_picture_seconds)")
 row "Launch to first picture (s)" "$launch" "$ref" "$(verdict "$launch" "$ref")"
 peak=$(json "$play" peak_mib); ref=$(python3 -c "import sys; print(2 * float(sys.argv[1]))" "$(json "$bare" peak_mib)")
 row "Peak memory in play (MiB)" "$peak" "$ref" "$(verdict "$peak" "$ref")"

@@ -74,6 +74,7 @@ bool IsInside(const engine::Object* o, const engine::Object* ancestor) {
 std::string DriverStats::Json() const {
     nlohmann::json j = {{"game_seconds", gameSeconds},
                         {"wall_seconds", wallSeconds},
+                        {"first_picture_seconds", firstPictureSeconds},
                         {"faults", faults},
                         {"frame_ms_p50", frameMsP50},
                         {"frame_ms_p99", frameMsP99},
@@ -113,6 +114,7 @@ bool Driver::Fail(const std::string& why) {
 
 bool Driver::Start() {
     wallStart_ = WallNow();
+    waitedAtStart_ = engine::VideoPlayer::LockstepSecondsWaited();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     sink_ = platform::AddLogSink([this](platform::LogKind kind, std::string_view text) {
         Print(std::string(platform::LogKindName(kind)), std::string(text));
@@ -174,6 +176,8 @@ void Driver::Step() {
     runtime_->Frame(options_.step);
     // Films wait in lockstep here for their worker's pictures; the app never waits, so neither does the timing.
     const double ms = (WallNow() - start - (engine::VideoPlayer::LockstepSecondsWaited() - waitedBefore)) * 1000;
+    if (firstPictureSeconds_ == 0)
+        firstPictureSeconds_ = WallNow() - wallStart_ - (engine::VideoPlayer::LockstepSecondsWaited() - waitedAtStart_);
     // A frame that brought a scene in, or drawn with a curtain up, is not one a child waits through.
     const bool counted = !loadedThisFrame_ && !CurtainShowing();
     if (options_.draw && counted && !firstFrameDone_)
@@ -530,6 +534,7 @@ DriverStats Driver::Stats() const {
     DriverStats s;
     s.gameSeconds = runtime_ ? runtime_->GetWorld().Time().unscaledTime : 0;
     s.wallSeconds = WallNow() - wallStart_;
+    s.firstPictureSeconds = firstPictureSeconds_;
     s.faults = Faults();
     s.frameMsP50 = Percentile(frameMs_, 0.5);
     s.frameMsP99 = Percentile(frameMs_, 0.99);

@@ -28,6 +28,7 @@ struct DriverOptions {
 
 struct DriverStats {
     double gameSeconds = 0, wallSeconds = 0;
+    double firstPictureSeconds = 0;  // from the start to the end of the first frame, film waits left out
     int faults = 0;
     double frameMsP50 = 0, frameMsP99 = 0, frameMsMax = 0;
     double blockedSecondsMax = 0;
@@ -101,6 +102,8 @@ private:
     bool failed_ = false;
     bool loadedThisFrame_ = false;
     bool firstFrameDone_ = false;  // the first frame shows what the start-up loaded
+    double firstPictureSeconds_ = 0;
+    double waitedAtStart_ = 0;  // lockstep film waits before this driver started
     double blockedSince_ = -1;     // game time touch was blocked from; -1 while it is not
     double blockedSecondsMax_ = 0;
 };
