@@ -104,7 +104,7 @@ private:
     bool firstFrameDone_ = false;  // the first frame shows what the start-up loaded
     double firstPictureSeconds_ = 0;
     double waitedAtStart_ = 0;  // lockstep film waits before this driver started
-    double blockedSince_ = -1;     // game time touch was blocked from; -1 while it is not
+    double blockedSince_ = -1;  // game time touch was blocked from; -1 while it is not
     double blockedSecondsMax_ = 0;
 };
 
