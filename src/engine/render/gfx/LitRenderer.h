@@ -119,7 +119,9 @@ public:
     /// Whether the last shadow pass drew the map again (false when it kept the one drawn before).
     bool ShadowsRedrawn() const { return shadowsRedrawn_; }
 
-    static constexpr int kShadowMapSize = 1024;
+    // Our shadows are soft blobs under rounded shapes: at 512 they look as at 1024, and a scene where everything
+    // moves (the runner) redraws the map every frame at a quarter of the cost.
+    static constexpr int kShadowMapSize = 512;
 
 private:
     struct Gl;
