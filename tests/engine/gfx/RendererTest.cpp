@@ -20,6 +20,20 @@ std::shared_ptr<Texture> Solid(glm::u8vec4 color, int width = 1, int height = 1)
     return Texture::FromPixels(width, height, std::move(pixels));
 }
 
+/// Writes the picture to a file of the test folder and opens it from there, as content pictures are opened; the file
+/// must stay while the picture streams from it.
+std::shared_ptr<Texture> OpenWritten(const std::filesystem::path& path, glm::ivec2 size,
+                                     const std::vector<uint8_t>& rgba) {
+    std::string error;
+    if (!WritePng(path, size, rgba, &error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    auto texture = Texture::Open(path, &error);
+    if (!texture) ADD_FAILURE() << error;
+    return texture;
+}
+
 void ExpectNear(glm::ivec4 actual, glm::ivec4 expected, int tolerance = 2) {
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(actual[c], expected[c], tolerance) << "channel " << c;
 }
@@ -279,10 +293,8 @@ TEST_F(DrawingTest, APictureGoesUpFromItsFileAsFromItsPixels) {
         for (int x = 0; x < kWidth; ++x)
             rgba.insert(rgba.end(), {uint8_t(y), uint8_t(y >> 8 << 6 | x >> 6), uint8_t(x), uint8_t(x % 7 ? 255 : 90)});
     const auto path = std::filesystem::path(::testing::TempDir()) / "gfx_strips.png";
-    std::string error;
-    ASSERT_TRUE(WritePng(path, {kWidth, kHeight}, rgba, &error)) << error;
-    auto streamed = Texture::Open(path, &error);
-    ASSERT_TRUE(streamed) << error;
+    auto streamed = OpenWritten(path, {kWidth, kHeight}, rgba);
+    ASSERT_TRUE(streamed);
     auto held = Texture::FromPixels(kWidth, kHeight, rgba);
     auto draw = [&](const Texture& t, glm::vec2 from, glm::vec2 to) {
         auto quad = Rect({0, 0}, kFrameSize);
@@ -312,10 +324,8 @@ TEST_F(DrawingTest, SmallerLevelsAverageThePictureFromItsFileItsPixelsAndAChange
             stripes.insert(stripes.end(), {v, v, v, 255});
         }
     const auto path = std::filesystem::path(::testing::TempDir()) / "gfx_mips.png";
-    std::string error;
-    ASSERT_TRUE(WritePng(path, {kSide, kSide}, stripes, &error)) << error;
-    auto streamed = Texture::Open(path, &error);
-    ASSERT_TRUE(streamed) << error;
+    auto streamed = OpenWritten(path, {kSide, kSide}, stripes);
+    ASSERT_TRUE(streamed);
     auto held = Texture::FromPixels(kSide, kSide, stripes);
     auto draw = [&](const Texture& t, float side) {
         Begin();
