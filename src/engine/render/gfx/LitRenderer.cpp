@@ -514,18 +514,32 @@ void LitRenderer::Prepare(std::span<const LitItem> items, std::span<const LitMat
 
 void LitRenderer::Collect(const glm::mat4& viewProjection, bool castersOnly, size_t pass) {
     const Frustum frustum(viewProjection);
+    // Depth along the view: clip-space z grows with distance in perspective and orthographic views alike.
+    const glm::vec4 depthRow{viewProjection[0][2], viewProjection[1][2], viewProjection[2][2], viewProjection[3][2]};
+    visible_.clear();
+    uint32_t run = 0;
+    for (size_t n = 0; n < entries_.size(); ++n) {
+        const Entry& e = entries_[n];
+        if (n > 0 && (e.mesh != entries_[n - 1].mesh || e.submesh != entries_[n - 1].submesh ||
+                      e.material != entries_[n - 1].material))
+            ++run;
+        if (castersOnly && !e.casts) continue;
+        if (!frustum.Touches(e.centre, e.radius)) continue;
+        visible_.push_back({uint32_t(n), run, glm::dot(depthRow, glm::vec4(e.centre, 1))});
+    }
+    // Near copies first within each group: the far ones behind them then fail the depth test before shading.
+    std::stable_sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+        return a.run != b.run ? a.run < b.run : a.depth < b.depth;
+    });
     groups_.clear();
     passData_.clear();
     uint32_t count = 0;
-    for (size_t n = 0; n < entries_.size(); ++n) {
-        const Entry& e = entries_[n];
-        if (castersOnly && !e.casts) continue;
-        if (!frustum.Touches(e.centre, e.radius)) continue;
-        passData_.insert(passData_.end(), instanceData_.begin() + std::ptrdiff_t(n * kInstanceFloats),
-                         instanceData_.begin() + std::ptrdiff_t((n + 1) * kInstanceFloats));
+    for (const Visible& v : visible_) {
+        const Entry& e = entries_[v.entry];
+        passData_.insert(passData_.end(), instanceData_.begin() + std::ptrdiff_t(v.entry * kInstanceFloats),
+                         instanceData_.begin() + std::ptrdiff_t((v.entry + 1) * kInstanceFloats));
         Group* last = groups_.empty() ? nullptr : &groups_.back();
-        if (last && last->mesh == e.mesh && last->submesh == e.submesh && last->material == e.material &&
-            last->firstInstance + last->instanceCount == count)
+        if (last && last->mesh == e.mesh && last->submesh == e.submesh && last->material == e.material)
             ++last->instanceCount;
         else
             groups_.push_back({e.mesh, e.submesh, e.material, count, 1});

@@ -133,6 +133,10 @@ private:
         glm::vec3 centre;  // of its bounding sphere, in the world
         float radius;
     };
+    struct Visible {  // an entry a pass draws: its group of like entries, and its depth in the pass's view
+        uint32_t entry, run;
+        float depth;
+    };
     struct Group {
         const GpuMesh* mesh;
         int submesh, material;
@@ -150,6 +154,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<float> instanceData_;  // one block per entry
     std::vector<float> passData_;
+    std::vector<Visible> visible_;
     std::vector<Group> groups_;
     std::vector<LitMaterial> materials_;
     size_t viewsDrawn_ = 0;
