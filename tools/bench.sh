@@ -23,10 +23,25 @@ except ValueError: print(sys.argv[1])" "$1"; }
 row() { printf '%-48s %10s %10s %10s\n' "$1" "$(num "$2")" "$(num "$3")" "$4"; }
 verdict() { python3 -c "import sys; print('ok' if float(sys.argv[1]) <= float(sys.argv[2]) else 'OVER')" "$1" "$2"; }
 
+# Other work on the machine moves a single run's frame times by a tenth either way, the references' too: the 3D
+# frames, which sit closest to their budget, and the references are each the median of three runs.
+median3() {  # KEY COMMAND...: of three runs' statistics, those whose KEY is the median
+  local key=$1 a b c
+  shift
+  a=$("$@")
+  b=$("$@")
+  c=$("$@")
+  python3 -c "import json, sys
+print(sorted(sys.argv[2:], key=lambda run: json.loads(run)[sys.argv[1]])[1])" "$key" "$a" "$b" "$c"
+}
+drawn() {  # SCRIPT: one drawn run from a fresh data folder
+  "$build/gilvo-play" --data-dir "$(mktemp -d -p "$work")" "$1" | stats
+}
+
 bare=$("$build/gilvo-bench" window)
-layers10=$("$build/gilvo-bench" layers 10)
-layers16=$("$build/gilvo-bench" layers 16)
-layers50=$("$build/gilvo-bench" layers 50)
+layers10=$(median3 frame_ms_p99 "$build/gilvo-bench" layers 10)
+layers16=$(median3 frame_ms_p99 "$build/gilvo-bench" layers 16)
+layers50=$(median3 frame_ms_p99 "$build/gilvo-bench" layers 50)
 painting=$("$build/gilvo-bench" paint)
 
 printf 'wait 20\nmonkey 20 stay\n' >"$work/play.txt"
@@ -34,11 +49,11 @@ play=$("$build/gilvo-play" --data-dir "$work/d1" "$work/play.txt" | stats)
 printf 'wait 60\nmonkey 60 stay\n' >"$work/logic.txt"
 logic=$("$build/gilvo-play" --no-draw --data-dir "$work/d2" "$work/logic.txt" | stats)
 printf 'switch Bench3D\nwait 10\n' >"$work/3d.txt"
-three=$("$build/gilvo-play" --data-dir "$work/d4" "$work/3d.txt" | stats)
+three=$(median3 frame_ms_p99 drawn "$work/3d.txt")
 printf 'switch PizzaMaker3DBench\nwait 10\n' >"$work/pizza3d.txt"
-pizza3d=$("$build/gilvo-play" --data-dir "$work/d5" "$work/pizza3d.txt" | stats)
+pizza3d=$(median3 frame_ms_p99 drawn "$work/pizza3d.txt")
 printf 'switch PizzaRunner\nwait 7\ntap 0.5,0.6\nwait 20\n' >"$work/runner.txt"
-runner=$("$build/gilvo-play" --data-dir "$work/d6" "$work/runner.txt" | stats)
+runner=$(median3 frame_ms_p99 drawn "$work/runner.txt")
 printf 'wait 0.02\n' >"$work/first.txt"
 first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
 
@@ -86,7 +101,7 @@ ref2d=$(json "$layers10" frame_ms_p99); ref3d=$(json "$layers16" frame_ms_p99)
 refmem=$(python3 -c "import sys; print(2 * float(sys.argv[1]))" "$(json "$bare" peak_mib)")
 for game in $("$build/gilvo-play" --games); do
   ref=$ref2d
-  if grep -E "scene: $game[,}]" "$root/content/shell/games.asset.yaml" | grep -q "is3d: true"; then ref=$ref3d; fi
+  if grep -E "scene: ${game}[,}]" "$root/content/shell/games.asset.yaml" | grep -q "is3d: true"; then ref=$ref3d; fi
   printf 'open %s\nwait 1\nmonkey 8 stay\n' "$game" >"$work/game.txt"
   "$build/gilvo-play" --seed 5 --data-dir "$work/g-$game" "$work/game.txt" >"$work/game.out" 2>&1 || true
   g=$(stats <"$work/game.out" || true)
