@@ -454,7 +454,13 @@ void LitRenderer::Prepare(std::span<const LitItem> items, std::span<const LitMat
         const float scale =
             std::sqrt(std::max({glm::dot(axes[0], axes[0]), glm::dot(axes[1], axes[1]), glm::dot(axes[2], axes[2])}));
         const glm::vec3 centre = glm::vec3(it.model * glm::vec4(it.mesh->centre_, 1));
-        entries_.push_back({it.mesh, it.submesh, it.material, it.castShadows, centre, it.mesh->radius_ * scale});
+        uint32_t run = 0;
+        if (!entries_.empty()) {
+            const Entry& last = entries_.back();
+            const bool alike = last.mesh == it.mesh && last.submesh == it.submesh && last.material == it.material;
+            run = alike ? last.run : last.run + 1;
+        }
+        entries_.push_back({it.mesh, it.submesh, it.material, it.castShadows, centre, it.mesh->radius_ * scale, run});
         const size_t at = instanceData_.size();
         instanceData_.resize(at + kInstanceFloats);
         std::copy_n(glm::value_ptr(it.model), kModelFloats, &instanceData_[at]);
@@ -517,15 +523,11 @@ void LitRenderer::Collect(const glm::mat4& viewProjection, bool castersOnly, siz
     // Depth along the view: clip-space z grows with distance in perspective and orthographic views alike.
     const glm::vec4 depthRow{viewProjection[0][2], viewProjection[1][2], viewProjection[2][2], viewProjection[3][2]};
     visible_.clear();
-    uint32_t run = 0;
     for (size_t n = 0; n < entries_.size(); ++n) {
         const Entry& e = entries_[n];
-        if (n > 0 && (e.mesh != entries_[n - 1].mesh || e.submesh != entries_[n - 1].submesh ||
-                      e.material != entries_[n - 1].material))
-            ++run;
         if (castersOnly && !e.casts) continue;
         if (!frustum.Touches(e.centre, e.radius)) continue;
-        visible_.push_back({uint32_t(n), run, glm::dot(depthRow, glm::vec4(e.centre, 1))});
+        visible_.push_back({uint32_t(n), e.run, glm::dot(depthRow, glm::vec4(e.centre, 1))});
     }
     // Near copies first within each group: the far ones behind them then fail the depth test before shading.
     std::stable_sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {

@@ -132,8 +132,9 @@ private:
         bool casts;
         glm::vec3 centre;  // of its bounding sphere, in the world
         float radius;
+        uint32_t run;  // counts the runs of like entries (same mesh, submesh and material) before this one's
     };
-    struct Visible {  // an entry a pass draws: its group of like entries, and its depth in the pass's view
+    struct Visible {  // an entry a pass draws: its run of like entries, and its depth in the pass's view
         uint32_t entry, run;
         float depth;
     };
