@@ -142,6 +142,42 @@ TEST_F(Core, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesDie) {
                 ::testing::ElementsAre("?.Awake", "?.OnEnable", "d.Start", "d.Update", "d.OnDisable", "d.OnDestroy"));
 }
 
+TEST_F(Core, FindingComponentsByTypeFollowsThemComingAndGoing) {
+    auto make = [&](const char* label) -> Recorder& {
+        auto& r = world_->CreateObject(label).AddComponent<Recorder>();
+        r.label = label;
+        return r;
+    };
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (Recorder* r : world_->FindComponents<Recorder>()) out.push_back(r->label);
+        return out;
+    };
+    Recorder& a = make("a");
+    Recorder& b = make("b");
+    world_->CreateObject("clock").AddComponent<Ticker>();
+    EXPECT_THAT(labels(), ::testing::ElementsAre("a", "b"));
+    Recorder& c = make("c");
+    b.SetEnabled(false);
+    EXPECT_THAT(labels(), ::testing::ElementsAre("a", "c"));
+    EXPECT_EQ(&a, world_->FindComponent<Recorder>());
+    world_->Destroy(a.GetObject());
+    Frames(1);
+    EXPECT_THAT(labels(), ::testing::ElementsAre("c"));
+    // Many going at once packs the world's list; what is left is still found, in order.
+    std::vector<Object*> crowd;
+    for (int i = 0; i < 200; ++i) crowd.push_back(&make("crowd").GetObject());
+    make("d");
+    for (Object* o : crowd) world_->Destroy(*o);
+    Frames(1);
+    b.SetEnabled(true);
+    EXPECT_THAT(labels(), ::testing::ElementsAre("b", "c", "d"));
+    EXPECT_EQ(1u, world_->FindComponents<Ticker>().size());
+    world_->Destroy(c);
+    Frames(1);
+    EXPECT_THAT(labels(), ::testing::ElementsAre("b", "d"));
+}
+
 TEST_F(Core, AFaultInAHookIsLoggedWithThePathAndTheFrameGoesOn) {
     Object& parent = world_->CreateObject("Kitchen");
     Object& child = world_->CreateObject("Oven", &parent.GetTransform());

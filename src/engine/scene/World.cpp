@@ -56,6 +56,7 @@ void World::Register(Component& c) {
     if (c.slot_ >= 0) return;
     c.slot_ = int(components_.size());
     components_.push_back(&c);
+    ++generation_;
 }
 
 void World::Unregister(Component& c) {
@@ -63,6 +64,7 @@ void World::Unregister(Component& c) {
     components_[size_t(c.slot_)] = nullptr;
     c.slot_ = -1;
     ++holes_;
+    ++generation_;
 }
 
 void World::Enable(Component& c) {

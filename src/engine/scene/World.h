@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Clock.h"
@@ -79,15 +81,15 @@ public:
     Object* Find(std::string_view nameOrPath) const;
     template <class T>
     T* FindComponent() const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled()) return t;
+        for (const Like& like : AllOfType<T>())
+            if (like.component->IsActiveAndEnabled()) return static_cast<T*>(like.as);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindComponents() const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled()) out.push_back(t);
+        for (const Like& like : AllOfType<T>())
+            if (like.component->IsActiveAndEnabled()) out.push_back(static_cast<T*>(like.as));
         return out;
     }
     /// Every live, woken component, in creation order (holes are null).
@@ -186,6 +188,29 @@ private:
     void RunRoutines(Wait::Kind stage);
     void SetWait(detail::RoutineTask& task, Wait wait);
 
+    /// A component of some type, and the same component seen as that type.
+    struct Like {
+        Component* component;
+        void* as;
+    };
+    /// The components of one type, in creation order, found again only after components come or go: systems ask
+    /// for theirs every frame, and casting every component in the world each time was a fifth of the game logic's time.
+    struct TypeIndex {
+        uint64_t generation = 0;
+        std::vector<Like> found;
+    };
+    template <class T>
+    const std::vector<Like>& AllOfType() const {
+        TypeIndex& index = byType_[std::type_index(typeid(T))];
+        if (index.generation != generation_) {
+            index.found.clear();
+            for (Component* c : components_)
+                if (auto* t = dynamic_cast<T*>(c)) index.found.push_back({c, t});
+            index.generation = generation_;
+        }
+        return index.found;
+    }
+
     // scenes
     void ProcessSceneOperations();
     void Complete(SceneOperation& op);
@@ -201,6 +226,9 @@ private:
     Clock clock_;
     std::vector<Component*> components_;
     int holes_ = 0;
+    /// Moves on whenever a component comes or goes, which makes every type index stale.
+    uint64_t generation_ = 1;
+    mutable std::unordered_map<std::type_index, TypeIndex> byType_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<std::shared_ptr<detail::RoutineTask>> routines_;
     std::vector<Scheduled> scheduled_;
