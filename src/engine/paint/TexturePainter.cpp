@@ -207,7 +207,7 @@ void TexturePainter::Reset(glm::u8vec4 color) {
     for (size_t i = 0; i < size_t(width_) * size_t(height_); ++i, d += kBytes)
         d[0] = color.r, d[1] = color.g, d[2] = color.b, d[3] = color.a;
     target_->MarkChanged(0, 0, width_, height_);
-    committed_ = target_->Pixels();
+    if (keepsHistory_) committed_ = target_->Pixels();
     pending_ = {};
     undo_.clear();
     redo_.clear();
@@ -239,6 +239,10 @@ void TexturePainter::Apply(const PixelRect& r, const std::vector<uint8_t>& pixel
 
 void TexturePainter::Commit() {
     if (pending_.Empty()) return;
+    if (!keepsHistory_) {
+        pending_ = {};
+        return;
+    }
     Step step{pending_, Copy(committed_, pending_)};
     Paste(committed_, pending_, Copy(target_->Pixels(), pending_));
     pending_ = {};
@@ -293,6 +297,14 @@ void TexturePainter::SetMaxUndoSteps(size_t steps) {
 void TexturePainter::SetMaxUndoBytes(size_t bytes) {
     maxUndoBytes_ = bytes;
     TrimUndo();
+}
+
+void TexturePainter::KeepNoHistory() {
+    keepsHistory_ = false;
+    pending_ = {};
+    std::vector<uint8_t>().swap(committed_);
+    undo_.clear();
+    redo_.clear();
 }
 
 glm::u8vec4 TexturePainter::PixelAt(int x, int y) const {

@@ -74,6 +74,9 @@ public:
     /// stays): a child scribbling over a whole page at each stroke would otherwise hold many pages.
     void SetMaxUndoBytes(size_t bytes);
     static constexpr size_t kDefaultMaxUndoBytes = size_t(16) << 20;
+    /// For a layer that is never undone (a fill on its way to the page): steps close and are forgotten, and no copy
+    /// of the page is kept for them.
+    void KeepNoHistory();
 
     /// Readback: the page as painted, RGBA8, rows bottom-up, straight alpha.
     const std::vector<uint8_t>& Pixels() const { return target_->Pixels(); }
@@ -107,6 +110,7 @@ private:
     std::vector<Step> undo_, redo_;
     size_t maxUndoSteps_ = 20;
     size_t maxUndoBytes_ = kDefaultMaxUndoBytes;
+    bool keepsHistory_ = true;
     bool stroking_ = false;
     int strokeArea_ = -1;
     glm::vec2 last_{0};

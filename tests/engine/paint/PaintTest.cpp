@@ -153,6 +153,15 @@ TEST(TexturePainter, TheUndoHistoryKeepsToItsBytesAndStepsAndAlwaysToTheLatest) 
     ASSERT_TRUE(painter.Undo());
     EXPECT_EQ(pages[4], painter.Pixels());
     EXPECT_FALSE(painter.Undo());
+
+    // Without a history the paint stays and nothing is undone, from before or after.
+    painter.KeepNoHistory();
+    EXPECT_FALSE(painter.CanRedo());
+    scribble({250, 10, 10, 255});
+    EXPECT_NE(pages[4], painter.Pixels());
+    EXPECT_FALSE(painter.CanUndo());
+    EXPECT_FALSE(painter.Undo());
+    EXPECT_EQ(pages.back(), painter.Pixels());
 }
 
 TEST(TexturePainter, PatternsTileInPagePixelsAndMasksScaleThePaint) {

@@ -14,7 +14,7 @@
 namespace BexaBase::Core::GameTemplates::Coloring {
 namespace {
 
-constexpr int kMaskOn = 50;  // mask pixels with more red than this let the paint through
+constexpr int kMaskOn = 50;  // mask pixels above this let the paint through
 constexpr float kFillReach = 1.414f;
 constexpr float kFillPadding = 0.5f;
 constexpr float kTestBrushSize = 0.5f;
@@ -166,14 +166,15 @@ void ColoringManager::OnPointerUp(engine::PointerEvent&) {
     if (_isBucketColoring || !_paintManager) return;
     _paintManager->Release();
     stroking_ = false;
-    if (chosen_) SaveColorToTexture(_paintManager->Result()->Pixels(), *_maskTexture);
+    if (chosen_) SaveColorToTexture(_paintManager->Result()->Pixels(), _paintManager->Mask());
 }
 
-void ColoringManager::SaveColorToTexture(const std::vector<uint8_t>& painted, const engine::gfx::Texture& mask) {
+void ColoringManager::SaveColorToTexture(const std::vector<uint8_t>& painted, const std::vector<uint8_t>& mask) {
+    const size_t count = size_t(_width) * size_t(_height);
+    if (mask.size() != count || painted.size() != count * 4) return;  // a board of another size, or no area yet
     uint8_t* page = _currentTexture->EditPixels();
-    const auto& m = mask.Pixels();
-    for (size_t i = 0; i < size_t(_width) * size_t(_height); ++i)
-        if (m[i * 4] > kMaskOn) std::copy_n(painted.data() + i * 4, 4, page + i * 4);
+    for (size_t i = 0; i < count; ++i)
+        if (mask[i] > kMaskOn) std::copy_n(painted.data() + i * 4, 4, page + i * 4);
     _currentTexture->MarkChanged(0, 0, _width, _height);
     if (_paintBoardSpriteRenderer && _paintManager) {
         _paintBoardSpriteRenderer->sprite = _currentSprite;
@@ -191,8 +192,6 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
         int(_activeBucketFillIndices.size()) >= MaxConcurrentFillLimit)
         co_return;
     _activeBucketFillIndices.push_back(area);
-    // The fill keeps its own mask even if another area is chosen meanwhile.
-    auto mask = engine::gfx::Texture::FromPixels(_width, _height, _maskTexture->Pixels());
     engine::Object& copy = engine::World::Current().CreateObject("PaintBoard Copy", &GetTransform());
     copy.SetActive(false);
     copy.GetTransform().SetLocalPosition(_paintBoardSpriteRenderer->GetTransform().LocalPosition());
@@ -203,7 +202,9 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
     auto& board = copy.AddComponent<PaintBoard>();
     board.takeInput = false;
     copy.SetActive(true);
-    board.SetMask(*mask);
+    // The fill keeps its own mask even if another area is chosen meanwhile; it is merged whole, never undone.
+    board.SetMask(*_maskTexture);
+    board.Painter()->KeepNoHistory();
     engine::Handle<engine::Object> copyHandle(&copy);
     InitBrush(CurrentBrushData, &board, true);
 
@@ -229,7 +230,7 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
         co_await engine::NextFrame();
         if (!copyHandle) co_return;
     }
-    SaveColorToTexture(board.Result()->Pixels(), *mask);
+    SaveColorToTexture(board.Result()->Pixels(), board.Mask());
     OnBucketFillComplete.Raise();
     engine::World::Current().Destroy(*copyHandle);
     std::erase(_activeBucketFillIndices, area);

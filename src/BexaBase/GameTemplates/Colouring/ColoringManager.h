@@ -120,7 +120,8 @@ protected:
 
 private:
     engine::Routine BucketFill(int x, int y);
-    void SaveColorToTexture(const std::vector<uint8_t>& painted, const engine::gfx::Texture& mask);
+    /// Copies the painted pixels onto the page where the mask (a byte a pixel) is on.
+    void SaveColorToTexture(const std::vector<uint8_t>& painted, const std::vector<uint8_t>& mask);
     void BindMask();
 
     bool _isBucketColoring = false;
