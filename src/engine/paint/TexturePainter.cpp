@@ -26,12 +26,13 @@ void PixelRect::Add(const PixelRect& r) {
     x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
 }
 
-TexturePainter::TexturePainter(std::shared_ptr<gfx::Texture> target) : target_(std::move(target)) {
+TexturePainter::TexturePainter(std::shared_ptr<gfx::Texture> target, bool keepHistory)
+    : target_(std::move(target)), keepsHistory_(keepHistory) {
     if (!target_) throw std::invalid_argument("a painter needs a texture to paint on");
     width_ = target_->Width();
     height_ = target_->Height();
     target_->SetMipmaps(false);
-    committed_ = target_->Pixels();
+    if (keepsHistory_) committed_ = target_->Pixels();
 }
 
 void TexturePainter::SetOutline(const std::vector<int>& fillable) {

@@ -23,7 +23,8 @@ struct PixelRect {
 /// finger leaves no gaps.
 class TexturePainter {
 public:
-    explicit TexturePainter(std::shared_ptr<gfx::Texture> target);
+    /// Without `keepHistory`, as after `KeepNoHistory`.
+    explicit TexturePainter(std::shared_ptr<gfx::Texture> target, bool keepHistory = true);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

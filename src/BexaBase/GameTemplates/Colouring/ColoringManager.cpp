@@ -64,6 +64,8 @@ void ColoringManager::Start() {
     _paintManager = engine::Handle<PaintBoard>(board);
     _paintBoardSpriteRenderer = engine::Handle<engine::SpriteRenderer>(boardRenderer);
     board->takeInput = false;  // the page drives its strokes
+    // Nothing painted on this page is ever undone.
+    board->KeepNoHistory();
     auto& input = boardObject.AddComponent<ColoringBoardInput>();
     input.page = engine::Handle<ColoringManager>(this);
     PaintSettings::inputEnabled = !_isBucketColoring;
@@ -128,9 +130,11 @@ std::pair<bool, bool> ColoringManager::CreateNewMask(int x, int y) {
     }
     _currentMaskData = &_maskDataList[size_t(area)];
     chosen_ = true;
-    std::vector<uint8_t> px(size_t(_width) * size_t(_height) * 4, 0);
-    for (int i : _currentMaskData->WhitePixelsList) std::fill_n(px.data() + size_t(i) * 4, 4, uint8_t(255));
-    _maskTexture->SetPixels(std::move(px));
+    // Rewritten in place: a second page-sized buffer at every press would only raise the peak.
+    uint8_t* px = _maskTexture->EditPixels();
+    std::fill_n(px, size_t(_width) * size_t(_height) * 4, uint8_t(0));
+    for (int i : _currentMaskData->WhitePixelsList) std::fill_n(px + size_t(i) * 4, 4, uint8_t(255));
+    _maskTexture->MarkChanged(0, 0, _width, _height);
     ++maskRebuilds_;
     return {true, false};
 }
@@ -201,10 +205,10 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
     renderer.order = _paintBoardSpriteRenderer->order + 1;
     auto& board = copy.AddComponent<PaintBoard>();
     board.takeInput = false;
+    board.KeepNoHistory();  // merged whole, never undone
     copy.SetActive(true);
-    // The fill keeps its own mask even if another area is chosen meanwhile; it is merged whole, never undone.
+    // The fill keeps its own mask even if another area is chosen meanwhile.
     board.SetMask(*_maskTexture);
-    board.Painter()->KeepNoHistory();
     engine::Handle<engine::Object> copyHandle(&copy);
     InitBrush(CurrentBrushData, &board, true);
 

@@ -31,9 +31,14 @@ void PaintBoard::Reinitialize() {
     auto sprite = std::make_shared<engine::Sprite>(*renderer->sprite);
     sprite->texture = page;
     renderer->sprite = sprite;
-    painter_ = std::make_unique<engine::paint::TexturePainter>(page);
+    painter_ = std::make_unique<engine::paint::TexturePainter>(page, keepsHistory_);
     if (!mask_.empty()) painter_->SetMask(mask_);
     stroking_ = false;
+}
+
+void PaintBoard::KeepNoHistory() {
+    keepsHistory_ = false;
+    if (painter_) painter_->KeepNoHistory();
 }
 
 void PaintBoard::SetMask(const engine::gfx::Texture& mask) {

@@ -65,6 +65,9 @@ public:
     void FinishPainting();
     void SetRecording(bool on) { recording_ = on; }
     bool Recording() const { return recording_; }
+    /// For a board whose paint is never undone: from now on, through every re-initialisation, it keeps no copy
+    /// of its page for an undo.
+    void KeepNoHistory();
 
     bool CanUndo() const { return painter_ && painter_->CanUndo(); }
     bool CanRedo() const { return painter_ && painter_->CanRedo(); }
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<engine::paint::TexturePainter> painter_;
     std::vector<uint8_t> mask_;
     bool recording_ = true;
+    bool keepsHistory_ = true;
     bool stroking_ = false;
 };
 
