@@ -22,6 +22,21 @@ wait_for() {
   fail "no \"$1\" in the log after $2 s"
 }
 
+# until_logged TEXT SECONDS XDOTOOL-ARGS...: does it once a second until the log shows TEXT. A busy machine may
+# still be showing the splash or a curtain when a fixed wait is over, and a click or key on it is lost.
+until_logged() {
+  local text=$1 seconds=$2
+  shift 2
+  for _ in $(seq 1 "$seconds"); do
+    xdotool "$@"
+    for _ in $(seq 1 10); do
+      grep -qF -- "$text" "$work/err" && return 0
+      sleep 0.1
+    done
+  done
+  fail "no \"$text\" in the log after $seconds s of: xdotool $*"
+}
+
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
 # A real window on the virtual display, whatever the test run around us asks of other tests.
@@ -46,14 +61,12 @@ wait_for "Online services module initialized" 30
 sleep 5  # the splash film and the curtain
 
 # The play button on home: the middle, 516 of 720 pixels down.
-xdotool mousemove --window "$window" 640 516 click 1
-wait_for "event play_button_clicked" 10
+until_logged "event play_button_clicked" 20 mousemove --window "$window" 640 516 click 1
 wait_for "Banner Ad from SelectionSceneHandler" 10
 sleep 1.5
 # A card of the new-games popup, left of the middle: whichever new game it is, it comes in on the game scene.
 loaded=$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")
-xdotool mousemove --window "$window" 520 393 click 1
-wait_for "sub_category_selected" 10
+until_logged "sub_category_selected" 20 mousemove --window "$window" 520 393 click 1
 # 2D games come in beside the game screen, 3D ones in its place: either way one more scene has loaded.
 for _ in $(seq 1 150); do
   [ "$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")" -gt "$loaded" ] && break
@@ -65,8 +78,7 @@ sleep 2
 xdotool windowsize "$window" 1024 768
 sleep 1
 kill -0 "$app" 2>/dev/null || fail "the app died on a resize"
-xdotool key --window "$window" Escape
-wait_for "event back_button from_screen=" 5  # game_screen, or 3D_screen in a 3D game
+until_logged "event back_button from_screen=" 10 key --window "$window" Escape  # game_screen, or 3D_screen in 3D
 
 kill -TERM "$app"
 for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
