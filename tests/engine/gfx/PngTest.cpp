@@ -51,8 +51,13 @@ TEST(PngTest, OpenedPictureGivesItsSizeAtOnceAndItsPixelsOnFirstUse) {
     EXPECT_EQ(opened->Width(), 5);
     EXPECT_EQ(opened->Height(), 2);
     EXPECT_FALSE(opened->IsDecoded());
+    // A copy decodes for itself alone: the picture holds no pixels after it, and its first use still decodes.
+    EXPECT_EQ(opened->CopyOfPixels(), pixels);
+    EXPECT_FALSE(opened->IsDecoded());
     EXPECT_EQ(opened->Pixels(), pixels);
     EXPECT_TRUE(opened->IsDecoded());
+    EXPECT_EQ(opened->CopyOfPixels(), pixels);
+    EXPECT_TRUE(opened->IsDecoded()) << "asked for, the pixels stay";
 
     // Pixels set before the first use stand; the file is not read over them.
     auto replaced = Texture::Open(path, &error);

@@ -70,7 +70,7 @@ void ColoringManager::Start() {
     input.page = engine::Handle<ColoringManager>(this);
     PaintSettings::inputEnabled = !_isBucketColoring;
 
-    _currentTexture->SetPixels(_spriteRenderer->sprite->texture->Pixels());
+    _currentTexture->SetPixels(_spriteRenderer->sprite->texture->CopyOfPixels());
     _currentSprite = std::make_shared<engine::Sprite>(*_spriteRenderer->sprite);
     _currentSprite->texture = _currentTexture;
     _spriteRenderer->sprite = _currentSprite;

@@ -27,7 +27,7 @@ void PaintBoard::Reinitialize() {
         throw std::logic_error("a paint board needs a sprite renderer with a sprite to paint on");
     // Paint goes on a copy: the sprite may be shared with other users of the picture.
     const auto& source = *renderer->sprite->texture;
-    auto page = engine::gfx::Texture::FromPixels(source.Width(), source.Height(), source.Pixels());
+    auto page = engine::gfx::Texture::FromPixels(source.Width(), source.Height(), source.CopyOfPixels());
     auto sprite = std::make_shared<engine::Sprite>(*renderer->sprite);
     sprite->texture = page;
     renderer->sprite = sprite;

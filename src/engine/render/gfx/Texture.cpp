@@ -271,6 +271,15 @@ Texture::~Texture() {
     files.all.erase(this);
 }
 
+std::vector<uint8_t> Texture::CopyOfPixels() const {
+    if (!Releasable()) return Pixels();
+    const bool held = IsDecoded();
+    Decode();
+    std::vector<uint8_t> copy = pixels_;
+    if (!held) DropPixels();
+    return copy;
+}
+
 bool Texture::DropPixels() const {
     std::lock_guard lock(decoding_);
     if (!Releasable()) return false;

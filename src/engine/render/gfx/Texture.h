@@ -48,6 +48,9 @@ public:
         Decode();
         return pixels_;
     }
+    /// A copy of the pixels. A picture opened from its file that held none decodes for it and lets go again, so
+    /// taking a copy (to paint on, say) does not keep a second one of the picture.
+    std::vector<uint8_t> CopyOfPixels() const;
     /// The alpha at pixel (x, y), clamped to the picture: exact while the pixels are held, otherwise the highest in
     /// the 2x2 block around it (a touch a pixel beyond a solid edge still lands). Main thread.
     uint8_t AlphaAt(int x, int y) const;
