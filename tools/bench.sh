@@ -38,7 +38,9 @@ drawn() {  # SCRIPT: one drawn run from a fresh data folder
   "$build/gilvo-play" --data-dir "$(mktemp -d -p "$work")" "$1" | stats
 }
 
-bare=$("$build/gilvo-bench" window)
+# The bare window's launch is a tenth of a second, so a single run's noise, four times over, would decide the launch
+# row: it and the app's launch are each the median of three runs too.
+bare=$(median3 first_picture_seconds "$build/gilvo-bench" window)
 layers10=$(median3 frame_ms_p99 "$build/gilvo-bench" layers 10)
 layers16=$(median3 frame_ms_p99 "$build/gilvo-bench" layers 16)
 layers50=$(median3 frame_ms_p99 "$build/gilvo-bench" layers 50)
@@ -55,7 +57,7 @@ pizza3d=$(median3 frame_ms_p99 drawn "$work/pizza3d.txt")
 printf 'switch PizzaRunner\nwait 7\ntap 0.5,0.6\nwait 20\n' >"$work/runner.txt"
 runner=$(median3 frame_ms_p99 drawn "$work/runner.txt")
 printf 'wait 0.02\n' >"$work/first.txt"
-first=$("$build/gilvo-play" --data-dir "$work/d3" "$work/first.txt" | stats)
+first=$(median3 first_picture_seconds drawn "$work/first.txt")
 
 row "What" "Measured" "Budget" ""
 p99=$(json "$play" frame_ms_p99); ref=$(json "$layers10" frame_ms_p99)
