@@ -34,7 +34,12 @@
 namespace engine {
 namespace {
 
-constexpr double kNoDisplayRate = 60;
+// Frames a second while the window is hidden or minimised: the world goes on, nothing is drawn.
+constexpr double kHiddenRate = 15;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Window events into touches and keys. The mouse is touch 0; fingers are 1 and up.
 void PumpEvents(Runtime& runtime, bool& hidden) {
@@ -245,17 +250,18 @@ void Runtime::Frame(double seconds) {
     Draw();
 }
 
-void Runtime::Draw() {
+bool Runtime::Draw() {
     const uint64_t period = gfx::Texture::BeginUsePeriod();
     if (!renderer_ || !window_) {
         if (sceneChanged_) ReleaseUnused(period);  // nothing is drawn: only pictures held for touches go
-        return;
+        return false;
     }
-    if (window_->IsHidden()) return;
+    if (window_->IsHidden()) return false;
     RenderSystem::Draw(*renderer_, window_->DrawableSize());
     window_->Swap();
     if (options_.finishFrames) renderer_->Finish();
     if (sceneChanged_) ReleaseUnused(period);
+    return true;
 }
 
 void Runtime::ReleaseUnused(uint64_t drawnSince) {
@@ -267,32 +273,31 @@ void Runtime::ReleaseUnused(uint64_t drawnSince) {
 }
 
 int Runtime::Run() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    bool hidden = false;
-    bool sleepAllowed = true;
-    while (!quit_ && !Application::QuitRequested()) {
-        PumpEvents(*this, hidden);
-        const auto now = Clock::now();
-        const double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (beforeFrame) beforeFrame();
-        world_->Step(dt);
-        if (!hidden) Draw();
-        // Vsync paces the loop where there is a display; below the target rate, or hidden, sleep the rest.
-        if (sleepAllowed != Application::screenSleepAllowed) {
-            sleepAllowed = Application::screenSleepAllowed;
-            if (sleepAllowed)
-                SDL_EnableScreenSaver();
-            else
-                SDL_DisableScreenSaver();
-        }
-        const double rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : kNoDisplayRate;
-        const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-        const double budget = 1.0 / (hidden ? kNoDisplayRate / 4 : rate);
-        if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
-    }
+    while (!quit_ && !Application::QuitRequested()) Tick();
     return 0;
+}
+
+void Runtime::Tick(double step) {
+    PumpEvents(*this, hidden_);
+    const double began = SteadySeconds();
+    const double dt = step > 0 ? step : lastTick_ < 0 ? 0 : began - lastTick_;
+    lastTick_ = began;
+    if (beforeFrame) beforeFrame();
+    world_->Step(dt);
+    const bool swapped = !hidden_ && Draw();
+    if (sleepAllowed_ != Application::screenSleepAllowed) {
+        sleepAllowed_ = Application::screenSleepAllowed;
+        if (sleepAllowed_)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+    }
+    if (!pacer_) pacer_.emplace(window_ ? window_->RefreshRate() : 0, window_ && window_->SwapFollowsRefresh());
+    const double ended = SteadySeconds();
+    // Hidden, nothing is drawn and the world steps a few times a second.
+    const double wait = hidden_ ? 1 / kHiddenRate - (ended - began)
+                                : pacer_->After(began, ended, swapped, Application::targetFrameRate);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 std::shared_ptr<gfx::Texture> Runtime::Capture() {

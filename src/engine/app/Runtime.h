@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/FramePacer.h"
 #include "engine/data/Content.h"
 #include "engine/scene/World.h"
 
@@ -44,6 +45,9 @@ public:
     void Frame(double seconds);
     /// The real loop: follows the display's refresh under the target rate until the window closes.
     int Run();
+    /// One turn of the real loop: window events, a frame of the time since the last (or of `step` seconds when it
+    /// is positive), drawn unless the window is hidden, then the wait until the next frame is due.
+    void Tick(double step = 0);
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
 
@@ -62,7 +66,8 @@ public:
 
 private:
     bool OpenWindow(bool visible, std::string* error);
-    void Draw();
+    /// Draws and shows the frame; false when nothing was shown.
+    bool Draw();
     /// After a scene change: what the new scene did not draw in its first frame is let go of.
     void ReleaseUnused(uint64_t drawnSince);
 
@@ -74,6 +79,10 @@ private:
     std::vector<std::string> buildList_;
     bool quit_ = false;
     bool sceneChanged_ = false;
+    bool hidden_ = false;
+    bool sleepAllowed_ = true;
+    double lastTick_ = -1;  // when the last turn of the real loop began
+    std::optional<FramePacer> pacer_;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
+    bool vsync = false;
 
     ~Native() {
         if (context) {
@@ -81,7 +82,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     // Without a display to follow this may fail; the loop then paces itself.
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    native->vsync = SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0 && options.vsync;
     return std::unique_ptr<Window>(new Window(std::move(native)));
 }
 
@@ -98,6 +99,15 @@ glm::ivec2 Window::DrawableSize() const {
 bool Window::IsHidden() const {
     return (SDL_GetWindowFlags(native_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(native_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool Window::SwapFollowsRefresh() const { return native_->vsync; }
 
 void Window::Swap() { SDL_GL_SwapWindow(native_->window); }
 

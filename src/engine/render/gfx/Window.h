@@ -28,6 +28,10 @@ public:
 
     glm::ivec2 DrawableSize() const;  // pixels
     bool IsHidden() const;            // minimised or hidden: the loop does not draw then
+    /// The refresh rate of the display the window is on; 0 when it reports none.
+    int RefreshRate() const;
+    /// Whether the swap was set to wait for the display's refresh (it may still not, where there is no display).
+    bool SwapFollowsRefresh() const;
     void Swap();
     void* NativeHandle() const;  // the SDL_Window*, for the input module's own .cpp
 
