@@ -5,11 +5,7 @@
 #include "Quibbo/Modules/Localization/Register.h"
 #include "SceneKit/Register.h"
 #include "engine/Engine.h"
-#include "games/pizza/Register.h"
-#include "games/pizza/maker3d/Register.h"
-#include "games/pizza/recipe/Cook3DRegister.h"
-#include "games/pizza/recipe/DecorationRegister.h"
-#include "games/pizza/runner/Register.h"
+#include "games/Families.h"
 #include "tracing/Register.h"
 #include "utilities/Utilities.h"
 
@@ -26,11 +22,7 @@ void RegisterModules() {
     Quibbo::Modules::Localization::Register();
     SceneKit::Register();
     BexaBase::Register();
-    PizzaRunner::Register();
-    Cook3D::Register();
-    PizzaDecoration::Register();
-    pizzaMaker::Register();
-    games::pizza::Register();
+    games::RegisterFamilies();
 }
 
 }  // namespace app

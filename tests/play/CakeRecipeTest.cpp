@@ -5,9 +5,9 @@
 
 #include "RecipePlay.h"
 #include "engine/render/SpriteRenderer.h"
-#include "games/pizza/recipe/DecorationSpawner.h"
-#include "games/pizza/recipe/ItemDragDrop.h"
-#include "games/pizza/recipe/SaveLoadSprite.h"
+#include "games/bakery/DecorationSpawner.h"
+#include "games/bakery/ItemDragDrop.h"
+#include "games/bakery/SaveLoadSprite.h"
 
 namespace cakeplay {
 namespace {

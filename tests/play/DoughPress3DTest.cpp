@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render3d/MeshRenderer3D.h"
-#include "games/pizza/recipe/ChangePizzaMaterial.h"
+#include "games/cook3d/ChangePizzaMaterial.h"
 
 namespace playtest {
 namespace {

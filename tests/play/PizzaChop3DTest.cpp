@@ -3,8 +3,8 @@
 
 #include "Cook3DPlay.h"
 #include "PlayFixture.h"
-#include "games/pizza/recipe/PizzaConveyor.h"
-#include "games/pizza/recipe/PizzaSlicer3D.h"
+#include "games/cook3d/PizzaConveyor.h"
+#include "games/cook3d/PizzaSlicer3D.h"
 
 namespace playtest {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "games/pizza/maker3d/IEPalette.h"
-#include "games/pizza/maker3d/InteractiveSystem.h"
-#include "games/pizza/maker3d/Toppings.h"
-#include "games/pizza/maker3d/finalsceneManager.h"
+#include "games/maker3d/IEPalette.h"
+#include "games/maker3d/InteractiveSystem.h"
+#include "games/maker3d/Toppings.h"
+#include "games/maker3d/finalsceneManager.h"
 
 namespace playtest {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "PlayFixture.h"
 #include "engine/scene/World.h"
-#include "games/pizza/runner/DestinationPlace.h"
-#include "games/pizza/runner/Obstacles.h"
-#include "games/pizza/runner/Player.h"
-#include "games/pizza/runner/TileSpawner.h"
-#include "games/pizza/runner/UIManager.h"
+#include "games/runner/DestinationPlace.h"
+#include "games/runner/Obstacles.h"
+#include "games/runner/Player.h"
+#include "games/runner/TileSpawner.h"
+#include "games/runner/UIManager.h"
 
 namespace playtest {
 namespace {

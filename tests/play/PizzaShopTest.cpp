@@ -19,8 +19,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "games/pizza/recipe/PizzaOrder.h"
-#include "games/pizza/recipe/SauceGame.h"
+#include "games/shop/PizzaOrder.h"
+#include "games/shop/SauceGame.h"
 #include "play/Driver.h"
 
 namespace shopplay {

@@ -1,6 +1,0 @@
-#pragma once
-// The cooking games' component and state-behaviour types.
-
-namespace games::pizza {
-void Register();
-}
