@@ -6,6 +6,8 @@
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/initializer/Services.h"
 #include "platform/DataFolders.h"
+#include "platform/Files.h"
+#include "platform/Gallery.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
 #include "platform/Settings.h"
@@ -57,6 +59,9 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
     }
     const std::filesystem::path data =
         options.dataDir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    // The app's own files live in the data folder (its storage too) and the gallery, and nowhere else.
+    platform::SetCurrentConfig(*config);
+    platform::ConfineFiles({data, platform::Gallery::Folder()});
     std::string why;
     if (!platform::EnsureWritableFolder(data, &why)) {
         // A path that cannot be a folder is a mistaken option. A folder that cannot be written (a full or
@@ -67,6 +72,8 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
         }
         platform::Warning("the data folder cannot be written ({}): settings and progress will not be kept", why);
     }
+    // Files an earlier run was writing when it was cut off.
+    platform::RemoveLeftovers(data);
     platform::Settings::Open(data);
     platform::Notifications::Configure(data);
     platform::SetCurrentConfig(*config);

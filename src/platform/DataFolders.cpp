@@ -103,8 +103,9 @@ bool EnsureWritableFolder(const std::filesystem::path& folder, std::string* why)
     std::filesystem::create_directories(folder, ec);
     if (ec) return fail("cannot create the folder " + folder.string() + ": " + ec.message());
     if (!std::filesystem::is_directory(folder, ec)) return fail(folder.string() + " is not a folder");
-    std::filesystem::path probe = folder / (".write-probe-" + std::to_string(::getpid()));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh name, never through a link: a probe cannot be made to write anywhere else.
+    std::filesystem::path probe = folder / AsideName("write-probe");
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fail("the folder " + folder.string() + " is not writable: " + std::strerror(errno));
     bool wrote = ::write(fd, "x", 1) == 1;
     int error = errno;

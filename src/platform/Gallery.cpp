@@ -1,11 +1,5 @@
 #include "platform/Gallery.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "platform/AppConfig.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
@@ -26,27 +20,10 @@ GallerySaveResult Failed(std::string why) {
     return result;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(size_t(n));
-    }
-    return true;
-}
-
-std::filesystem::path Candidate(const std::filesystem::path& folder, std::string_view fileName, int attempt) {
-    if (attempt == 1) return folder / std::string(fileName);
+std::string Candidate(std::string_view fileName, int attempt) {
+    if (attempt == 1) return std::string(fileName);
     const std::filesystem::path name{std::string(fileName)};
-    return folder / (name.stem().string() + "-" + std::to_string(attempt) + name.extension().string());
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    return name.stem().string() + "-" + std::to_string(attempt) + name.extension().string();
 }
 
 }  // namespace
@@ -58,41 +35,26 @@ std::filesystem::path Gallery::Folder() {
 
 GallerySaveResult Gallery::SaveImage(const std::filesystem::path& image, std::string_view album,
                                      std::string_view fileName) {
-    if (!PlainName(album)) return Failed("the album name is not a plain name");
-    if (!PlainName(fileName)) return Failed("the picture's name is not a plain name");
     std::string why;
     const auto bytes = ReadFile(image, &why);
     if (!bytes) return Failed("the picture cannot be read: " + why);
-    const std::filesystem::path folder = Folder() / std::string(album);
-    if (!EnsureWritableFolder(folder, &why)) return Failed(why);
+    return SaveBytes(*bytes, album, fileName);
+}
 
-    const std::filesystem::path part =
-        folder / ("." + std::string(fileName) + "." + std::to_string(::getpid()) + ".part");
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Failed("cannot write into the album: " + std::string(std::strerror(errno)));
-    const bool written = WriteAll(fd, *bytes) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written) {
-        ::unlink(part.c_str());
-        return Failed("cannot write into the album: " + std::string(std::strerror(errno)));
-    }
-    // A hard link never replaces what is there: a picture saved in the same second keeps its own file.
+GallerySaveResult Gallery::SaveBytes(std::string_view bytes, std::string_view album, std::string_view fileName) {
+    if (!PlainName(album)) return Failed("the album name is not a plain name");
+    if (!PlainName(fileName)) return Failed("the picture's name is not a plain name");
+    const std::filesystem::path folder = Folder() / std::string(album);
+    std::string why;
+    if (!MakeFolders(folder, &why)) return Failed("cannot write into the album: " + why);
+    // What an earlier save that was cut off left aside is cleared first.
+    RemoveLeftovers(folder, 0);
+    auto path = WriteNewFile(
+        folder, bytes, [&](int attempt) { return Candidate(fileName, attempt); }, kMaxNameTries, &why);
+    if (!path) return Failed("cannot write into the album: " + why);
     GallerySaveResult result;
-    for (int attempt = 1; attempt <= kMaxNameTries; ++attempt) {
-        const auto target = Candidate(folder, fileName, attempt);
-        if (::link(part.c_str(), target.c_str()) == 0) {
-            result.success = true;
-            result.path = target;
-            break;
-        }
-        if (errno != EEXIST) {
-            result.error = "cannot name the picture: " + std::string(std::strerror(errno));
-            break;
-        }
-    }
-    if (!result.success && result.error.empty()) result.error = "no free name for the picture";
-    ::unlink(part.c_str());
-    SyncFolder(folder);
+    result.success = true;
+    result.path = *path;
     return result;
 }
 

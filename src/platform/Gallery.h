@@ -14,7 +14,7 @@ struct GallerySaveResult {
     std::string error;
 };
 
-/// Saves finished images into named albums. Main thread only.
+/// Saves finished images into named albums. Safe from any thread once the configuration is set.
 class Gallery {
 public:
     /// `galleryDir` of the configuration, else the user's pictures folder.
@@ -26,6 +26,8 @@ public:
     /// a cut file.
     static GallerySaveResult SaveImage(const std::filesystem::path& image, std::string_view album,
                                        std::string_view fileName);
+    /// As SaveImage, for a picture already encoded in memory.
+    static GallerySaveResult SaveBytes(std::string_view bytes, std::string_view album, std::string_view fileName);
 
     static constexpr int kMaxNameTries = 1000;
 };

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace platform {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(1) << 20;
 
 Notifications::Clock& DefaultClock() {
     static Notifications::Clock clock;
@@ -89,17 +91,13 @@ void Notifications::Load() {
     std::string problem;
     std::vector<Notification> loaded;
     int nextId = 1;
-    if (!std::filesystem::is_regular_file(file_, ec)) {
-        problem = "it is not a file";
-    } else if (auto text = ReadFile(file_); !text) {
-        problem = "it cannot be read";
-    } else {
-        auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (auto text = ReadFile(file_, &problem, kMaxFileBytes)) {
         try {
-            if (parsed.is_discarded()) throw std::runtime_error("it is not valid JSON");
-            if (!parsed.is_object()) throw std::runtime_error("it is not a JSON object");
-            nextId = parsed.at("nextId").get<int>();
-            for (const auto& entry : parsed.at("scheduled")) loaded.push_back(FromJson(entry));
+            auto parsed = ParseJson(*text, &problem);
+            if (!parsed) throw std::runtime_error(problem);
+            if (!parsed->is_object()) throw std::runtime_error("it is not a JSON object");
+            nextId = parsed->at("nextId").get<int>();
+            for (const auto& entry : parsed->at("scheduled")) loaded.push_back(FromJson(entry));
         } catch (const std::exception& e) {
             problem = e.what();
         }

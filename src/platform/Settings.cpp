@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 #include <charconv>
@@ -11,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int kIndent = 2;
+// Far above what a child's progress needs, and small enough to read at every start.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(8) << 20;
 
 // The shortest decimal that reads back as `value`, held as a double, so the file shows 0.1 and not
 // 0.100000001490116; falls back to the float's exact double in the rare case the two roundings disagree.
@@ -42,18 +45,12 @@ void Settings::Load() {
     if (status.type() == std::filesystem::file_type::not_found) return;
 
     std::string problem;
-    if (!std::filesystem::is_regular_file(file_, ec)) {
-        problem = "it is not a file";
-    } else if (auto text = ReadFile(file_); !text) {
-        problem = "it cannot be read";
-    } else {
-        auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_discarded())
-            problem = "it is not valid JSON";
-        else if (!parsed.is_object())
+    if (auto text = ReadFile(file_, &problem, kMaxFileBytes)) {
+        auto parsed = ParseJson(*text, &problem);
+        if (parsed && !parsed->is_object())
             problem = "it is not a JSON object";
-        else
-            values_ = std::move(parsed);
+        else if (parsed)
+            values_ = std::move(*parsed);
     }
     if (problem.empty()) return;
 
@@ -115,8 +112,6 @@ bool Settings::Save() const {
         Error("settings cannot be saved: no data folder is open");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
     // Invalid UTF-8 in a string is replaced rather than thrown on, so a bad value cannot stop the save.
     std::string text = values_.dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     return WriteFileAtomic(file_, text);

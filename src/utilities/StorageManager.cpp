@@ -276,12 +276,6 @@ bool StorageManager::Write(std::string_view file, std::string_view data) {
         Refuse("Write", file, why);
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(path->parent_path(), ec);
-    if (ec) {
-        platform::Error("StorageManager.Write: cannot create {}: {}", path->parent_path().string(), ec.message());
-        return false;
-    }
     return platform::WriteFileAtomic(*path, data);
 }
 

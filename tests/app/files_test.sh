@@ -135,10 +135,19 @@ for round in 1 2 3 4 5 6; do
     fail "killed in round $round: $(cat "$work/why")"
   fi
 done
+# What a killed writer left aside (its process is gone) is cleared at the next start, wherever it lies.
+sh -c 'exit 0' &
+gone=$!
+wait "$gone"
+mkdir -p "$data/SaveFiles"
+printf 'cut' >"$data/.settings.json.tmp-$gone-abcdef-1"
+printf 'cut' >"$data/SaveFiles/.page.png.tmp-$gone-abcdef-2"
 if printf 'wait 2\n' | "$play" --no-draw --data-dir "$data" - >"$work/out" 2>&1; then
   ok "killed six times at random moments: every file whole, and the app starts again"
 else
   fail "after the kills the app does not start: $(tail -3 "$work/out")"
 fi
+left=$(find "$data" -name '.*.tmp-*' | wc -l)
+[ "$left" -eq 0 ] && ok "nothing written aside is left after a start" || fail "$left files written aside are left after a start"
 
 [ "$failures" -eq 0 ]

@@ -11,6 +11,7 @@
 #include "engine/data/Content.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/scene/Background.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "platform/Log.h"
@@ -63,7 +64,11 @@ protected:
         return *content_;
     }
     void Frames(int n, double seconds = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) world_->Step(seconds);
+        // As the app's frame does: what the worker was handed is answered on the next frame, however fast it is.
+        for (int i = 0; i < n; ++i) {
+            engine::Background::Wait();
+            world_->Step(seconds);
+        }
         faults_ = world_->FaultCount();
     }
     void ExpectFaults(int n) { expectedFaults_ = n; }

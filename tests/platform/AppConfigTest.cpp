@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace testing_support;
 
@@ -97,12 +98,17 @@ TEST(AppConfig, RefusesBadInputByName) {
     }
 }
 
-TEST(AppConfig, AMissingFileIsAnError) {
+TEST(AppConfig, AMissingFileAPipeOrADeviceIsAnErrorAtOnce) {
     TempFolder folder;
-    LogRecorder log;
-    std::string error;
-    EXPECT_FALSE(platform::LoadAppConfig(folder / "none.yaml", &error));
-    EXPECT_NE(error.find("none.yaml"), std::string::npos) << error;
+    // A pipe nobody writes to would hold the start for ever; a device would grow without end.
+    ASSERT_EQ(::mkfifo((folder / "pipe.yaml").c_str(), 0600), 0);
+    const std::filesystem::path files[] = {folder / "none.yaml", folder / "pipe.yaml", "/dev/zero"};
+    for (const auto& file : files) {
+        LogRecorder log;
+        std::string error;
+        EXPECT_FALSE(platform::LoadAppConfig(file, &error)) << file;
+        EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Saving into the gallery's albums: pictures never replace each other, and names cannot leave the album.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 #include "platform/AppConfig.h"
@@ -38,6 +40,27 @@ TEST_F(GalleryTest, PicturesWithTheSameNameAllSurvive) {
     int files = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(album)) ++files;
     EXPECT_EQ(3, files) << "no part-written file is left behind";
+}
+
+TEST_F(GalleryTest, WhatACutOffSaveLeftIsClearedAndAnAlbumThatIsALinkIsRefused) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const auto album = folder_ / "Pictures" / "Gilvo Cooking";
+    std::filesystem::create_directories(album);
+    const auto left = album / (".Screenshot1.png.tmp-" + std::to_string(gone) + "-abcdef-0");
+    std::ofstream(left) << "cut";
+    ASSERT_TRUE(Gallery::SaveImage(folder_ / "photo.png", "Gilvo Cooking", "a.png").success);
+    EXPECT_FALSE(std::filesystem::exists(left));
+
+    // With the gallery confined, an album that is a link to elsewhere is not written through.
+    std::filesystem::create_directories(folder_ / "elsewhere");
+    std::filesystem::create_directory_symlink(folder_ / "elsewhere", folder_ / "Pictures" / "Linked");
+    platform::ConfineFiles({folder_ / "Pictures"});
+    const auto result = Gallery::SaveImage(folder_ / "photo.png", "Linked", "a.png");
+    platform::ConfineFiles({});
+    EXPECT_FALSE(result.success);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_ / "elsewhere"));
 }
 
 TEST_F(GalleryTest, NamesThatAreNotPlainAreRefusedAndWriteNothing) {

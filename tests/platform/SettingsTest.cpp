@@ -3,7 +3,10 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
 
 using namespace testing_support;
 using platform::Settings;
@@ -94,16 +97,18 @@ TEST_F(SettingsTest, AMissingFileIsEmptyAndQuiet) {
 }
 
 TEST_F(SettingsTest, ABadFileIsSetAsideWithOneWarning) {
-    const char* contents[] = {"{\"level\": 3", "[1, 2]", "\"text\"", "", "\xff\xfe{}"};
-    for (const char* content : contents) {
+    // Valid JSON nested this deep would overflow the stack when printed, and grow to gigabytes when saved.
+    const std::string deep = "{\"level\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string contents[] = {"{\"level\": 3", "[1, 2]", "\"text\"", "", "\xff\xfe{}", deep};
+    for (const std::string& content : contents) {
         TempFolder data;
         WriteText(data / "settings.json", content);
         LogRecorder log;
         Settings::Open(data.Path());
         Settings& settings = Settings::Instance();
-        EXPECT_FALSE(settings.HasKey("level")) << content;
-        EXPECT_EQ(log.Lines().size(), 1u) << content;
-        EXPECT_EQ(log.Count(platform::LogKind::Warning), 1) << content;
+        EXPECT_FALSE(settings.HasKey("level")) << content.substr(0, 40);
+        EXPECT_EQ(log.Lines().size(), 1u) << content.substr(0, 40);
+        EXPECT_EQ(log.Count(platform::LogKind::Warning), 1) << content.substr(0, 40);
         EXPECT_EQ(ReadText(data / "settings.json.broken-1"), content);
 
         settings.SetInt("level", 1);
@@ -111,6 +116,27 @@ TEST_F(SettingsTest, ABadFileIsSetAsideWithOneWarning) {
         EXPECT_EQ(ReadText(data / "settings.json.broken-1"), content) << "the broken copy must be kept";
         EXPECT_EQ(Listing(data.Path()), (std::vector<std::string>{"settings.json", "settings.json.broken-1"}));
     }
+}
+
+TEST_F(SettingsTest, APipeOrALinkInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+    TempFolder data, outside;
+    WriteText(outside / "theirs.json", R"({"level": 9})");
+    ASSERT_EQ(::mkfifo((data / "settings.json").c_str(), 0600), 0);
+    for (int round = 0; round < 2; ++round) {
+        LogRecorder log;
+        Settings::Open(data.Path());
+        EXPECT_FALSE(Settings::Instance().HasKey("level"));
+        EXPECT_EQ(log.Count(platform::LogKind::Warning), 1);
+        // The second round: a link to someone else's file, which is neither read nor written through.
+        std::filesystem::create_symlink(outside / "theirs.json", data / "settings.json");
+        platform::ConfineFiles({data.Path()});
+    }
+    Settings::Instance().SetInt("level", 1);
+    ASSERT_TRUE(Settings::Instance().Save());
+    platform::ConfineFiles({});
+    EXPECT_EQ(ReadText(outside / "theirs.json"), R"({"level": 9})");
+    EXPECT_EQ(Listing(data.Path()),
+              (std::vector<std::string>{"settings.json", "settings.json.broken-1", "settings.json.broken-2"}));
 }
 
 TEST_F(SettingsTest, SavingWithoutAFolderFails) {

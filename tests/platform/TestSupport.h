@@ -4,6 +4,10 @@
 
 #include "platform/Log.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -111,5 +115,27 @@ inline std::vector<std::string> Listing(const std::filesystem::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+/// Caps the size of any file this process writes, so a write fails part of the way through (even for root).
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // fail the write with EFBIG instead of killing the process
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit capped = old_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 }  // namespace testing_support

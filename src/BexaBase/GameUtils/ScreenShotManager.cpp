@@ -10,6 +10,7 @@
 #include "Quibbo/PluginManager.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/gfx/Png.h"
+#include "engine/scene/Background.h"
 #include "platform/Gallery.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -59,8 +60,6 @@ engine::Routine ScreenShotManager::Capture(bool saveToGallery) {
 std::shared_ptr<engine::gfx::Texture> ScreenShotManager::TakeScreenshot() { return engine::ScreenCapture::Take(); }
 
 bool ScreenShotManager::SaveTextureToFile(const engine::gfx::Texture& texture) {
-    std::error_code ec;
-    std::filesystem::create_directories(folderPath_, ec);
     std::string error;
     if (engine::gfx::WritePng(filePath_, {texture.Width(), texture.Height()}, texture.Pixels(), &error)) return true;
     platform::Error("the screenshot cannot be written: {}", error);
@@ -129,28 +128,28 @@ void ScreenShotManager::SaveToDeviceGallery(std::shared_ptr<engine::gfx::Texture
     auto copy = engine::gfx::Texture::FromPixels(screenshot->Width(), screenshot->Height(), screenshot->Pixels());
     AddWaterMark(*copy);
     const std::string fileName = GalleryFileName(std::time(nullptr));
-    const auto staging = folderPath_ / "GalleryCopy.png";
-    std::string error;
-    bool success = false;
-    std::string path;
-    if (engine::gfx::WritePng(staging, {copy->Width(), copy->Height()}, copy->Pixels(), &error)) {
-        const auto result = platform::Gallery::SaveImage(staging, kAlbum, fileName);
-        success = result.success;
-        path = result.path.string();
-        if (!success) platform::Warning("the picture was not saved to the gallery: {}", result.error);
-        std::error_code ec;
-        std::filesystem::remove(staging, ec);
-    } else {
-        platform::Warning("the picture was not saved to the gallery: {}", error);
-    }
-    // The gallery answers on a later frame, as every service does.
-    StartRoutine(Answer(success, path, path.empty() ? fileName : std::filesystem::path(path).filename().string()));
-}
-
-engine::Routine ScreenShotManager::Answer(bool success, std::string path, std::string fileName) {
-    co_await engine::NextFrame();
-    platform::Log("Media save result: {} {}", success ? "True" : "False", path);
-    ShowResult(success, fileName);
+    // Encoding a full-screen picture takes a good part of a second: the worker does it, and the gallery answers on
+    // a later frame, as every service does.
+    const engine::Handle<ScreenShotManager> self(this);
+    // Only plain pixels go to the worker: a texture belongs to the drawing thread.
+    engine::Background::Run([self, size = glm::ivec2(copy->Width(), copy->Height()), pixels = copy->Pixels(),
+                             fileName] {
+        std::string error;
+        std::string path;
+        bool success = false;
+        if (auto bytes = engine::gfx::EncodePng(size, pixels, &error)) {
+            const auto result = platform::Gallery::SaveBytes(*bytes, kAlbum, fileName);
+            success = result.success;
+            path = result.path.string();
+            error = result.error;
+        }
+        return [self, success, path, error, fileName] {
+            if (!success) platform::Warning("the picture was not saved to the gallery: {}", error);
+            platform::Log("Media save result: {} {}", success ? "True" : "False", path);
+            if (self)
+                self->ShowResult(success, path.empty() ? fileName : std::filesystem::path(path).filename().string());
+        };
+    });
 }
 
 void ScreenShotManager::ShowResult(bool success, const std::string& fileName) {

@@ -49,7 +49,6 @@ protected:
 
 private:
     engine::Routine Capture(bool saveToGallery);
-    engine::Routine Answer(bool success, std::string path, std::string fileName);
     void ShowResult(bool success, const std::string& fileName);
 
     std::filesystem::path folderPath_, filePath_;

@@ -4,7 +4,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -26,6 +28,7 @@
 #include "engine/render/gfx/Texture.h"
 #include "engine/render/gfx/Window.h"
 #include "engine/render3d/Render3D.h"
+#include "engine/scene/Background.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FontAsset.h"
 #include "engine/video/Film.h"
@@ -41,14 +44,21 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Set by the hang-up a desktop sends at logout; the loop turns it into a quit like closing the window.
+volatile std::sig_atomic_t gHangUp = 0;
+void OnHangUp(int) { gHangUp = 1; }
+
 // Window events into touches and keys. The mouse is touch 0; fingers are 1 and up.
-void PumpEvents(Runtime& runtime, bool& hidden) {
+void PumpEvents(bool& hidden) {
     SDL_Event e;
     Input& input = Input::Instance();
+    // A quit from outside (the window closed, the end or hang-up signal of a logout) goes the way the app's own
+    // quit goes: one more frame runs, in which the usage figures and the quit event are kept.
+    if (gHangUp) Application::Quit();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                runtime.RequestQuit();
+                Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -245,6 +255,9 @@ bool Runtime::Start(std::string* error) {
 }
 
 void Runtime::Frame(double seconds) {
+    // What the worker was handed last frame is answered this frame, however fast it is: the same script gives the
+    // same run.
+    Background::Wait();
     if (beforeFrame) beforeFrame();
     world_->Step(seconds);
     Draw();
@@ -273,12 +286,18 @@ void Runtime::ReleaseUnused(uint64_t drawnSince) {
 }
 
 int Runtime::Run() {
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
     while (!quit_ && !Application::QuitRequested()) Tick();
+    // A picture still being saved is finished before the app ends.
+    Background::Wait();
     return 0;
 }
 
 void Runtime::Tick(double step) {
-    PumpEvents(*this, hidden_);
+    PumpEvents(hidden_);
     const double began = SteadySeconds();
     const double dt = step > 0 ? step : lastTick_ < 0 ? 0 : began - lastTick_;
     lastTick_ = began;
@@ -319,7 +338,15 @@ bool Runtime::Shot(const std::filesystem::path& file, std::string* error) {
     RenderSystem::Draw(*renderer_, window_->DrawableSize());
     glm::ivec2 size;
     auto pixels = renderer_->ReadPixels(size);
-    return gfx::WritePng(file, size, pixels, error);
+    // A picture for whoever drives the app, wherever they ask: not one of the app's own files, which stay in its
+    // folders.
+    auto bytes = gfx::EncodePng(size, pixels, error);
+    if (!bytes) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes->data(), std::streamsize(bytes->size()));
+    out.close();
+    if (!out && error) *error = "cannot write " + file.string();
+    return bool(out);
 }
 
 }  // namespace engine

@@ -1,25 +1,24 @@
 #include "engine/data/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/Files.h"
 
 namespace engine {
 
 std::shared_ptr<TextAsset> TextAsset::Load(const std::filesystem::path& folder, std::string_view name,
                                            std::string* error) {
     const auto file = folder / (std::string(name) + std::string(kSuffix));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         if (error) *error = "no text asset named \"" + std::string(name) + "\"";
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = "the text asset \"" + std::string(name) + "\" cannot be read";
+    std::string why;
+    auto text = platform::ReadFile(file, &why);
+    if (!text) {
+        if (error) *error = "the text asset \"" + std::string(name) + "\" cannot be read: " + why;
         return nullptr;
     }
-    return std::make_shared<TextAsset>(std::string(name), text.str());
+    return std::make_shared<TextAsset>(std::string(name), std::move(*text));
 }
 
 }  // namespace engine

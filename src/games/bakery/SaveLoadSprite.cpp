@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
 #include "engine/render/gfx/Texture.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -26,8 +27,6 @@ bool SaveLoadSprite::SaveSprite() {
     }
     const auto& result = *_paintManager->Result();
     const auto path = FilePath();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
     std::string error;
     // Written aside and renamed over the old file, so a failed save leaves the last picture whole.
     if (!engine::gfx::WritePng(path, {result.Width(), result.Height()}, result.Pixels(), &error)) {
@@ -41,9 +40,16 @@ bool SaveLoadSprite::SaveSprite() {
 bool SaveLoadSprite::LoadSprite() {
     const auto path = FilePath();
     std::string error;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+        platform::Warning("picture {} not loaded: it has not been saved", _fileName);
+        return false;
+    }
     auto texture = engine::gfx::Texture::Load(path, &error);
     if (!texture) {
+        // Kept aside rather than lost to the next save.
         platform::Warning("picture {} not loaded: {}", _fileName, error);
+        platform::SetAside(path);
         return false;
     }
     if (!_spriteRenderer) {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace platform::services {
@@ -51,14 +51,13 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventPa
 
     const std::filesystem::path file = folder_ / kFileName;
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    if (!ec && size > 0 && size + text.size() > maxBytes_) std::filesystem::rename(file, folder_ / kOldFileName, ec);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << text;
-    out.flush();
-    if (!out && !warned_) {
+    const auto status = std::filesystem::symlink_status(file, ec);
+    const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(file, ec) : 0;
+    if (!ec && size > 0 && size + text.size() > maxBytes_) RenameFile(file, folder_ / kOldFileName);
+    std::string why;
+    if (!AppendToFile(file, text, &why) && !warned_) {
         warned_ = true;  // once: a full disk must not fill the log as well
-        Warning("analytics: cannot write {}", file.string());
+        Warning("analytics: cannot write {}: {}", file.string(), why);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "platform/services/RemoteConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace platform::services {
@@ -25,13 +25,13 @@ void LocalRemoteConfig::SetDefaults(const Values& defaults, std::function<void()
 }
 
 std::optional<std::map<std::string, std::string>> LocalRemoteConfig::Parse(const std::string& text, std::string* why) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        *why = "not a JSON object";
+    const auto json = ParseJson(text, why);
+    if (!json || !json->is_object()) {
+        if (json) *why = "not a JSON object";
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    for (const auto& [key, value] : json.items())
+    for (const auto& [key, value] : json->items())
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return values;
 }
@@ -54,18 +54,11 @@ void LocalRemoteConfig::Fetch(std::function<void(TaskEnd)> done) {
         });
         return;
     }
-    std::ifstream in(*source_, std::ios::binary);
-    std::string why = "cannot read " + *source_;
+    // Only a regular file of bounded size: a pipe or a device named here must not hang or flood the start.
+    std::string why;
     std::optional<std::map<std::string, std::string>> values;
-    if (in) {
-        std::string text(kMaxFileBytes + 1, '\0');
-        in.read(text.data(), std::streamsize(text.size()));
-        text.resize(size_t(in.gcount()));
-        if (text.size() > kMaxFileBytes)
-            why = *source_ + " is too long";
-        else
-            values = Parse(text, &why);
-    }
+    if (auto text = ReadFile(*source_, &why, kMaxFileBytes)) values = Parse(*text, &why);
+    why = *source_ + ": " + why;
     // Posted, so that a file answers on a later frame as an address does.
     post_([this, values = std::move(values), why, done] { Finish(values, why, done); });
 }

@@ -158,6 +158,9 @@ TEST_F(ColouringPage, ASavedPaintingOpensPixelForPixelAndABadFileOpensUnpainted)
     auto& page = MakePage(true);
     EXPECT_EQ(glm::u8vec4(255), PagePixel(page, 150, 60));
     EXPECT_NE(std::string::npos, log_.find("opening the page unpainted")) << log_;
+    // It is kept aside, not overwritten by the next save.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".broken-1"));
 }
 
 TEST_F(ColouringPage, SavingBeforeThePageHasLoadedKeepsTheGoodPainting) {

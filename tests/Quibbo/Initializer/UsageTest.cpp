@@ -1,6 +1,7 @@
 // Usage reports and remote values: the buckets and name cleaning, opens counted across runs, the average play time
 // that neither decays nor is divided again, and the regional mode from the remote "Country".
 
+#include <limits>
 #include "InitializerFixture.h"
 #include "Quibbo/Modules/Analytics/AnalyticsHandler.h"
 #include "Quibbo/Modules/Analytics/AppUsageDataHandler.h"
@@ -62,6 +63,19 @@ TEST_F(Usage, TheFirstOpenThenLaterOpensAreCounted) {
     Launch();
     ASSERT_EQ(1u, Events().size());
     EXPECT_EQ("app_open app_name=Gilvo Cooking app_version=0.1.0 app_open_counter=2", Events()[0]);
+}
+
+TEST_F(Usage, TheCountStopsAtItsLargestValueAndTheAveragingGoesOn) {
+    auto& settings = platform::Settings::Instance();
+    settings.SetInt("AppOpenCounter", std::numeric_limits<int>::max());
+    settings.SetFloat("AveragePlayTimeInSeconds", 100);
+    Launch();
+    EXPECT_EQ(std::numeric_limits<int>::max(), AppUsageDataHandler::AppOpenCounter());
+    EXPECT_NE(std::string::npos, Events()[0].find("app_open_counter=2147483647")) << Events()[0];
+    RunUntil(700);
+    world_->SetPaused(true);
+    EXPECT_FLOAT_EQ(700, AppUsageDataHandler::HighestPlayTimeInSeconds()) << "this run still counts";
+    EXPECT_FLOAT_EQ(100, AppUsageDataHandler::AveragePlayTimeInSeconds());
 }
 
 TEST_F(Usage, TheAverageCountsThisRunOnceHoweverOftenItPauses) {

@@ -33,7 +33,8 @@ TEST(PngTest, FailuresSayWhy) {
     std::string error;
     EXPECT_FALSE(WritePng(folder / "short.png", {2, 2}, std::vector<uint8_t>(12), &error));
     EXPECT_NE(error.find("size"), std::string::npos) << error;
-    EXPECT_FALSE(WritePng(folder / "no-such-folder" / "a.png", {1, 1}, std::vector<uint8_t>(4), &error));
+    std::ofstream(folder / "a-file") << "x";  // where a folder should be
+    EXPECT_FALSE(WritePng(folder / "a-file" / "a.png", {1, 1}, std::vector<uint8_t>(4), &error));
     EXPECT_NE(error.find("a.png"), std::string::npos) << error;
     EXPECT_FALSE(Texture::Load(folder / "no-such-picture.png", &error));
     EXPECT_NE(error.find("no-such-picture.png"), std::string::npos) << error;

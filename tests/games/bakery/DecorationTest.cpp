@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include "../../BexaBase/GameUtils/KitFixture.h"
+#include "../../platform/TestSupport.h"
 
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
 #include "games/bakery/DecorationGame.h"
@@ -240,12 +241,14 @@ TEST_F(SavedPicture, AFailedSaveOrABadFileKeepsTheOldPictureAndTheShownSprite) {
     ASSERT_TRUE(saver.SaveSprite());
     const auto saved = platform::ReadFile(saver.FilePath());
     ASSERT_TRUE(saved);
-    // A save that cannot be written aside leaves the first file whole.
-    std::filesystem::create_directories(saver.FilePath().string() + ".tmp/blocked");
+    // A save that cannot be written whole (a full disk) leaves the first file whole.
     Seconds(1);
     Tap({1, 0.5f, 0});
     Seconds(0.5);
-    EXPECT_FALSE(saver.SaveSprite());
+    {
+        testing_support::FileSizeCap cap(64);
+        EXPECT_FALSE(saver.SaveSprite());
+    }
     EXPECT_EQ(saved, platform::ReadFile(saver.FilePath()));
     EXPECT_NE(std::string::npos, log_.find("not saved")) << log_;
     // A file that is not a picture is reported and the plate keeps what it shows.

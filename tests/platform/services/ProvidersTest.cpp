@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "../TestSupport.h"
 #include "Loopback.h"
 #include "ManualPost.h"
@@ -88,6 +90,11 @@ TEST(LocalRemoteConfig, FetchesFromAFileAnAddressOrNothingAndRefusesGarbage) {
     TempFolder folder;
     WriteText(folder / "good.json", R"({"Country": "russia", "level": 3})");
     WriteText(folder / "bad.json", "[1, 2");
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    WriteText(folder / "deep.json", "{\"Country\": " + deep + "}");
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    loopback::Server deepServer;
+    deepServer.body = "{\"Country\": " + deep + "}";
     loopback::Server good;
     good.body = R"({"Country": "russia"})";
     loopback::Server notJson;
@@ -106,6 +113,10 @@ TEST(LocalRemoteConfig, FetchesFromAFileAnAddressOrNothingAndRefusesGarbage) {
         {"a file", (folder / "good.json").string(), ps::FetchStatus::Success, "russia"},
         {"a broken file", (folder / "bad.json").string(), ps::FetchStatus::Failure, "global"},
         {"a missing file", (folder / "none.json").string(), ps::FetchStatus::Failure, "global"},
+        {"a file nested too deep", (folder / "deep.json").string(), ps::FetchStatus::Failure, "global"},
+        {"a pipe", (folder / "pipe.json").string(), ps::FetchStatus::Failure, "global"},
+        {"a device", std::string("/dev/zero"), ps::FetchStatus::Failure, "global"},
+        {"an address answering JSON nested too deep", deepServer.Url(), ps::FetchStatus::Failure, "global"},
         {"an address", good.Url("/config"), ps::FetchStatus::Success, "russia"},
         {"an address answering HTML", notJson.Url(), ps::FetchStatus::Failure, "global"},
         {"an address answering 503", failing.Url(), ps::FetchStatus::Failure, "global"},

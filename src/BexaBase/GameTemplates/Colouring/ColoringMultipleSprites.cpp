@@ -8,9 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
+#include "engine/scene/Background.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "tracing/Coloring/SplitTexture.h"
@@ -324,15 +326,18 @@ engine::Routine ColoringMultipleSprites::SaveRoutine() {
         for (size_t k = 0; k < border.size() / 4; ++k)
             if (border[k * 4 + 3] > kOutlineOver) std::copy_n(border.data() + k * 4, 4, out.data() + k * 4);
     }
-    const auto path = SavePath();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::string error;
-    // Written aside and renamed: an interrupted save leaves the last good painting.
-    if (engine::gfx::WritePng(path, {pageWidth, pageHeight}, out, &error))
-        platform::Log("File saved at: {}", path.string());
-    else
-        platform::Warning("colouring page not saved: {}", error);
+    // Encoded and written on the worker, aside and renamed: an interrupted or failed save leaves the last good
+    // painting, and the child's frame does not wait for it.
+    engine::Background::Run([path = SavePath(), size = glm::ivec2(pageWidth, pageHeight), out = std::move(out)] {
+        std::string error;
+        const bool saved = engine::gfx::WritePng(path, size, out, &error);
+        return [saved, path, error] {
+            if (saved)
+                platform::Log("File saved at: {}", path.string());
+            else
+                platform::Warning("colouring page not saved: {}", error);
+        };
+    });
 }
 
 void ColoringMultipleSprites::LoadSavedTexture() {
@@ -351,14 +356,17 @@ void ColoringMultipleSprites::LoadTexture(int width, int height) {
     platform::Log("Save file found at {}", path.string());
     std::string error;
     auto texture = engine::gfx::Texture::Load(path, &error);
+    // A painting that cannot be used is kept beside the page rather than lost to the next save.
     if (!texture) {
         platform::Warning("the saved painting cannot be read ({}): opening the page unpainted", error);
+        platform::SetAside(path);
         loadedTexture_.reset();
         return;
     }
     if (texture->Width() != width || texture->Height() != height) {
         platform::Warning("the saved painting {} is {}x{}, not {}x{}: opening the page unpainted", path.string(),
                           texture->Width(), texture->Height(), width, height);
+        platform::SetAside(path);
         loadedTexture_.reset();
         return;
     }

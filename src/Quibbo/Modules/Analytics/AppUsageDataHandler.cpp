@@ -1,6 +1,7 @@
 #include "Quibbo/Modules/Analytics/AppUsageDataHandler.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "Quibbo/Modules/Analytics/AnalyticsHandler.h"
 #include "engine/app/Application.h"
@@ -60,11 +61,13 @@ void AppUsageDataHandler::Start() {
     averageAtLaunch_ = AveragePlayTimeInSeconds();
     const int opens = AppOpenCounter();
     if (opens != 0) {
-        Store().SetInt(kOpenCounterKey, opens + 1);
+        // The count stops at its largest value rather than wrap to a negative one, which would end the averaging.
+        const int now = opens < std::numeric_limits<int>::max() ? opens + 1 : opens;
+        Store().SetInt(kOpenCounterKey, now);
         Store().Save();
-        AnalyticsHandler::LogEvent("app_open", {{"app_name", kProductName},
-                                                {"app_version", GILVO_APP_VERSION},
-                                                {"app_open_counter", std::int64_t(opens + 1)}});
+        AnalyticsHandler::LogEvent(
+            "app_open",
+            {{"app_name", kProductName}, {"app_version", GILVO_APP_VERSION}, {"app_open_counter", std::int64_t(now)}});
     } else {
         Store().SetInt(kOpenCounterKey, 1);
         Store().Save();

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace engine::gfx {
@@ -41,7 +42,8 @@ uint8_t Premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a +
 /// Decodes through SDL_image, for what the direct way below does not take.
 bool DecodeThroughSurface(const std::filesystem::path& png, int& width, int& height, std::vector<uint8_t>& pixels,
                           std::string* error) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
+    const auto bytes = platform::ReadFile(png, nullptr);
+    SDL_Surface* loaded = bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
     if (!loaded) {
         SetError(error, "cannot load image " + png.string() + ": " + IMG_GetError());
         return false;
@@ -78,9 +80,16 @@ bool DecodeThroughSurface(const std::filesystem::path& png, int& width, int& hei
 /// decoded straight into place, bottom row first, so a large picture never has a second copy on its way in.
 bool DecodeFile(const std::filesystem::path& png, int& width, int& height, std::vector<uint8_t>& pixels,
                 std::string* error) {
+    // Read whole through the file layer first: only a regular file of bounded size, never a link into the data folder.
+    std::string why;
+    const auto bytes = platform::ReadFile(png, &why);
+    if (!bytes) {
+        SetError(error, "cannot load image " + png.string() + ": " + why);
+        return false;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, png.c_str())) {
+    if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) {
         SetError(error, "cannot load image " + png.string() + ": " + image.message);
         return false;
     }
