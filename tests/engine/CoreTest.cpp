@@ -318,6 +318,75 @@ components:
     }
 }
 
+TEST_F(Core, APathFromSlashStartsAtTheRootOfTheStepThatUsesTheTemplate) {
+    // The knob sits in a pot that the step uses; "/" skips past the pot, whose own Lid is not the step's.
+    File("shared/knob.yaml", R"(
+name: Knob
+components:
+  Recorder: {label: knob, other: /Lid, onPoke: [{call: /Recorder.Add}, {call: /Lid/Recorder.Add}, {call: ./Recorder.Point, with: /}]}
+)");
+    File("shared/pot.yaml", R"(
+name: Pot
+children:
+  - {name: Lid, components: {Recorder: {label: pot lid}}}
+  - {use: shared/knob}
+  - {use: shared/knob, name: Own Knob, components: {Recorder: {onPoke: [{call: Lid/Recorder.Add}]}}}
+)");
+    File("k/Stove.scene.yaml", R"(
+name: Stove
+components:
+  Recorder: {label: stove}
+children:
+  - {use: shared/pot}
+  - {name: Lid, components: {Recorder: {label: lid}}}
+)");
+    Content();
+    auto stove = Content().BuildScene("Stove");
+    auto* lid = stove->Find("Lid")->GetComponent<Recorder>();
+    auto* potLid = stove->Find("Pot/Lid")->GetComponent<Recorder>();
+    auto* knob = stove->Find("Pot/Knob")->GetComponent<Recorder>();
+    EXPECT_EQ(stove->Find("Lid"), knob->other.TryGet());
+    knob->onPoke.Raise(2);
+    EXPECT_EQ(2, stove->GetComponent<Recorder>()->total);
+    EXPECT_EQ(2, lid->total);
+    EXPECT_EQ(0, potLid->total);
+    EXPECT_EQ(stove.get(), knob->other.TryGet()) << "\"/\" alone is the step's root";
+
+    // A list given at the use replaces the template's, and the template's paths from the root go with it.
+    stove->Find("Pot/Own Knob")->GetComponent<Recorder>()->onPoke.Raise(3);
+    EXPECT_EQ(3, potLid->total);
+    EXPECT_EQ(2, stove->GetComponent<Recorder>()->total);
+    EXPECT_EQ(2, lid->total);
+
+    // The parsed templates are kept: the step builds again as it was with its files gone.
+    std::filesystem::remove(folder_ / "shared/knob.yaml");
+    std::filesystem::remove(folder_ / "shared/pot.yaml");
+    auto again = Content().BuildScene("Stove");
+    EXPECT_TRUE(again->Find("Pot/Own Knob"));
+}
+
+TEST_F(Core, AnErrorInAUsedTemplateNamesTheVariantThatCausedIt) {
+    File("shared/knob.yaml", "name: Knob\ncomponents:\n  Recorder: {other: /Dial}\n");
+    File("k/Good.scene.yaml", "name: Good\nchildren:\n  - {use: shared/knob}\n  - {name: Dial}\n");
+    File("k/Bad.scene.yaml",
+         "name: Bad\nchildren:\n  - {use: shared/knob}\n  - {use: shared/knob, components: {Recorder: {labl: x}}}\n");
+    File("k/Odd.scene.yaml", "name: Odd\ncomponents:\n  Recorder: {other: /Nowhere}\n");
+    Content();
+    EXPECT_THAT(Content().CheckAll(),
+                ::testing::UnorderedElementsAre(
+                    "k/Bad.scene.yaml:3: no object at \"/Dial\" in this file, named by shared/knob.yaml:3",
+                    "k/Bad.scene.yaml:4: no object at \"/Dial\" in this file, named by shared/knob.yaml:3",
+                    "k/Bad.scene.yaml:4: Recorder has no field \"labl\"",
+                    "k/Odd.scene.yaml:3: no object at \"/Nowhere\" in this file"))
+        << "the knob alone is whole once a step uses it";
+    try {
+        Content().Template("shared/knob");
+        ADD_FAILURE() << "a template instantiated by itself has no step to name";
+    } catch (const engine::ContentError& e) {
+        EXPECT_THAT(e.Problems(), ::testing::ElementsAre("shared/knob.yaml:3: no object at \"/Dial\" in this file"));
+    }
+}
+
 TEST_F(Core, ContentErrorsNameFileAndLine) {
     File("bad/Broken.scene.yaml",
          "name: Broken\ncomponents:\n  Recorder: {labl: x}\n  Nope: {}\nchildren:\n  - "

@@ -22,7 +22,7 @@ bool ParseTarget(const YAML::Node& at, const std::string& text, Target& out, Loa
     std::string left = text.substr(0, dot);
     auto slash = left.rfind('/');
     std::string last = slash == std::string::npos ? left : left.substr(slash + 1);
-    std::string before = slash == std::string::npos ? std::string(".") : left.substr(0, slash);
+    std::string before = slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : left.substr(0, slash);
     if (last != "." && last != ".." && !last.empty()) {
         if (const TypeInfo* type = Registry::Instance().Find(last)) {
             out.type = type;

@@ -47,7 +47,9 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
     virtual void Error(const YAML::Node& at, std::string message) = 0;
-    /// `path` is relative to the file's root object, or to the owner with "./" and "../"; "@name" is a template.
+    /// `path` is relative to the file's root object, or to the owner with "./" and "../"; one that starts with "/" is
+    /// relative to the root of the scene or template being built, of which this file may be a used part; "@name" is a
+    /// template.
     virtual void ResolveObject(const YAML::Node& at, std::string path, std::function<void(Object*)> assign) = 0;
     /// Looks an asset up by kind and name; null after an error.
     virtual std::shared_ptr<void> FindAsset(const YAML::Node& at, std::type_index kind, std::string_view name) = 0;

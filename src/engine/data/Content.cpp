@@ -32,11 +32,25 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 ContentError::ContentError(std::vector<std::string> problems)
     : std::runtime_error(Join(problems)), problems_(std::move(problems)) {}
 
-/// The reading of one file: its problems, and the references to resolve once its tree is whole.
+struct Content::Parsed {
+    YAML::Node doc;
+    std::string file;  // relative to the content folder
+};
+
+/// The reading of one file: its problems, and the references to resolve once its tree is whole. A file used by
+/// another is read by a load of its own, nested in that of the file being built (the outermost), which resolves the
+/// paths from its root ("/...") once everything in it is built.
 class Content::FileLoad : public LoadContext {
 public:
     FileLoad(Content& content, std::string file, std::vector<std::string>& problems)
-        : content_(content), file_(std::move(file)), problems_(problems) {}
+        : content_(content), file_(std::move(file)), problems_(problems), outer_(this) {}
+    /// A file used at `use` by the file that `user` reads.
+    FileLoad(FileLoad& user, std::string file, const YAML::Node& use)
+        : content_(user.content_),
+          file_(std::move(file)),
+          problems_(user.problems_),
+          outer_(user.outer_),
+          outerLine_(&user == user.outer_ ? use.Mark().line + 1 : user.outerLine_) {}
 
     void Error(const YAML::Node& at, std::string message) override {
         const auto mark = at.Mark();
@@ -59,7 +73,8 @@ public:
             }
             return;
         }
-        fixups_.push_back({at.Mark().line + 1, std::move(path), std::move(assign)});
+        Fixup fixup{at.Mark().line + 1, std::move(path), std::move(assign), field_, file_, outerLine_};
+        (fixup.path.starts_with('/') ? outer_->fixups_ : fixups_).push_back(std::move(fixup));
     }
 
     std::shared_ptr<void> FindAsset(const YAML::Node& at, std::type_index kind, std::string_view name) override {
@@ -71,16 +86,35 @@ public:
 
     Object* Owner() override { return owner_; }
 
-    /// Resolves every deferred reference against the file's root.
-    void Finish() {
+    /// Resolves every deferred reference against the file's root. Given `dangling`, paths from the outermost root
+    /// that lead nowhere set it instead of being problems.
+    void Finish(bool* dangling = nullptr) {
         for (auto& f : fixups_) {
-            Object* target = f.path.empty() || f.path == "." ? root_ : root_ ? root_->Find(f.path) : nullptr;
-            if (!target)
+            Object* target = f.path.empty() || f.path == "." || f.path == "/" ? root_
+                             : root_                                          ? root_->Find(f.path)
+                                                                              : nullptr;
+            if (target)
+                f.assign(target);
+            else if (dangling && f.path.starts_with('/'))
+                *dangling = true;
+            else if (!f.path.starts_with('/') || f.file == file_)
                 ErrorAtLine(f.line, "no object at \"" + f.path + "\" in this file");
             else
-                f.assign(target);
+                ErrorAtLine(f.outerLine,
+                            fmt::format("no object at \"{}\" in this file, named by {}:{}", f.path, f.file, f.line));
         }
         fixups_.clear();
+    }
+
+    /// Reads one field of a component, dropping what an earlier reading of it left to resolve.
+    void ReadField(const FieldInfo& field, void* owner, const YAML::Node& value) {
+        const FieldKey key{owner, &field};
+        const auto stale = [&](const Fixup& f) { return f.field == key; };
+        std::erase_if(fixups_, stale);
+        if (outer_ != this) std::erase_if(outer_->fixups_, stale);
+        field_ = key;
+        field.read(owner, value, *this);
+        field_ = {};
     }
 
     std::unique_ptr<Object> BuildNode(const YAML::Node& node, int depth);
@@ -92,15 +126,22 @@ private:
     void ReadComponents(const YAML::Node& node, Object& object, bool listForm);
     void ReadComponent(const YAML::Node& key, const YAML::Node& fields, Object& object, bool reuse);
 
+    using FieldKey = std::pair<const void*, const FieldInfo*>;  // a component and one of its fields
     struct Fixup {
         int line;
         std::string path;
         std::function<void(Object*)> assign;
+        FieldKey field;
+        std::string file;  // where the path is written
+        int outerLine;     // and the line of the outermost file that brought that file in
     };
     Content& content_;
     std::string file_;
     std::vector<std::string>& problems_;
+    FileLoad* outer_;
+    int outerLine_ = 0;
     std::vector<Fixup> fixups_;
+    FieldKey field_{};
     Object* owner_ = nullptr;
 };
 
@@ -117,25 +158,36 @@ std::unique_ptr<Object> Content::FileLoad::BuildNode(const YAML::Node& node, int
     if (const YAML::Node use = node["use"]) {
         const std::string name = use.as<std::string>("");
         const auto file = content_.PathOf(name, ".yaml");
-        if (name.empty() || !std::filesystem::exists(file)) {
-            Error(use, "no template named \"" + name + "\"");
-            object = std::make_unique<Object>(name);
-        } else if (std::find(content_.loading_.begin(), content_.loading_.end(), name) != content_.loading_.end()) {
+        if (std::find(content_.loading_.begin(), content_.loading_.end(), name) != content_.loading_.end()) {
             Error(use, "the template \"" + name + "\" uses itself");
             object = std::make_unique<Object>(name);
         } else {
-            content_.loading_.push_back(name);
-            FileLoad inner(content_, std::filesystem::relative(file, content_.folder_).string(), problems_);
+            const Parsed* parsed = nullptr;
             try {
-                YAML::Node doc = YAML::LoadFile(file.string());
-                object = inner.BuildNode(doc, depth + 1);
-                inner.root_ = object.get();
-                inner.Finish();
+                parsed = name.empty() ? nullptr : content_.Parse(file);
+                if (!parsed) Error(use, "no template named \"" + name + "\"");
             } catch (const YAML::Exception& e) {
-                inner.ErrorAtLine(e.mark.line + 1, e.msg);
+                problems_.push_back(fmt::format("{}:{}: {}", std::filesystem::relative(file, content_.folder_).string(),
+                                                e.mark.line + 1, e.msg));
+            }
+            if (parsed) {
+                content_.loading_.push_back(name);
+                FileLoad inner(*this, parsed->file, use);
+                const size_t outerFixups = outer_->fixups_.size();
+                try {
+                    object = inner.BuildNode(parsed->doc, depth + 1);
+                    inner.root_ = object.get();
+                    inner.Finish();
+                } catch (const YAML::Exception& e) {
+                    inner.ErrorAtLine(e.mark.line + 1, e.msg);
+                    outer_->fixups_.erase(outer_->fixups_.begin() + long(outerFixups),
+                                          outer_->fixups_.end());  // into the tree given up
+                    object = std::make_unique<Object>(name);
+                }
+                content_.loading_.pop_back();
+            } else {
                 object = std::make_unique<Object>(name);
             }
-            content_.loading_.pop_back();
         }
     } else {
         object = std::make_unique<Object>(node["name"].as<std::string>("Object"));
@@ -284,7 +336,7 @@ void Content::FileLoad::ReadComponent(const YAML::Node& key, const YAML::Node& f
             Error(kv.first, type->shortName + " has no field \"" + field + "\"");
             continue;
         }
-        f->read(owner, kv.second, *this);
+        ReadField(*f, owner, kv.second);
     }
     owner_ = outer;
 }
@@ -330,15 +382,24 @@ std::vector<std::string> Content::SceneNames() const {
     return out;
 }
 
-std::unique_ptr<Object> Content::BuildFile(const std::filesystem::path& file, bool asTemplate) {
+const Content::Parsed* Content::Parse(const std::filesystem::path& file) {
+    if (auto it = parsed_.find(file); it != parsed_.end()) return it->second.get();
+    if (!std::filesystem::exists(file)) return nullptr;
+    auto parsed = std::make_unique<Parsed>(
+        Parsed{YAML::LoadFile(file.string()), std::filesystem::relative(file, folder_).string()});
+    return parsed_.emplace(file, std::move(parsed)).first->second.get();
+}
+
+std::unique_ptr<Object> Content::BuildFile(const std::filesystem::path& file, bool asTemplate, bool* dangling) {
     std::vector<std::string> problems;
     FileLoad load(*this, std::filesystem::relative(file, folder_).string(), problems);
     std::unique_ptr<Object> root;
     try {
-        YAML::Node doc = YAML::LoadFile(file.string());
-        root = load.BuildNode(doc, 0);
+        const Parsed* parsed = Parse(file);
+        if (!parsed) throw YAML::BadFile(file.string());
+        root = load.BuildNode(parsed->doc, 0);
         load.root_ = root.get();
-        load.Finish();
+        load.Finish(dangling);
     } catch (const YAML::BadFile&) {
         problems.push_back(load.root_ ? "" : std::filesystem::relative(file, folder_).string() + ": cannot be read");
     } catch (const YAML::Exception& e) {
@@ -361,8 +422,10 @@ std::unique_ptr<Object> Content::BuildScene(std::string_view name) {
     return BuildFile(it->second, false);
 }
 
-Object& Content::Template(std::string_view name) {
-    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+Object& Content::Template(std::string_view name) { return *BuildTemplate(name, nullptr); }
+
+Object* Content::BuildTemplate(std::string_view name, bool* dangling) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     const auto file = PathOf(name, ".yaml");
     if (!std::filesystem::exists(file)) throw ContentError({"no template named \"" + std::string(name) + "\""});
     if (std::find(loading_.begin(), loading_.end(), name) != loading_.end())
@@ -370,15 +433,14 @@ Object& Content::Template(std::string_view name) {
     loading_.emplace_back(name);
     std::unique_ptr<Object> root;
     try {
-        root = BuildFile(file, true);
+        root = BuildFile(file, true, dangling);
     } catch (...) {
         loading_.pop_back();
         throw;
     }
     loading_.pop_back();
-    Object& ref = *root;
-    templates_.emplace(std::string(name), std::move(root));
-    return ref;
+    if (dangling && *dangling) return nullptr;  // only whole when used
+    return templates_.emplace(std::string(name), std::move(root)).first->second.get();
 }
 
 void Content::AddAssetKind(std::type_index kind, AssetLoader loader) { loaders_[kind] = std::move(loader); }
@@ -500,7 +562,8 @@ std::vector<std::string> Content::CheckAll(std::vector<std::string>* unusedTypes
             } else if (rel.find("/art/") == std::string::npos && rel.find("/sounds/") == std::string::npos &&
                        rel.find("/music/") == std::string::npos && file != "palette.yaml" &&
                        rel.find('/') != std::string::npos /* files at the top are settings, not templates */) {
-                Template(rel.substr(0, rel.size() - 5));
+                bool dangling = false;  // a piece that names the step using it is checked in that step
+                BuildTemplate(rel.substr(0, rel.size() - 5), &dangling);
             }
         } catch (const ContentError& e) {
             for (auto& p : e.Problems()) problems.push_back(p);

@@ -3,8 +3,10 @@
 //
 // Files live under the content folder: "<folder>/<Name>.scene.yaml" is the scene <Name>; "<folder>/<name>.yaml" is
 // the template "<folder>/<name>"; "<folder>/<name>.asset.yaml" is a data asset. Paths inside a file are relative to
-// its root object ("." is the root itself); "@folder/name" names a template. "<folder>/<name>.json" is the text asset
-// "<folder>/<name>" (engine/data/TextAsset.h). A template may carry labels at its root ("labels: [GamePrefabs]").
+// its root object ("." is the root itself); a path that starts with "/" is relative to the root of the scene or
+// template being built, which lets a template used inside a step name the step's objects ("/" alone is that root).
+// "@folder/name" names a template. "<folder>/<name>.json" is the text asset "<folder>/<name>"
+// (engine/data/TextAsset.h). A template may carry labels at its root ("labels: [GamePrefabs]").
 
 #include <filesystem>
 #include <functional>
@@ -84,8 +86,15 @@ public:
 
 private:
     class FileLoad;
+    struct Parsed;
     std::filesystem::path PathOf(std::string_view name, std::string_view suffix) const;
-    std::unique_ptr<Object> BuildFile(const std::filesystem::path& file, bool asTemplate);
+    /// The file's parsed text, kept for the next use; null if there is no such file. Throws YAML::Exception.
+    const Parsed* Parse(const std::filesystem::path& file);
+    /// Builds a file's tree. Given `dangling`, the file is only being checked by itself: a path from the root of what
+    /// uses it ("/...") that it cannot resolve is no problem then, and sets `*dangling`.
+    std::unique_ptr<Object> BuildFile(const std::filesystem::path& file, bool asTemplate, bool* dangling = nullptr);
+    /// The kept template; with `dangling` (see BuildFile), one with a dangling path is built but not kept (null).
+    Object* BuildTemplate(std::string_view name, bool* dangling);
     bool LoadDataAsset(std::string_view name, DataAsset* asset, std::shared_ptr<void> keep, std::type_index type,
                        std::string* error);
     void IndexScenes();
@@ -93,6 +102,7 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::filesystem::path, std::less<>> scenes_;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+    std::map<std::filesystem::path, std::unique_ptr<Parsed>> parsed_;
     std::map<std::type_index, AssetLoader> loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
     std::vector<std::string> loading_;  // templates being built, to refuse cycles
