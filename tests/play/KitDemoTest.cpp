@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "BexaBase/GameUtils/Container.h"
+#include "BexaBase/GameUtils/Counter.h"
 #include "BexaBase/GameUtils/Draggable.h"
 #include "BexaBase/GameUtils/HandTutorialHandler.h"
-#include "BexaBase/GameUtils/Tappable.h"
 #include "engine/render/gfx/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"

@@ -7,9 +7,13 @@
 #include <set>
 
 #include "../KitWorld.h"
-#include "BexaBase/Core/LayoutHelpers.h"
+#include "BexaBase/Core/AIOBlurEffect.h"
+#include "BexaBase/Core/CanvasCameraSetter.h"
+#include "BexaBase/Core/DisableByScreenAspectRatio.h"
 #include "BexaBase/Core/MiniGameAudio.h"
+#include "BexaBase/Core/PositionShuffler.h"
 #include "BexaBase/Core/SceneObjectPool.h"
+#include "BexaBase/Core/UniqueIDHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Screen.h"

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "BexaBase/GameUtils/AutoScroll.h"
+#include "BexaBase/GameUtils/Counter.h"
+#include "BexaBase/GameUtils/ScaleSpriteToScreen.h"
+#include "BexaBase/GameUtils/SwipeDetection.h"
 #include "BexaBase/GameUtils/Tappable.h"
 #include "KitFixture.h"
 #include "engine/ui/ScrollView.h"

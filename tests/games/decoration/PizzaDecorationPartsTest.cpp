@@ -5,17 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/EngineFixture.h"
+#include "BexaBase/GameUtils/Counter.h"
 #include "BexaBase/GameUtils/Draggable.h"
 #include "BexaBase/GameUtils/Register.h"
-#include "BexaBase/GameUtils/Tappable.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "games/Families.h"
+#include "games/decoration/DecorationManagerPizza.h"
+#include "games/decoration/DraggableHandler.h"
+#include "games/decoration/FeedBackManager.h"
+#include "games/decoration/PieceLists.h"
+#include "games/decoration/PizzaCreationHandler.h"
+#include "games/decoration/PizzaDecorationManager.h"
+#include "games/decoration/PizzaDragHandler.h"
 #include "games/decoration/PizzaDressUpParts.h"
-#include "games/decoration/PizzaToppingParts.h"
+#include "games/decoration/SelectPizzaOrder.h"
+#include "games/decoration/SetSauceLayer.h"
+#include "games/decoration/SetSpriteOrders.h"
+#include "games/decoration/SetToppingChild.h"
+#include "games/decoration/ToppingsCreation.h"
 
 namespace {
 

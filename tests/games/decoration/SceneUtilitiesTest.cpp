@@ -13,8 +13,15 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "games/Families.h"
+#include "games/decoration/FollowMouse.h"
+#include "games/decoration/GetAllButtonsInChildren.h"
+#include "games/decoration/HandTutoUI.h"
+#include "games/decoration/HomeDesignButtonHandler.h"
+#include "games/decoration/ParticleController.h"
 #include "games/decoration/SceneAudio.h"
-#include "games/decoration/SceneUtilities.h"
+#include "games/decoration/SetAllButtonOff.h"
+#include "games/decoration/SwitchSpriteProperties.h"
+#include "games/decoration/UIPannelTweening.h"
 
 namespace {
 

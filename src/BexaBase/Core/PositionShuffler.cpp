@@ -1,9 +1,5 @@
-#include "BexaBase/Core/LayoutHelpers.h"
+#include "BexaBase/Core/PositionShuffler.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "utilities/CustomExtensions.h"
 #include "utilities/TransformExtension.h"
 
@@ -32,22 +28,4 @@ void PositionShuffler::Shuffle() {
 
 void ChildrenPositionShuffler::Shuffle() {
     ShufflePositions(utilities::TransformExtension::GetChildren(GetTransform(), true));
-}
-
-void CanvasCameraSetter::UpdateCamera() { worldCamera = engine::Handle<engine::Component>(engine::Camera::Main()); }
-
-void CanvasCameraSetter::OnEnable() {
-    engine::Handle<CanvasCameraSetter> self(this);
-    listener_ = engine::World::Current().OnSceneLoaded([self](engine::Scene&) {
-        if (self && self->IsActiveAndEnabled()) self->UpdateCamera();
-    });
-}
-
-void CanvasCameraSetter::OnDisable() {
-    if (listener_ >= 0 && engine::World::Exists()) engine::World::Current().RemoveSceneListener(listener_);
-    listener_ = -1;
-}
-
-void DisableByScreenAspectRatio::Awake() {
-    if (engine::Camera::Main() && engine::Screen::Aspect() <= minScreenRatioToDisable) GetObject().SetActive(false);
 }

@@ -1,0 +1,5 @@
+#include "games/decoration/HomeDesignButtonHandler.h"
+
+#include "games/decoration/PieceLists.h"
+
+void HomeDesignButtonHandler::UIiconObjectsDisable() { PizzaDecoration::SetAllActive(iconObjects, false); }

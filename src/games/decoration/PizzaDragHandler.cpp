@@ -1,0 +1,7 @@
+#include "games/decoration/PizzaDragHandler.h"
+
+#include "engine/scene/World.h"
+
+void PizzaDragHandler::OnHandleDestroy(engine::Handle<engine::Transform> sprite) {
+    if (sprite) engine::World::Current().Destroy(sprite->GetObject(), kDestroyDelay);
+}
