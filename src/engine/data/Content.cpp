@@ -86,17 +86,19 @@ public:
 
     Object* Owner() override { return owner_; }
 
-    /// Resolves every deferred reference against the file's root. Given `dangling`, paths from the outermost root
-    /// that lead nowhere set it instead of being problems.
+    /// Resolves every deferred reference against the file's root. Given `dangling`, paths from the outermost root are
+    /// left alone and set it.
     void Finish(bool* dangling = nullptr) {
         for (auto& f : fixups_) {
+            if (dangling && f.path.starts_with('/')) {  // whose root it names is known only where it is used
+                *dangling = true;
+                continue;
+            }
             Object* target = f.path.empty() || f.path == "." || f.path == "/" ? root_
                              : root_                                          ? root_->Find(f.path)
                                                                               : nullptr;
             if (target)
                 f.assign(target);
-            else if (dangling && f.path.starts_with('/'))
-                *dangling = true;
             else if (!f.path.starts_with('/') || f.file == file_)
                 ErrorAtLine(f.line, "no object at \"" + f.path + "\" in this file");
             else

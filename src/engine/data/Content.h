@@ -90,8 +90,8 @@ private:
     std::filesystem::path PathOf(std::string_view name, std::string_view suffix) const;
     /// The file's parsed text, kept for the next use; null if there is no such file. Throws YAML::Exception.
     const Parsed* Parse(const std::filesystem::path& file);
-    /// Builds a file's tree. Given `dangling`, the file is only being checked by itself: a path from the root of what
-    /// uses it ("/...") that it cannot resolve is no problem then, and sets `*dangling`.
+    /// Builds a file's tree. Given `dangling`, the file is only being checked by itself: its paths from the root of
+    /// what uses it ("/...") are left unresolved then, and set `*dangling`.
     std::unique_ptr<Object> BuildFile(const std::filesystem::path& file, bool asTemplate, bool* dangling = nullptr);
     /// The kept template; with `dangling` (see BuildFile), one with a dangling path is built but not kept (null).
     Object* BuildTemplate(std::string_view name, bool* dangling);
