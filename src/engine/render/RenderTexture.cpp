@@ -25,14 +25,7 @@ void RenderTexture::Clear(glm::vec4 color) {
 }
 
 void RenderTexture::MarkChanged(int x0, int y0, int x1, int y1) {
-    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width_, x1), y1 = std::min(height_, y1);
-    if (x0 >= x1 || y0 >= y1) return;
-    if (changed_[0] >= changed_[2]) {
-        changed_[0] = x0, changed_[1] = y0, changed_[2] = x1, changed_[3] = y1;
-        return;
-    }
-    changed_[0] = std::min(changed_[0], x0), changed_[1] = std::min(changed_[1], y0);
-    changed_[2] = std::max(changed_[2], x1), changed_[3] = std::max(changed_[3], y1);
+    gfx::GrowChanged(changed_, x0, y0, x1, y1, width_, height_);
 }
 
 const std::shared_ptr<gfx::Texture>& RenderTexture::AsTexture() {

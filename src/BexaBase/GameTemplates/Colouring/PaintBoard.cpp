@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/render/Camera.h"
+#include "engine/paint/SpritePixel.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -57,14 +57,8 @@ void PaintBoard::SetMask(std::vector<uint8_t> mask) {
 }
 
 bool PaintBoard::PixelAt(glm::vec2 screen, glm::vec2& pixel) const {
-    const auto* renderer = GetObject().GetComponent<engine::SpriteRenderer>();
-    engine::Camera* camera = engine::Camera::Main();
-    if (!renderer || !renderer->sprite || !camera || !painter_) return false;
-    const glm::vec3 local = GetTransform().InverseTransformPoint(camera->ScreenToWorld(screen));
-    const glm::vec2 size = renderer->size.x > 0 && renderer->size.y > 0 ? renderer->size : renderer->sprite->Size();
-    const glm::vec2 uv = glm::vec2(local) / size + renderer->sprite->pivot;
-    pixel = uv * glm::vec2(painter_->Width(), painter_->Height());
-    return uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
+    return painter_ &&
+           engine::paint::SpritePixelAt(GetObject(), screen, glm::vec2(painter_->Width(), painter_->Height()), pixel);
 }
 
 engine::paint::Brush PaintBoard::CurrentBrush() const {

@@ -376,16 +376,19 @@ void Texture::SetMipmaps(bool mipmaps) {
     pixelsDirty_ = true;  // mipmaps are made with a full upload
 }
 
-void Texture::MarkChanged(int x, int y, int width, int height) {
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+void GrowChanged(int (&changed)[4], int x0, int y0, int x1, int y1, int width, int height) {
+    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);
     if (x0 >= x1 || y0 >= y1) return;
-    if (changed_[0] >= changed_[2]) {
-        changed_[0] = x0, changed_[1] = y0, changed_[2] = x1, changed_[3] = y1;
+    if (changed[0] >= changed[2]) {
+        changed[0] = x0, changed[1] = y0, changed[2] = x1, changed[3] = y1;
         return;
     }
-    changed_[0] = std::min(changed_[0], x0), changed_[1] = std::min(changed_[1], y0);
-    changed_[2] = std::max(changed_[2], x1), changed_[3] = std::max(changed_[3], y1);
+    changed[0] = std::min(changed[0], x0), changed[1] = std::min(changed[1], y0);
+    changed[2] = std::max(changed[2], x1), changed[3] = std::max(changed[3], y1);
+}
+
+void Texture::MarkChanged(int x, int y, int width, int height) {
+    GrowChanged(changed_, x, y, x + width, y + height, width_, height_);
 }
 
 namespace detail {

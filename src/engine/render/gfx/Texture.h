@@ -10,6 +10,10 @@
 
 namespace engine::gfx {
 
+/// Grows the edited part of a picture, {x0, y0, x1, y1} with x1 and y1 exclusive and empty while x0 >= x1, to hold
+/// the corners given, both clamped to a picture of `width` by `height`.
+void GrowChanged(int (&changed)[4], int x0, int y0, int x1, int y1, int width, int height);
+
 namespace detail {
 struct TextureGl;
 }
