@@ -79,16 +79,25 @@ void World::Disable(Component& c) {
     Guard(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 
-void World::WakeObject(Object& object) {
+void World::WakeObject(Object& object, bool enableWoken) {
     // Components may be added by the hooks themselves: index, and re-check the object each time.
     for (size_t i = 1; i < object.components_.size() && object.activeInHierarchy_; ++i) {
         Handle<Component> c(object.components_[i].get());
-        if (c->awoken_) continue;
+        if (c->awoken_) {
+            if (enableWoken && c->enabled_) Enable(*c);
+            continue;
+        }
         c->awoken_ = true;
         Register(*c);
         Guard(c.TryGet(), "Awake", [&] { c->Awake(); });
         if (c && c->enabled_ && object.activeInHierarchy_) Enable(*c);
     }
+}
+
+void World::Settle(Object& object) {
+    const Object* p = object.Parent();
+    object.activeInHierarchy_ = object.activeSelf_ && (p ? p->activeInHierarchy_ : object.scene_ != nullptr);
+    for (Object* child : object.transform_->childObjects_) Settle(*child);
 }
 
 void World::Wake(Object& root) {
@@ -103,17 +112,7 @@ void World::Wake(Object& root) {
 
 void World::OnActivationChanged(Object& object, bool active) {
     if (active) {
-        for (size_t i = 1; i < object.components_.size() && object.activeInHierarchy_; ++i) {
-            Handle<Component> c(object.components_[i].get());
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                Register(*c);
-                Guard(c.TryGet(), "Awake", [&] { c->Awake(); });
-                if (c && c->enabled_ && object.activeInHierarchy_) Enable(*c);
-            } else if (c->enabled_) {
-                Enable(*c);
-            }
-        }
+        WakeObject(object, true);
     } else {
         for (size_t i = 1; i < object.components_.size(); ++i) {
             Component& c = *object.components_[i];
@@ -232,12 +231,7 @@ Object& World::Instantiate(const Object& original, Transform* parent, bool keepW
         ref.GetTransform().SetRotation(rotation);
     }
     // Activation state is computed top-down, then hooks run parents first.
-    std::function<void(Object&)> settle = [&](Object& o) {
-        const Object* p = o.Parent();
-        o.activeInHierarchy_ = o.activeSelf_ && (p ? p->activeInHierarchy_ : o.scene_ != nullptr);
-        for (Object* child : o.transform_->childObjects_) settle(*child);
-    };
-    settle(ref);
+    Settle(ref);
     Wake(ref);
     return ref;
 }
@@ -624,13 +618,7 @@ void World::Complete(SceneOperation& op) {
             Scene* scene = CreateScene(op.name, std::move(root));
             if (op.mode == LoadMode::Single || !activeScene_) activeScene_ = scene;
             Object& r = *scene->roots_.front();
-            r.activeInHierarchy_ = false;
-            std::function<void(Object&)> settle = [&](Object& o) {
-                const Object* p = o.Parent();
-                o.activeInHierarchy_ = o.activeSelf_ && (p ? p->activeInHierarchy_ : true);
-                for (Object* child : o.transform_->childObjects_) settle(*child);
-            };
-            settle(r);
+            Settle(r);
             Wake(r);
             op.scene = Handle<Scene>(scene);
             for (auto& [id, l] : std::map(sceneLoaded_)) l(*scene);

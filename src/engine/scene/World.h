@@ -167,7 +167,10 @@ private:
 
     // lifecycle
     void Wake(Object& root);
-    void WakeObject(Object& object);
+    /// Wakes the components not yet woken, in order; with `enableWoken`, enables the woken ones too (reactivation).
+    void WakeObject(Object& object, bool enableWoken = false);
+    /// Works out activity top-down over a new tree before any of its hooks run.
+    void Settle(Object& object);
     void Enable(Component& c);
     void Disable(Component& c);
     void OnActivationChanged(Object& object, bool active);
