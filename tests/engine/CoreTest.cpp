@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "EngineFixture.h"
 #include "engine/data/Type.h"
 #include "engine/scene/EventList.h"
@@ -140,6 +142,25 @@ TEST_F(Core, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesDie) {
     EXPECT_THROW(Handle<Recorder>()->Poke(), engine::DeadHandle);
     EXPECT_THAT(calls,
                 ::testing::ElementsAre("?.Awake", "?.OnEnable", "d.Start", "d.Update", "d.OnDisable", "d.OnDestroy"));
+}
+
+TEST_F(Core, IdsAreNeverGivenAgainEvenWhenAnAddressComesBack) {
+    // The allocator hands a freed block straight back for the next one of its size: a map keyed by address would
+    // take the newcomer for the one that went.
+    std::set<uint64_t> seen;
+    const Object* gone = nullptr;
+    bool addressCameBack = false;
+    for (int i = 0; i < 32; ++i) {
+        Object& o = world_->CreateObject("Short-lived");
+        auto& r = o.AddComponent<Recorder>();
+        EXPECT_NE(0u, o.Id());
+        EXPECT_TRUE(seen.insert(o.Id()).second);
+        EXPECT_TRUE(seen.insert(r.Id()).second);
+        addressCameBack |= &o == gone;
+        gone = &o;
+        world_->DestroyImmediate(o);
+    }
+    EXPECT_TRUE(addressCameBack) << "the case this guards against did not arise";
 }
 
 TEST_F(Core, FindingComponentsByTypeFollowsThemComingAndGoing) {

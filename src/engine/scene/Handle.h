@@ -1,6 +1,8 @@
 #pragma once
 // Checked handles: everything that points at an object, a component or a tween holds one of these.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,15 +27,23 @@ struct Anchor {
 /// Base of everything a handle can point at; the anchor is cleared when the target dies.
 class Trackable {
 public:
-    Trackable() : anchor_(std::make_shared<detail::Anchor>(detail::Anchor{this})) {}
+    Trackable() : anchor_(std::make_shared<detail::Anchor>(detail::Anchor{this})), id_(NextId()) {}
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
     virtual ~Trackable() { anchor_->target = nullptr; }
 
     const std::shared_ptr<detail::Anchor>& Anchor() const { return anchor_; }
+    /// Never 0 and never given to another target, even after this one is gone: a key for maps that outlive it
+    /// (an address may come back for a new target). Ids grow in creation order.
+    uint64_t Id() const { return id_; }
 
 private:
+    static uint64_t NextId() {
+        static std::atomic<uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
     std::shared_ptr<detail::Anchor> anchor_;
+    uint64_t id_;
 };
 
 /// Points at a T while it lives; tests false once it is gone. Dereferencing a dead or empty handle throws.

@@ -15,7 +15,7 @@
 namespace pizzaMaker {
 
 class InteractiveSystem;
-using Registry = std::map<int, engine::Handle<IObject>>;
+using Registry = std::map<uint64_t, engine::Handle<IObject>>;
 
 /// Owned by the root; shares its registry.
 class IInputSystem {

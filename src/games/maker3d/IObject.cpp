@@ -1,7 +1,5 @@
 #include "games/maker3d/IObject.h"
 
-#include <unordered_map>
-
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
@@ -19,11 +17,6 @@ namespace pizzaMaker {
 namespace {
 
 using engine::physics3d::Collider;
-
-std::unordered_map<const void*, int>& Ids() {
-    static std::unordered_map<const void*, int> ids;
-    return ids;
-}
 
 /// The collider's box in world space, from its shape's local box.
 void WorldBounds(Collider& collider, glm::vec3& lo, glm::vec3& hi) {
@@ -68,12 +61,7 @@ bool ColliderTag::Has(const engine::Object& object, const std::string& tag) {
 
 void IObject::Describe(engine::Type<IObject>& type) { type.Field("speedMultiplier", &IObject::speedMultiplier); }
 
-int IObject::InstanceId(const void* collider) {
-    static int next = 1;
-    auto [it, added] = Ids().try_emplace(collider, next);
-    if (added) ++next;
-    return it->second;
-}
+uint64_t IObject::InstanceId(const engine::Component* collider) { return collider ? collider->Id() : 0; }
 
 void IObject::OnDestroy() {
     if (iSystem) iSystem->RemoveIObject(*this);
@@ -140,7 +128,7 @@ void IObject::SetISystem(InteractiveSystem* system) {
 
 InteractiveSystem* IObject::GetISystem() const { return iSystem.TryGet(); }
 
-int IObject::GetTouchableInstanceID() {
+uint64_t IObject::GetTouchableInstanceID() {
     if (GetObject().GetComponent<IOScrollingObject>()) return InstanceId(ScrollingCollider());
     return InstanceId(TouchCollider());
 }

@@ -73,9 +73,9 @@ public:
     void SetISystem(InteractiveSystem* system);
     InteractiveSystem* GetISystem() const;
     /// The registry key: the scrolling collider's id for the scrolling listener, else the touch collider's.
-    int GetTouchableInstanceID();
-    /// A stable id per collider (2D or 3D), increasing in the order they were first asked for.
-    static int InstanceId(const void* collider);
+    uint64_t GetTouchableInstanceID();
+    /// The collider's (2D or 3D) stable id; 0 for none.
+    static uint64_t InstanceId(const engine::Component* collider);
     bool IsFree() const { return draggingPointerId == EMPTY; }
     /// The pointer's world point on the camera's plane (depth 0).
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;

@@ -86,14 +86,14 @@ void InteractiveSystem::OnPointerUp(engine::PointerEvent& e) {
 }
 
 void InteractiveSystem::RegisterIObject(IObject& object) {
-    const int key = object.GetTouchableInstanceID();
+    const uint64_t key = object.GetTouchableInstanceID();
     auto it = iObjects.find(key);
     if (it != iObjects.end() && it->second) return;
     iObjects[key] = engine::Handle<IObject>(object);
 }
 
 void InteractiveSystem::RemoveIObject(IObject& object) {
-    const int key = object.GetTouchableInstanceID();
+    const uint64_t key = object.GetTouchableInstanceID();
     auto it = iObjects.find(key);
     if (it != iObjects.end() && (!it->second || it->second.TryGet() == &object)) iObjects.erase(it);
 }
