@@ -92,6 +92,42 @@ TEST_F(Pointer, TheTopmostByDrawOrderTakesThePressAndATapClicks) {
         << "press and release in one frame still fall on different frames";
 }
 
+TEST_F(Pointer, TheDrawOrderFollowsEveryChangeMadeBetweenPicks) {
+    // The order is kept between frames: each way a drawable's place can change must show at the next pick.
+    engine::Object& a = Square("A", {0, 0}, engine::DrawLayer::Default);
+    engine::Object& b = Square("B", {0, 0}, engine::DrawLayer::Default);
+    auto& ra = *a.GetComponent<engine::SpriteRenderer>();
+    auto& rb = *b.GetComponent<engine::SpriteRenderer>();
+    Frames(1);
+    auto top = [&] { return engine::PointerSystem::Instance().Pick(Screen({0, 0})); };
+    EXPECT_EQ(&b, top()) << "a tie goes to the later enabled";
+    EXPECT_EQ(&b, top()) << "and stays so";
+    ra.order = 1;
+    EXPECT_EQ(&a, top()) << "order";
+    rb.layer = engine::DrawLayer::Foreground;
+    EXPECT_EQ(&b, top()) << "layer";
+    rb.layer = engine::DrawLayer::Default;
+    ra.order = 0;
+    a.GetTransform().SetPosition({0, 0, -1});
+    EXPECT_EQ(&a, top()) << "nearer (lower z) draws later";
+    a.GetTransform().SetPosition({0, 0, 0});
+    rb.SetEnabled(false);
+    rb.SetEnabled(true);
+    EXPECT_EQ(&b, top()) << "enabled again, last in the list";
+    ra.SetEnabled(false);
+    ra.SetEnabled(true);
+    EXPECT_EQ(&a, top());
+    engine::Object& group = world_->CreateObject("Group");
+    auto& sorting = group.AddComponent<engine::SortingGroup>();
+    b.GetTransform().SetParent(&group.GetTransform());
+    sorting.order = 5;
+    EXPECT_EQ(&b, top()) << "re-parented under a sorting group that draws later";
+    sorting.order = -5;
+    EXPECT_EQ(&a, top()) << "the group's own order";
+    b.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(&a, top()) << "out of the group again, the tie goes by the order of enabling";
+}
+
 TEST_F(Pointer, EventsBubbleToTheFirstObjectWithAHandlerAndReachAllItsHandlersInOrder) {
     engine::Object& card = world_->CreateObject("Card");
     Listen(card, "first");

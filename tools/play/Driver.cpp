@@ -89,10 +89,9 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 }
 
 Driver::~Driver() {
-    runtime_.reset();
+    runtime_.reset();  // the engine's services end with it, the play observer too
     platform::SetUrlRecorder(nullptr);
     platform::ads::SetAdRecorder(nullptr);
-    engine::audio::Device::Instance().SetPlayObserver(nullptr);
     platform::RemoveLogSink(sink_);
     if (!tempDir_.empty()) {
         std::error_code ec;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/Services.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
@@ -149,7 +150,7 @@ namespace {
 constexpr int kMapThreshold = 1024 * 1024;
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), services_(Services::Open()) {
 #if defined(__GLIBC__)
     // Pictures, sounds and film frames come and go in blocks of megabytes. Left to itself the allocator raises its
     // threshold for mapping such blocks to the largest one freed, and the next ones are carved out of the heap,
@@ -160,12 +161,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
+    // What a game holds goes first, then what draws it; the engine's services end last, in their own order.
     ScreenCapture::SetSource(nullptr);
     world_.reset();
     content_.reset();
     renderer_.reset();
     window_.reset();
     audio::Device::Instance().Close();
+    services_.reset();
 }
 
 bool Runtime::OpenWindow(bool visible, std::string* error) {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Services;
+
 namespace gfx {
 class Window;
 class Renderer;
@@ -72,6 +74,8 @@ private:
     void ReleaseUnused(uint64_t drawnSince);
 
     RuntimeOptions options_;
+    /// Made first and ended last; the order within is written in engine/Services.h.
+    std::unique_ptr<Services> services_;
     std::unique_ptr<gfx::Window> window_;
     std::unique_ptr<gfx::Renderer> renderer_;
     std::unique_ptr<Content> content_;

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Services.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::camera {
 namespace {
 
-std::vector<VirtualCamera*>& Live() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
+std::vector<VirtualCamera*>& Live() { return *Services::Get().virtualCameras; }
+
+void Forget(VirtualCamera* camera) {
+    if (Services* services = Services::Find(); services && services->virtualCameras)
+        std::erase(*services->virtualCameras, camera);
 }
 
 long nextSerial = 1;
@@ -45,9 +48,9 @@ void VirtualCamera::OnEnable() {
     Live().push_back(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(Live(), this); }
+void VirtualCamera::OnDisable() { Forget(this); }
 
-VirtualCamera::~VirtualCamera() { std::erase(Live(), this); }
+VirtualCamera::~VirtualCamera() { Forget(this); }
 
 void VirtualCamera::UpdatePose(float deltaTime) {
     Transform& self = GetTransform();

@@ -1,5 +1,7 @@
 #include "engine/data/Type.h"
 
+#include "engine/Services.h"
+
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
@@ -39,10 +41,7 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-Registry& Registry::Instance() {
-    static Registry registry;
-    return registry;
-}
+Registry& Registry::Instance() { return *LastingServices::Get().types; }
 
 TypeInfo& Registry::NewType(std::string qualifiedName, std::type_index id) {
     if (auto it = byId_.find(id); it != byId_.end()) {

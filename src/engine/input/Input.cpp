@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Services.h"
+
 namespace engine {
 
-Input& Input::Instance() {
-    static Input input;
-    return input;
-}
+Input& Input::Instance() { return *Services::Get().input; }
 
 void Input::Press(int id, glm::vec2 screen) {
     for (auto& f : fingers_)

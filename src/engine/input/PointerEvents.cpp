@@ -1,5 +1,7 @@
 #include "engine/input/PointerEvents.h"
 
+#include "engine/Services.h"
+
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -63,13 +65,10 @@ Object* Pick3D(glm::vec2 screen) {
 
 }  // namespace
 
-PointerSystem& PointerSystem::Instance() {
-    static PointerSystem system;
-    return system;
-}
+PointerSystem& PointerSystem::Instance() { return *Services::Get().pointers; }
 
 Object* PointerSystem::Pick(glm::vec2 screen) const {
-    const auto sorted = RenderSystem::Sorted();
+    const auto& sorted = RenderSystem::Sorted();
     auto topmost = [&](bool screenSpace) -> Object* {
         for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
             if ((*it)->Space().screen != screenSpace) continue;

@@ -1,5 +1,7 @@
 #include "engine/physics2d/Simulation_b2.h"
 
+#include "engine/Services.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -104,10 +106,7 @@ public:
 
 }  // namespace
 
-Simulation& Simulation::Instance() {
-    static Simulation simulation;
-    return simulation;
-}
+Simulation& Simulation::Instance() { return *Services::Get().physics2d; }
 
 Simulation::Simulation() = default;
 

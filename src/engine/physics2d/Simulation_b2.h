@@ -17,6 +17,10 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
+namespace engine {
+class Services;
+}
+
 namespace engine::physics2d {
 
 /// The one Box2D world; components register while enabled and are synchronised lazily.
@@ -93,6 +97,7 @@ private:
         Touch touch;
     };
 
+    friend class engine::Services;
     Simulation();
     b2World& World();
     void SyncBody(BodyEntry& entry);

@@ -1,5 +1,7 @@
 #include "engine/physics3d/Simulation.h"
 
+#include "engine/Services.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -359,10 +361,7 @@ struct Simulation::Impl {
 Simulation::Simulation() = default;
 Simulation::~Simulation() = default;
 
-Simulation& Simulation::Instance() {
-    static Simulation simulation;
-    return simulation;
-}
+Simulation& Simulation::Instance() { return *Services::Get().physics3d; }
 
 Simulation::Impl& Simulation::Sim() {
     if (!impl_) {

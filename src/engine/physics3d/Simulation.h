@@ -7,6 +7,10 @@
 
 #include "engine/physics3d/Physics3D.h"
 
+namespace engine {
+class Services;
+}
+
 namespace engine::physics3d {
 
 class Collider;
@@ -44,6 +48,7 @@ public:
     void WakeUp(const Rigidbody& body);
 
 private:
+    friend class engine::Services;
     Simulation();
     struct Impl;
     /// The physics world, made on first need: a run with no 3D bodies never pays for one.

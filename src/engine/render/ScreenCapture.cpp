@@ -1,11 +1,10 @@
 #include "engine/render/ScreenCapture.h"
 
+#include "engine/Services.h"
+
 namespace engine {
 namespace {
-ScreenCapture::Source& CurrentSource() {
-    static ScreenCapture::Source source;
-    return source;
-}
+ScreenCapture::Source& CurrentSource() { return *Services::Get().capture; }
 }  // namespace
 
 void ScreenCapture::SetSource(Source source) { CurrentSource() = std::move(source); }

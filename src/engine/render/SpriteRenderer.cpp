@@ -4,7 +4,9 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Services.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render3d/MeshPass.h"
@@ -13,11 +15,6 @@
 
 namespace engine {
 namespace {
-
-std::vector<Drawable*>& Drawables() {
-    static std::vector<Drawable*> list;
-    return list;
-}
 
 constexpr float kScreenDepthRange = 1000;
 
@@ -80,61 +77,15 @@ bool SpriteRenderer::Covers(glm::vec2 screen) const {
     return tex.AlphaAt(px, py) >= kAlphaThreshold;
 }
 
-void RenderSystem::Add(Drawable& d) {
-    auto& list = Drawables();
-    if (std::find(list.begin(), list.end(), &d) == list.end()) list.push_back(&d);
+void RenderSystem::Add(Drawable& d) { Services::Get().draw->Add(d); }
+void RenderSystem::Remove(Drawable& d) {
+    if (Services* services = Services::Find(); services && services->draw) services->draw->Remove(d);
 }
+const std::vector<Drawable*>& RenderSystem::Sorted() { return Services::Get().draw->Sorted(); }
 
-void RenderSystem::Remove(Drawable& d) { std::erase(Drawables(), &d); }
-
-namespace {
-
-/// Where a drawable sorts: its sorting group's place first (when it has one), then its own.
-struct SortKey {
-    DrawSpace space;
-    int groupLayer, groupOrder;
-    float groupDepth;
-    const SortingGroup* group;
-    int layer, order;
-    float depth;
-};
-
-SortKey KeyOf(Drawable* d) {
-    Component& c = d->AsComponent();
-    SortKey k{d->Space(), int(d->Layer()), d->Order(), d->Depth(), nullptr, int(d->Layer()), d->Order(), d->Depth()};
-    if (auto* g = c.GetObject().GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
-        k.group = g;
-        k.groupLayer = int(g->layer);
-        k.groupOrder = g->order;
-        k.groupDepth = g->GetTransform().Position().z;
-    }
-    return k;
-}
-
-}  // namespace
-
-std::vector<Drawable*> RenderSystem::Sorted() {
-    const std::vector<Drawable*>& all = Drawables();
-    std::vector<std::pair<SortKey, Drawable*>> keyed;
-    keyed.reserve(all.size());
-    for (Drawable* d : all) keyed.emplace_back(KeyOf(d), d);
-    // Space, then layer, then order, then farther first (sorting groups first by their own place); ties keep the
-    // order they were enabled in.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& pa, const auto& pb) {
-        const SortKey &a = pa.first, &b = pb.first;
-        if (a.space.screen != b.space.screen) return !a.space.screen;
-        if (a.space.sortOrder != b.space.sortOrder) return a.space.sortOrder < b.space.sortOrder;
-        if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
-        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
-        if (a.group != b.group && a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
-    });
-    std::vector<Drawable*> out;
-    out.reserve(keyed.size());
-    for (auto& [k, d] : keyed) out.push_back(d);
-    return out;
+SortingGroup::SortingGroup() { Services::Get().draw->GroupMade(); }
+SortingGroup::~SortingGroup() {
+    if (Services* services = Services::Find(); services && services->draw) services->draw->GroupGone();
 }
 
 void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {

@@ -18,6 +18,7 @@ namespace engine {
 struct DrawSpace {
     bool screen = false;
     int sortOrder = 0;  // among screen spaces
+    bool operator==(const DrawSpace&) const = default;
 };
 
 /// What the draw stage sorts: every visible drawable gives its space, layer, order and depth.
@@ -42,6 +43,8 @@ public:
 /// Draws everything beneath it as one unit in the draw order: outsiders sort against the group's layer and order.
 class SortingGroup : public Component {
 public:
+    SortingGroup();
+    ~SortingGroup() override;
     static void Describe(Type<SortingGroup>& type) {
         type.Field("layer", &SortingGroup::layer).Field("order", &SortingGroup::order);
     }
@@ -97,8 +100,8 @@ class RenderSystem {
 public:
     static void Add(Drawable& d);
     static void Remove(Drawable& d);
-    /// Visible drawables, back to front: the world first, then each screen space.
-    static std::vector<Drawable*> Sorted();
+    /// Visible drawables, back to front: the world first, then each screen space (kept between calls).
+    static const std::vector<Drawable*>& Sorted();
     static void Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer);
 };
 

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gfx/LitRenderer.h"
 #include "engine/render3d/Light.h"
+#include "engine/render3d/MeshPassState.h"
 #include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -14,19 +16,7 @@
 namespace engine::render3d {
 namespace {
 
-struct PassState {
-    gfx::LitRenderer lit;
-    bool failed = false;
-    // Kept between frames so a steady scene allocates nothing.
-    std::vector<gfx::LitItem> items;
-    std::vector<gfx::LitMaterial> materials;
-    int drawCalls = 0;
-};
-
-PassState& State() {
-    static PassState state;
-    return state;
-}
+MeshPassState& State() { return *Services::Get().meshPass; }
 
 int MaterialIndex(std::vector<gfx::LitMaterial>& materials, const gfx::LitMaterial& m) {
     for (size_t i = 0; i < materials.size(); ++i)
@@ -42,7 +32,7 @@ int MeshPass::LastDrawCalls() { return State().drawCalls; }
 void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
     const auto cameras = Camera::Views3D();
     if (cameras.empty()) return;
-    PassState& s = State();
+    MeshPassState& s = State();
     if (!s.lit.Ready()) {
         std::string error;
         if (!s.lit.Init(&error)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Services.h"
 #include "engine/data/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -10,9 +11,10 @@
 namespace engine::render3d {
 namespace {
 
-std::vector<MeshRenderer3D*>& LiveRenderers() {
-    static std::vector<MeshRenderer3D*> list;
-    return list;
+std::vector<MeshRenderer3D*>& LiveRenderers() { return *Services::Get().meshes; }
+
+void Forget(MeshRenderer3D* renderer) {
+    if (Services* services = Services::Find(); services && services->meshes) std::erase(*services->meshes, renderer);
 }
 
 }  // namespace
@@ -32,9 +34,9 @@ void MeshRenderer3D::OnEnable() {
         LiveRenderers().push_back(this);
 }
 
-MeshRenderer3D::~MeshRenderer3D() { std::erase(LiveRenderers(), this); }
+MeshRenderer3D::~MeshRenderer3D() { Forget(this); }
 
-void MeshRenderer3D::OnDisable() { std::erase(LiveRenderers(), this); }
+void MeshRenderer3D::OnDisable() { Forget(this); }
 
 const Mesh* MeshRenderer3D::CurrentMesh() const {
     if (mesh) return mesh.get();

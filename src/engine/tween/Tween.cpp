@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/Services.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -156,10 +158,7 @@ void Sequence::Apply(float eased, int) {
 
 // Runner -------------------------------------------------------------------------------------------------------------
 
-Runner& Runner::Instance() {
-    static Runner runner;
-    return runner;
-}
+Runner& Runner::Instance() { return *engine::Services::Get().tweens; }
 
 void Runner::Step(float dt, float unscaledDt) {
     const size_t count = tweens_.size();  // tweens made during this pass start next frame

@@ -1,13 +1,11 @@
 #include "engine/audio/device/Device.h"
 
+#include "engine/Services.h"
 #include "engine/audio/device/Mixer_al.h"
 
 namespace engine::audio {
 
-Device& Device::Instance() {
-    static Device device;
-    return device;
-}
+Device& Device::Instance() { return *Services::Get().audio; }
 
 Device::Device() : mixer_(std::make_unique<Mixer>()) {}
 Device::~Device() = default;

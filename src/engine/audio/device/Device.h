@@ -13,10 +13,13 @@ class Mixer;
 /// How Device::Open reaches the speakers. Default falls back to Silent, with one log line, when there is no device.
 enum class DeviceMode { Default, Loopback, Silent };
 
-/// The process's output device. Until opened, and after Close, it behaves as Silent.
+/// The output device, one of the engine's services. Until opened, and after Close, it behaves as Silent.
 class Device {
 public:
+    /// The one the engine's services hold.
     static Device& Instance();
+    Device();
+    ~Device();
 
     /// Closes what was open, then opens `mode`. Returns false only when it had to fall back to Silent.
     bool Open(DeviceMode mode);
@@ -46,8 +49,6 @@ public:
 
 private:
     friend class Source;
-    Device();
-    ~Device();
     Mixer& GetMixer() { return *mixer_; }
 
     std::unique_ptr<Mixer> mixer_;

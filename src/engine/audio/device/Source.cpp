@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/Services.h"
 #include "engine/audio/device/Clip.h"
 #include "engine/audio/device/Mixer_al.h"
 
@@ -20,10 +21,12 @@ float OneShotGain(float volume, float scale) { return std::min(volume * scale, 1
 
 }  // namespace
 
-// Touching the device here makes it outlive every source, statics included.
-Source::Source() { Device::Instance(); }
+Source::Source() = default;
 
-Source::~Source() { ReleaseVoices(); }
+// The device ends with the engine's other services, after every world: a source held past them has nothing to stop.
+Source::~Source() {
+    if ((main_ != 0 || !oneShots_.empty()) && Services::Find()) ReleaseVoices();
+}
 
 Source::Source(Source&& other) noexcept
     : clip_(std::move(other.clip_)),

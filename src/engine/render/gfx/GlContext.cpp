@@ -2,20 +2,12 @@
 
 #include <vector>
 
+#include "engine/Services.h"
+
 namespace engine::gfx::detail {
 namespace {
 
-struct ContextState {
-    uint64_t live = 0;
-    uint64_t lastId = 0;
-    std::vector<unsigned> queuedTextures;
-};
-
-// Every Texture touches this on construction, so it outlives static textures.
-ContextState& State() {
-    static ContextState state;
-    return state;
-}
+ContextState& State() { return *LastingServices::Get().context; }
 
 std::vector<unsigned>& QueuedTextures() { return State().queuedTextures; }
 

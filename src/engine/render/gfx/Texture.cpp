@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/Services.h"
+#include "engine/render/gfx/FileTextures.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -193,16 +195,7 @@ uint32_t BigEndian(const unsigned char* at) {
     return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
 }
 
-// The pictures opened from their files, which may let go of what they hold.
-struct FileTextures {
-    std::mutex lock;
-    std::unordered_set<const Texture*> all;
-    std::atomic<uint64_t> period{1};
-};
-FileTextures& Files() {
-    static FileTextures files;
-    return files;
-}
+detail::FileTextures& Files() { return *LastingServices::Get().textures; }
 
 constexpr int kMaskBlock = 2;
 
@@ -241,7 +234,7 @@ std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& png, std::st
 Texture::Texture(int width, int height, std::filesystem::path png, FromFile)
     : width_(width), height_(height), source_(std::move(png)), decoded_(false) {
     detail::LiveContext();  // makes the context state outlive static textures
-    FileTextures& files = Files();
+    detail::FileTextures& files = Files();
     std::lock_guard lock(files.lock);
     files.all.insert(this);
 }
@@ -275,7 +268,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 Texture::~Texture() {
     detail::QueueTextureDeletion(glName_, glContext_);
     if (source_.empty()) return;
-    FileTextures& files = Files();
+    detail::FileTextures& files = Files();
     std::lock_guard lock(files.lock);
     files.all.erase(this);
 }
@@ -324,7 +317,7 @@ uint8_t Texture::AlphaAt(int x, int y) const {
 uint64_t Texture::BeginUsePeriod() { return ++Files().period; }
 
 size_t Texture::ReleaseUnusedSince(uint64_t period) {
-    FileTextures& files = Files();
+    detail::FileTextures& files = Files();
     std::lock_guard lock(files.lock);
     size_t freed = 0;
     for (const Texture* t : files.all) {
