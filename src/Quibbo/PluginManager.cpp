@@ -43,13 +43,13 @@ void PluginManager::Awake() {
                            {"GamePrefabs", typeid(engine::Object)}};
     if (Instance) {
         // A second root object (the first scene entered again) removes itself; the first facade stays.
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     Instance = engine::Handle<PluginManager>(this);
     // The root object comes in inside the first scene's file; it moves to the top to be kept across scenes.
     if (GetObject().Parent()) GetTransform().SetParent(nullptr);
-    engine::World::Current().KeepAcrossScenes(GetObject());
+    KeepAcrossScenes(GetObject());
     engine::Application::backgroundLoadingHigh = true;
     engine::Application::targetFrameRate = kTargetFrameRate;
     engine::Application::multiTouchEnabled = false;

@@ -38,7 +38,7 @@ void UIShadowEffect::Awake() {
     auto* rect = GetObject().GetComponent<engine::UIRect>();
     engine::Transform* parent = GetTransform().Parent();
     if (!image || !rect || !parent) return;  // nothing to cast a shadow with
-    auto& object = engine::World::Current().CreateObject(GetObject().Name() + " Shadow", parent);
+    auto& object = CreateObject(GetObject().Name() + " Shadow", parent);
     object.GetTransform().SetSiblingIndex(GetTransform().SiblingIndex());  // drawn just before the button
     auto& shadowRect = object.AddComponent<engine::UIRect>();
     shadowRect.anchorMin = rect->anchorMin;
@@ -82,5 +82,5 @@ void UIShadowEffect::OnPointerUp(engine::PointerEvent&) {
 }
 
 void UIShadowEffect::OnDestroy() {
-    if (shadow_) engine::World::Current().Destroy(shadow_->GetObject());
+    if (shadow_) Destroy(shadow_->GetObject());
 }

@@ -29,7 +29,7 @@ void RigidBodyTriggers::RandomizeTagToCompare() {
     auto& random = engine::Random::Instance();
     std::string tag;
     for (int i = 0; i < kRandomTagLength; ++i) tag += alphabet[size_t(random.Range(0, int(alphabet.size())))];
-    _tagToCompare = tag + "_" + fmt::format("{}", engine::World::Current().Time().time);
+    _tagToCompare = tag + "_" + fmt::format("{}", Time().time);
 }
 
 bool RigidBodyTriggers::Matches(engine::physics2d::Collider2D& other) const {

@@ -18,7 +18,7 @@ using Quibbo::Modules::SceneLoadingHandler::LoadingSceneHandler;
 
 void MiniGame::Awake() {
     gameSequenceHandler = engine::Handle<GameSequenceHandler>(GetObject().GetComponentInParent<GameSequenceHandler>());
-    miniGameStartTime = float(engine::World::Current().Time().time);
+    miniGameStartTime = float(Time().time);
     auto ads = Quibbo::AdsHandler::Instance;
     if (!ads) return;
     if (showBannerAd) {
@@ -38,7 +38,7 @@ void MiniGame::EndGame() {
         GameQuitHandler::Instance->HidePopup();
     }
     onGameComplete.Raise();
-    const float taken = float(engine::World::Current().Time().time) - miniGameStartTime;
+    const float taken = float(Time().time) - miniGameStartTime;
     BexaBase::KitAnalytics::LogEvent("mini_game_completed",
                                      {{"time_taken", GetTimeGroups(taken)},
                                       {"game_name", BexaBase::KitAnalytics::CleanObjectName(GetObject().Name())}});

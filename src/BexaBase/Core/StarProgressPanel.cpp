@@ -6,20 +6,19 @@
 #include "engine/scene/World.h"
 
 void StarProgressPanel::Rebuild() {
-    auto& world = engine::World::Current();
     _initialStars.clear();
     _completedStars.clear();
     if (!starsParent) return;
-    while (starsParent->ChildCount() > 0) world.DestroyImmediate(*starsParent->ChildObjects().front());
+    while (starsParent->ChildCount() > 0) DestroyImmediate(*starsParent->ChildObjects().front());
     for (int i = 1; i <= TargetStars; ++i) {
         const std::string name = fmt::format("Star {}", i);
         if (initialStarTemplate) {
-            auto& star = world.Instantiate(*initialStarTemplate, &starsParent.Get());
+            auto& star = Instantiate(*initialStarTemplate, &starsParent.Get());
             star.SetName(name);
             _initialStars.emplace_back(&star);
         }
         if (completedStarTemplate) {
-            auto& star = world.Instantiate(*completedStarTemplate, &starsParent.Get());
+            auto& star = Instantiate(*completedStarTemplate, &starsParent.Get());
             star.SetName(name);
             star.SetActive(false);
             _completedStars.emplace_back(&star);

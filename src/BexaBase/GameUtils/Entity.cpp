@@ -34,7 +34,7 @@ void Entity::Awake() {
     if (!touchCollider_)
         throw std::runtime_error("an interactive object needs a box, circle or polygon collider of its own");
 
-    engine::Object& child = engine::World::Current().CreateObject(InteractionColliderName, &GetTransform());
+    engine::Object& child = CreateObject(InteractionColliderName, &GetTransform());
     child.SetLayer(InteractionLayer::Index);
     engine::Transform& t = child.GetTransform();
     t.SetLocalPosition(glm::vec3(0));
@@ -69,7 +69,7 @@ Collider2D* Entity::GetInteractionCollider() const {
     return nullptr;
 }
 
-void Entity::SelfDestroy() { engine::World::Current().Destroy(GetObject()); }
+void Entity::SelfDestroy() { Destroy(GetObject()); }
 
 std::vector<Collider2D*> Entity::OverlappingInteractionColliders() const {
     if (!interactionCollider_ || !interactionCollider_->IsActiveAndEnabled()) return {};

@@ -55,7 +55,7 @@ void EraserHoverAction::OnDrag(engine::PointerEvent&) {
 void EraserHoverAction::FixedUpdate() {
     if (!HoldToErase || !container_ || !containerInteractionCollider_) return;
     if (!containerInteractionCollider_->Enabled() || !Overlapping()) return;
-    Erase(AlphaChangePerSecond * float(engine::World::Current().Time().deltaTime));
+    Erase(AlphaChangePerSecond * float(Time().deltaTime));
 }
 
 void EraserHoverAction::Erase(float amount) {
@@ -65,7 +65,7 @@ void EraserHoverAction::Erase(float amount) {
     spriteRendererGroup_->SetColor(color);
     if (color.a > 0) return;
     Container& item = *container_;
-    if (TemplateToInstantiate) engine::World::Current().Instantiate(*TemplateToInstantiate, &item.GetTransform());
+    if (TemplateToInstantiate) Instantiate(*TemplateToInstantiate, &item.GetTransform());
     if (containerInteractionCollider_) containerInteractionCollider_->SetEnabled(false);
     item.OnHoverEnterEvent.Raise();
     OnItemErase.Raise(engine::Handle<engine::Transform>(&item.GetTransform()));

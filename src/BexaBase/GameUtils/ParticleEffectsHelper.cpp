@@ -20,7 +20,7 @@ void ParticleEffectOnShow::Start() {
 void ParticleEffectOnShow::PlayParticleEffect(engine::Handle<engine::Transform> at) {
     const glm::vec3 where = at->Position();
     if (!_particleSystem) {
-        engine::Object& made = engine::World::Current().Instantiate(*_particleEffectTemplate);
+        engine::Object& made = Instantiate(*_particleEffectTemplate);
         made.GetTransform().SetPosition(where);
         made.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
         _particleSystem = engine::Handle<engine::ParticleSystem>(made.GetComponentInChildren<engine::ParticleSystem>());
@@ -42,13 +42,12 @@ void ParticleEffectsHelper::Describe(engine::Type<ParticleEffectsHelper>& type) 
 }
 
 void ParticleEffectsHelper::Start() {
-    auto& world = engine::World::Current();
-    engine::Object& parent = world.CreateObject("Particles Parent", &GetTransform());
+    engine::Object& parent = CreateObject("Particles Parent", &GetTransform());
     parent.GetTransform().SetPosition(glm::vec3(0));
     parentTransform_ = engine::Handle<engine::Transform>(&parent.GetTransform());
     if (!tapParticle) return;
     for (int i = 0; i < MAX_COUNT; ++i) {
-        engine::Object& instance = world.Instantiate(*tapParticle, &parent.GetTransform());
+        engine::Object& instance = Instantiate(*tapParticle, &parent.GetTransform());
         instance.GetTransform().SetPosition(glm::vec3(0));
         instance.SetActive(false);
         particles_.emplace_back(&instance);

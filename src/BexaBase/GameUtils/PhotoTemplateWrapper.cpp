@@ -21,9 +21,8 @@ void PhotoTemplateWrapper::Describe(engine::Type<PhotoTemplateWrapper>& type) {
 }
 
 void PhotoTemplateWrapper::EnablePhoto() {
-    auto& world = engine::World::Current();
-    if (_activePhoto) world.DestroyImmediate(*_activePhoto);
-    _activePhoto = engine::Handle<engine::Object>(&world.Instantiate(*_photoTemplate, &GetTransform()));
+    if (_activePhoto) DestroyImmediate(*_activePhoto);
+    _activePhoto = engine::Handle<engine::Object>(&Instantiate(*_photoTemplate, &GetTransform()));
     OnPhotoShownEvent.Raise();
 }
 
@@ -44,7 +43,7 @@ void PhotoTemplateWrapper::SnapPhoto() {
 
 void PhotoTemplateWrapper::DisablePhoto() {
     if (!_activePhoto) return;
-    engine::World::Current().Destroy(*_activePhoto);
+    Destroy(*_activePhoto);
     _activePhoto.Reset();
     OnPhotoHiddenEvent.Raise();
 }

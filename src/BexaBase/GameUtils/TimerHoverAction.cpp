@@ -56,7 +56,7 @@ void TimerHoverAction::Update() {
         timeElapsed_ = 0;
         return;
     }
-    timeElapsed_ += engine::World::Current().Time().deltaTime;
+    timeElapsed_ += Time().deltaTime;
     if (timeElapsed_ < TimeInSeconds) return;
     engine::Handle<Container> timed = hoverEntity_;
     hoverCollider_ = selfCollider_;

@@ -65,8 +65,7 @@ void OldSelectionSceneHandler::Start() {
 void OldSelectionSceneHandler::GenerateButton(const SelectionSceneData& data) {
     if (!selectionButtonTemplate || !selectionButtonsParentTransform) return;
     for (const auto& record : data.categoryDataArray) {
-        auto& made =
-            engine::World::Current().Instantiate(*selectionButtonTemplate, &selectionButtonsParentTransform.Get());
+        auto& made = Instantiate(*selectionButtonTemplate, &selectionButtonsParentTransform.Get());
         auto* button = made.GetComponent<SelectionButtonHandler>();
         if (!button) continue;
         button->SetThumbnail(nullptr);
@@ -121,8 +120,7 @@ engine::Routine OldSubSelectionSceneHandler::GenerateButton(SubSelectionSceneDat
     if (!selectionButtonTemplate || !selectionButtonsParentTransform) co_return;
     for (int i = 0; i < int(data.gameDataArray.size()); ++i) {
         const auto record = data.gameDataArray[size_t(i)];
-        auto& made =
-            engine::World::Current().Instantiate(*selectionButtonTemplate, &selectionButtonsParentTransform.Get());
+        auto& made = Instantiate(*selectionButtonTemplate, &selectionButtonsParentTransform.Get());
         auto* button = made.GetComponent<SelectionButtonHandler>();
         if (!button) continue;
         button->SetTitle(record.gameName);

@@ -40,7 +40,7 @@ std::string SelectionCatalogue::CategoryButtonName(GameCategory category) {
 }
 
 engine::Object& SelectionCatalogue::MakeGameButton(const CatalogueGame& game, engine::Transform& parent) {
-    auto& card = engine::World::Current().Instantiate(*gameButtonTemplate, &parent, false);
+    auto& card = Instantiate(*gameButtonTemplate, &parent, false);
     card.SetName(game.scene);
     SetPicture(card, game.icon);
     return card;
@@ -51,12 +51,11 @@ void SelectionCatalogue::Awake() {
         platform::Error("The selection screen lacks its button templates");
         return;
     }
-    auto& world = engine::World::Current();
     const auto& catalogue = GameCatalogue::Current();
     for (const auto& picture : pictures) {
         const auto games = catalogue.InCategory(picture.category);
         if (games.empty()) continue;  // a category with no game yet is not shown
-        auto& card = world.Instantiate(*categoryButtonTemplate, &categoryParent.Get(), false);
+        auto& card = Instantiate(*categoryButtonTemplate, &categoryParent.Get(), false);
         card.SetName(CategoryButtonName(picture.category));
         SetPicture(card, picture.picture);
         if (auto* image = card.GetComponent<engine::Image>()) image->color = picture.color;
@@ -67,7 +66,7 @@ void SelectionCatalogue::Awake() {
             // A direct-play category's card starts its game itself.
             if (selection) selection->buttonDataList.push_back(DataFor(*games.front(), card));
         } else {
-            auto& layer = world.Instantiate(*layerTemplate, &layersParent.Get(), false);
+            auto& layer = Instantiate(*layerTemplate, &layersParent.Get(), false);
             layer.SetName(std::string("Layer ") + kCategoryNames[int(picture.category)]);
             engine::Object* content = FindByName(layer, "Content");
             for (const auto* game : games) {

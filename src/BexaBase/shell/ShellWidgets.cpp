@@ -70,7 +70,7 @@ engine::Routine PannelSwipeDetection::AutoAdvance() {
 
 void PannelSwipeDetection::OnPointerDown(engine::PointerEvent& e) {
     _fingerDownPosition = e.position;
-    _fingerDownTime = float(engine::World::Current().Time().time);
+    _fingerDownTime = float(Time().time);
 }
 
 void PannelSwipeDetection::OnPointerUp(engine::PointerEvent& e) {
@@ -78,7 +78,7 @@ void PannelSwipeDetection::OnPointerUp(engine::PointerEvent& e) {
     if (!under || !(under == &GetObject() || under->GetTransform().IsChildOf(GetTransform()))) return;
     _fingerUpPosition = e.position;
     const glm::vec2 d = _fingerUpPosition - _fingerDownPosition;
-    const float held = float(engine::World::Current().Time().time) - _fingerDownTime;
+    const float held = float(Time().time) - _fingerDownTime;
     if (glm::length(d) <= MinDistanceForSwipe || held <= MinDurationForSwipe) return;
     if (std::abs(d.x) <= std::abs(d.y)) return;
     Swipe(d.x > 0 ? Direction::Right : Direction::Left);
@@ -111,7 +111,7 @@ void MoreAppSceneHandler::Awake() {
 void MoreAppSceneHandler::Update() {
     if (!playButton) return;
     // Ping-pong of (clock x speed) over the pulse's size.
-    const float t = float(engine::World::Current().Time().time) * playBtnSpeed;
+    const float t = float(Time().time) * playBtnSpeed;
     const float phase = std::fmod(t, 2 * kPulse);
     const float s = 1 + (phase <= kPulse ? phase : 2 * kPulse - phase);
     playButton->GetTransform().SetLocalScale({s, s, 1});

@@ -77,12 +77,11 @@ engine::Routine SubSelectionSceneHandler::BeforeFirstFrame() {
 
 engine::Routine SubSelectionSceneHandler::LoadSubSelectionScreen(engine::Handle<engine::Object> groupTemplate) {
     if (!groupTemplate) co_return;
-    engine::World::Current().Instantiate(*groupTemplate);
+    Instantiate(*groupTemplate);
     co_await engine::NextFrame();
     if (PluginManager::Instance) PluginManager::Instance->RevealScene();
     buttonDataList.clear();
-    for (auto* button : engine::World::Current().FindComponents<SubSelectionButton>())
-        buttonDataList.emplace_back(button);
+    for (auto* button : FindComponents<SubSelectionButton>()) buttonDataList.emplace_back(button);
     engine::Handle<SubSelectionSceneHandler> self(this);
     for (auto& button : buttonDataList) {
         if (!button || !button->buttonReference) continue;

@@ -85,7 +85,7 @@ void ConsentFormInitializer::OnFormDismissed(ps::ServiceError error) {
     platform::Log("Status 1 : {}", ps::ConsentStatusName(consent.Status()));
     CanRequestAds = consent.CanRequestAds();
     SetInitialized(true);
-    if (auto* button = engine::World::Current().FindComponent<UmpPrivacyButton>()) button->UpdateInteractable();
+    if (auto* button = FindComponent<UmpPrivacyButton>()) button->UpdateInteractable();
 }
 
 void ConsentFormInitializer::RefreshCanRequestAds() { CanRequestAds = Services::Consent().CanRequestAds(); }

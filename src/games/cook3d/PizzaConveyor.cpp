@@ -10,7 +10,7 @@ void PizzaSpawnerOnConveyor::SpawnPizza() {
     if (pizza.empty()) return;
     const auto& chosen = pizza[size_t(engine::Random::Instance().Range(0, int(pizza.size())))];
     if (!chosen) return;
-    engine::Object& copy = engine::World::Current().Instantiate(*chosen);
+    engine::Object& copy = Instantiate(*chosen);
     copy.GetTransform().SetPosition(chosen->GetTransform().Position());
     copy.GetTransform().SetRotation(chosen->GetTransform().Rotation());
 }
@@ -25,9 +25,9 @@ engine::Routine PizzaSpawnerOnConveyor::Run() {
 void PizzaCutPieces::Update() {
     auto& t = GetTransform();
     glm::vec3 p = t.Position();
-    p.x += speed * engine::World::Current().Time().deltaTime;
+    p.x += speed * Time().deltaTime;
     t.SetPosition(p);
-    if (p.x >= kEndX) engine::World::Current().Destroy(GetObject());
+    if (p.x >= kEndX) Destroy(GetObject());
 }
 
 }  // namespace Cook3D

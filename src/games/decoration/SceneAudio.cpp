@@ -22,7 +22,7 @@ bool SoundsOn() { return Quibbo::PlayerPrefsHandler::GetStatus(Prefs::SoundsStat
 void AudioManager::Awake() {
     _audioSource = engine::Handle<engine::AudioSource>(GetObject().GetComponent<engine::AudioSource>());
     if (Instance) {
-        engine::World::Current().Destroy(*this);
+        Destroy(*this);
         return;
     }
     Instance = engine::Handle<AudioManager>(this);

@@ -51,7 +51,7 @@ float tutorialController::PingPong(double s) {
 
 void tutorialController::Awake() {
     if (instance && instance.TryGet() != this) {
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     instance = engine::Handle<tutorialController>(this);
@@ -93,7 +93,7 @@ glm::vec3 tutorialController::PointAt(size_t i) const {
 }
 
 void tutorialController::Update() {
-    const double T = engine::World::Current().Time().unscaledTime;
+    const double T = Time().unscaledTime;
     const double s = speed != 0 ? T / speed : 0;
     if (isCakeDraw) Glide(cakeDraw_Img, PointA, PointB, PingPong(s));
     if (isCakeRotLR) Glide(cakeRot_ImgtLR, PointC, PointD, PingPong(s));

@@ -66,10 +66,9 @@ void IEPalette::Describe(engine::Type<IEPalette>& type) {
 void IEPalette::CreationStep() {
     IObject::CreationStep();
     Instance = engine::Handle<IEPalette>(this);
-    auto& world = engine::World::Current();
-    engine::Object& c = world.CreateObject("contents", &GetTransform());
-    engine::Object& s = world.CreateObject("scrollContent", &c.GetTransform());
-    engine::Object& sub = world.CreateObject("subScrollContent", &c.GetTransform());
+    engine::Object& c = CreateObject("contents", &GetTransform());
+    engine::Object& s = CreateObject("scrollContent", &c.GetTransform());
+    engine::Object& sub = CreateObject("subScrollContent", &c.GetTransform());
     for (engine::Object* o : {&c, &s, &sub}) o->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     contents = engine::Handle<engine::Object>(c);
     scrollContent = engine::Handle<engine::Object>(s);
@@ -131,7 +130,7 @@ engine::Routine IEPalette::Slide(glm::vec3 target) {
     while (true) {
         const glm::vec3 d = target - t.LocalPosition();
         if (glm::dot(d, d) < kSamePlace) break;
-        const float step = kSlideSpeed * engine::World::Current().Time().deltaTime;
+        const float step = kSlideSpeed * Time().deltaTime;
         const float left = glm::length(d);
         t.SetLocalPosition(left <= step ? target : t.LocalPosition() + d / left * step);
         co_await engine::NextFrame();
@@ -154,7 +153,7 @@ IObject* IEPalette::OnPointerUp(const PointerData& e) {
 }
 
 IObject* IEPalette::Place(const engine::Object& original, engine::Object& parent) {
-    engine::Object& made = engine::World::Current().Instantiate(original, &parent.GetTransform());
+    engine::Object& made = Instantiate(original, &parent.GetTransform());
     made.SetName(original.Name());
     made.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     IObject* item = made.GetComponent<IObject>();
@@ -318,7 +317,7 @@ void IEPalette::TurnPage(int step, bool brushesOff) {
         for (auto& item : *list) {
             if (!item) continue;
             if (root) root->RemoveIObject(*item);
-            engine::World::Current().Destroy(item->GetObject());
+            Destroy(item->GetObject());
         }
         list->clear();
     }

@@ -178,7 +178,7 @@ void IObject::IUpdate() {
     speed = currPos - prevPos;
     auto& t = GetTransform();
     prevPos = t.Position();
-    const float dt = engine::World::Current().Time().deltaTime;
+    const float dt = Time().deltaTime;
     OnPositionUpdate(t.Position() + speed * speedMultiplier * dt);
     OnHover();
 }
@@ -218,7 +218,7 @@ void IObject::OnInteractee() {
         return;
     }
     if (iSystem) iSystem->RemoveIObject(*this);
-    engine::World::Current().Destroy(GetObject());
+    Destroy(GetObject());
 }
 
 void IObject::OnHover() {
@@ -227,7 +227,7 @@ void IObject::OnHover() {
     if (!hit || !ColliderTag::Has(hit.collider->GetObject(), "Cake")) return;
     const float h = Height();
     const glm::vec3 target{hit.point.x, hit.point.y + h / 2, hit.point.z};
-    const float t = std::clamp(engine::World::Current().Time().deltaTime * 0.5f, 0.0f, 1.0f);
+    const float t = std::clamp(Time().deltaTime * 0.5f, 0.0f, 1.0f);
     auto& tr = GetTransform();
     tr.SetPosition(glm::mix(tr.Position(), target, t));
     tr.SetEuler(glm::mix(tr.Euler(), glm::vec3(0), t));

@@ -55,7 +55,7 @@ void InteractiveSystem::Start() {
     if (!scroll) return;
     if (!scrollingListner) scrollingListner = IOScrollingObject::Instance;
     if (!scrollingListner) {
-        engine::Object& o = engine::World::Current().CreateObject("ScrollingObject", &GetTransform());
+        engine::Object& o = CreateObject("ScrollingObject", &GetTransform());
         o.AddComponent<engine::physics2d::BoxCollider2D>();
         scrollingListner = engine::Handle<IOScrollingObject>(o.AddComponent<IOScrollingObject>());
     }
@@ -108,14 +108,14 @@ void InteractiveSystem::RemoveCake() {
     if (icingColoring) RemoveIObject(*icingColoring);
     // Toppings placed on the pizza leave the registry with it.
     for (IObject* o : tempCake->GetComponentsInChildren<IObject>(true)) RemoveIObject(*o);
-    engine::World::Current().Destroy(*tempCake);
+    Destroy(*tempCake);
     tempCake.Reset();
     platform::Log("CAKE HAS BEEN DELETED");
 }
 
 engine::Object& InteractiveSystem::SpawnCake() {
-    engine::Object& cake = engine::World::Current().Instantiate(
-        *targetTemplateObj, cakePosition ? &cakePosition->GetTransform() : &GetTransform());
+    engine::Object& cake =
+        Instantiate(*targetTemplateObj, cakePosition ? &cakePosition->GetTransform() : &GetTransform());
     cake.SetName("Cake");
     cake.GetTransform().SetLocalPosition(glm::vec3(0));
     cake.GetTransform().SetLocalScale(glm::vec3(1));
@@ -157,7 +157,7 @@ void InteractiveSystem::AddNewCake() {
     SpawnCake();
     TakeParts(*this);
     if (!scrollingListner)
-        if (engine::Object* o = engine::World::Current().Find("ScrollingObject"))
+        if (engine::Object* o = Find("ScrollingObject"))
             scrollingListner = engine::Handle<IOScrollingObject>(o->GetComponent<IOScrollingObject>());
 }
 

@@ -36,7 +36,7 @@ void SoundManager::Stop() {
 
 void SoundManager::Awake() {
     if (Instance && Instance.TryGet() != this) {
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     Instance = engine::Handle<SoundManager>(this);

@@ -49,7 +49,7 @@ IObject* IODraggable::OnPointerDown(const PointerData& e) {
         return nullptr;
     }
     if (!item || !iSystem) return nullptr;
-    engine::Object& made = engine::World::Current().Instantiate(*item, &iSystem->GetTransform());
+    engine::Object& made = Instantiate(*item, &iSystem->GetTransform());
     auto& t = made.GetTransform();
     t.SetLocalScale(isCustomScale ? customScaleVal : glm::vec3(scale));
     const glm::vec3 here = GetTransform().Position();
@@ -171,7 +171,7 @@ void IOProperPlace::RotateObj() {
     const glm::vec3 n = GetSurfaceNormalAtPosition(t.Position());
     if (glm::dot(n, n) < kSamePlace) return;
     const glm::quat target = glm::rotation(glm::normalize(t.Up()), glm::normalize(n)) * t.Rotation();
-    const float k = std::clamp(engine::World::Current().Time().deltaTime * kTurnRate, 0.0f, 1.0f);
+    const float k = std::clamp(Time().deltaTime * kTurnRate, 0.0f, 1.0f);
     t.SetRotation(glm::slerp(t.Rotation(), target, k));
     t.SetLocalPosition(t.LocalPosition() + glm::vec3(0, 0, normalDepth));
 }
@@ -191,7 +191,7 @@ void IOProperPlace::OnInteractee() {
     const float fromCake = cake ? glm::length(GetTransform().Position() - cake->GetTransform().Position()) : 1e30f;
     if (!hitInfo && (!hitInfo_ || fromCake > kKeepDistance)) {
         if (iSystem) iSystem->RemoveIObject(*this);
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         SoundManager::Play(kLostSound);
         return;
     }
@@ -206,7 +206,7 @@ void Tong::Describe(engine::Type<Tong>& type) {
 
 void Tong::Awake() {
     if (Instance && Instance.TryGet() != this) {
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     Instance = engine::Handle<Tong>(this);

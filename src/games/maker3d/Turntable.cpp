@@ -38,8 +38,7 @@ void CakeColoring::FirstFrameStep() {
 void CakeColoring::IUpdate() {
     if (!moving) return;
     auto& t = GetTransform();
-    t.SetLocalRotation(t.LocalRotation() * engine::Transform::EulerToQuat(
-                                               {0, speedOfRotation * engine::World::Current().Time().deltaTime, 0}));
+    t.SetLocalRotation(t.LocalRotation() * engine::Transform::EulerToQuat({0, speedOfRotation * Time().deltaTime, 0}));
 }
 
 IObject* CakeColoring::OnPointerDown(const PointerData&) { return IsFree() ? this : nullptr; }

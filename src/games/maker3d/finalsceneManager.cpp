@@ -49,7 +49,7 @@ void finalsceneManager::Describe(engine::Type<finalsceneManager>& type) {
 
 void finalsceneManager::Awake() {
     if (instance && instance.TryGet() != this) {
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     instance = engine::Handle<finalsceneManager>(this);
@@ -87,7 +87,7 @@ void finalsceneManager::Update() {
         camMove = camCenterMove = false;
         return;
     }
-    const float k = std::clamp(engine::World::Current().Time().deltaTime * movementSpeed, 0.0f, 1.0f);
+    const float k = std::clamp(Time().deltaTime * movementSpeed, 0.0f, 1.0f);
     auto& to = target->GetTransform();
     t.SetPosition(glm::mix(t.Position(), to.Position(), k));
     t.SetRotation(glm::slerp(t.Rotation(), to.Rotation(), k));
@@ -160,7 +160,7 @@ engine::Routine finalsceneManager::MoveCakeParabolic() {
     const glm::vec3 start = flying.Position();
     const glm::vec3 end = tablePosition->GetTransform().Position();
     const float h = parabolaHeight + std::abs(start.y - end.y);
-    auto& clock = engine::World::Current().Time();
+    auto& clock = Time();
     const double t0 = clock.time;
     const float length = std::max(glm::length(end - start), 1e-6f);
     float previous = 0;

@@ -19,12 +19,11 @@ void ObjectPool::OnDestroy() {
 }
 
 void ObjectPool::Start() {
-    auto& world = engine::World::Current();
     for (const Pool& pool : Pools) {
         auto& ring = PoolDictionary[pool.tag];
         if (!pool.prefab) continue;
         for (int i = 0; i < pool.size; ++i) {
-            engine::Object& copy = world.Instantiate(*pool.prefab, &GetTransform());
+            engine::Object& copy = Instantiate(*pool.prefab, &GetTransform());
             copy.SetActive(false);
             ring.push_back(engine::Handle<engine::Object>(&copy));
         }

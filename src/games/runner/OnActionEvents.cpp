@@ -152,8 +152,7 @@ void OnActionEvents::PlaySound(std::string soundName) { Sound(soundName); }
 
 void OnActionEvents::Addforce() {
     rb = engine::Handle<engine::physics3d::Rigidbody>(GetObject().GetComponent<engine::physics3d::Rigidbody>());
-    if (rb)
-        rb->AddExplosionForce(kPushStrength * float(engine::World::Current().Time().deltaTime), {0, 0, 1}, kPushRadius);
+    if (rb) rb->AddExplosionForce(kPushStrength * float(Time().deltaTime), {0, 0, 1}, kPushRadius);
     platform::Log("addforce function");
 }
 

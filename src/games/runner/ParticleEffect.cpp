@@ -47,9 +47,8 @@ void ParticleEffect::Describe(engine::Type<ParticleEffect>& type) {
 }
 
 void ParticleEffect::Awake() {
-    auto& world = engine::World::Current();
     for (int i = 0; i < std::max(count, 0); ++i) {
-        engine::Object& piece = world.CreateObject("Piece", &GetTransform());
+        engine::Object& piece = CreateObject("Piece", &GetTransform());
         auto& renderer = piece.AddComponent<engine::render3d::MeshRenderer3D>();
         renderer.model = model;
         renderer.castShadows = false;
@@ -112,7 +111,7 @@ void ParticleEffect::Hide(Piece& piece) {
 }
 
 void ParticleEffect::Update() {
-    const float dt = float(engine::World::Current().Time().deltaTime);
+    const float dt = float(Time().deltaTime);
     if (kind == Kind::Orbit) {
         ringAngle_ += glm::radians(spin) * dt;
         const int n = std::max(int(pieces_.size()), 1);

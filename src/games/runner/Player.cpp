@@ -77,7 +77,7 @@ void Player::OnDestroy() {
 void Player::Update() {
     if (!ShouldMove) return;
     engine::Transform& t = GetTransform();
-    t.SetPosition(t.Position() + t.Forward() * speed * float(engine::World::Current().Time().deltaTime));
+    t.SetPosition(t.Position() + t.Forward() * speed * float(Time().deltaTime));
 }
 
 // Lanes --------------------------------------------------------------------------------------------------------------
@@ -110,7 +110,7 @@ engine::Routine Player::LaneMove() {
         engine::Transform& t = GetTransform();
         const glm::vec3 at = t.Position();
         if (at.x == newPosition.x) co_return;
-        const float step = turningSpeed * float(engine::World::Current().Time().deltaTime);
+        const float step = turningSpeed * float(Time().deltaTime);
         const float gap = newPosition.x - at.x;
         t.SetPosition({std::abs(gap) <= step ? newPosition.x : at.x + std::copysign(step, gap), at.y, at.z});
         co_await engine::NextFrame();
@@ -176,7 +176,7 @@ engine::Routine Player::SpeedChange(engine::Handle<ParticleEffect> particle) {
     while (t < kSpeedEase) {
         speed = from + std::clamp(t / kSpeedEase, 0.0f, 1.0f) * (_startSpeed - from);
         co_await engine::NextFrame();
-        t += float(engine::World::Current().Time().deltaTime);
+        t += float(Time().deltaTime);
     }
     speed = _startSpeed;
     if (particle) particle->Stop();

@@ -36,7 +36,7 @@ void SoundManager::Describe(engine::Type<SoundManager>& type) {
 void SoundManager::Awake() {
     if (instance_ && instance_.TryGet() != this) {
         duplicate_ = true;
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     instance_ = engine::Handle<SoundManager>(this);
@@ -47,11 +47,11 @@ void SoundManager::Start() {
     if (duplicate_) return;
     // The menus' music gives way to the runner's own.
     if (PluginManager::Instance) PluginManager::Instance->PauseBgMusic();
-    sceneListener_ = engine::World::Current().OnSceneLoaded([](engine::Scene&) {});
+    sceneListener_ = OnSceneLoaded([](engine::Scene&) {});
 }
 
 void SoundManager::OnDestroy() {
-    if (sceneListener_ && engine::World::Exists()) engine::World::Current().RemoveSceneListener(sceneListener_);
+    if (sceneListener_) RemoveSceneListener(sceneListener_);
 }
 
 const SoundManager::Sounds* SoundManager::Find(const std::string& name) const {
@@ -112,7 +112,7 @@ void SoundManager::LowerBackgroundSound(float LowerVolumeValue) { StartRoutine(L
 engine::Routine SoundManager::Raise(float target) {
     float t = 0;
     while (audioSource && audioSource->volume < kLevel) {
-        t += float(engine::World::Current().Time().deltaTime);
+        t += float(Time().deltaTime);
         audioSource->SetVolume(target * std::clamp(t / kRampSeconds, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
@@ -121,7 +121,7 @@ engine::Routine SoundManager::Raise(float target) {
 engine::Routine SoundManager::Lower(float target) {
     float t = 0;
     while (audioSource && audioSource->volume > 0) {
-        t += float(engine::World::Current().Time().deltaTime);
+        t += float(Time().deltaTime);
         audioSource->SetVolume(kLevel + (target - kLevel) * std::clamp(t / kRampSeconds, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }

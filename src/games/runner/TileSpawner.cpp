@@ -45,9 +45,8 @@ void TileSpawner::Describe(engine::Type<TileSpawner>& type) {
 void TileSpawner::Awake() {
     if (!Instance) Instance = engine::Handle<TileSpawner>(this);
     if (!tileTemplate) return;
-    auto& world = engine::World::Current();
     for (int i = 0; i < kStartTiles; ++i) {
-        engine::Object& tile = world.Instantiate(*tileTemplate, &GetTransform());
+        engine::Object& tile = Instantiate(*tileTemplate, &GetTransform());
         tile.SetActive(false);
         pooledTile.push_back(engine::Handle<engine::Object>(&tile));
     }
@@ -75,7 +74,7 @@ void TileSpawner::SpawnTile(glm::vec3 position) {
         }
     }
     if (!tileTemplate) return;
-    engine::Object& tile = engine::World::Current().Instantiate(*tileTemplate, &GetTransform());
+    engine::Object& tile = Instantiate(*tileTemplate, &GetTransform());
     pooledTile.push_back(engine::Handle<engine::Object>(&tile));
     Take(tile, position);
 }

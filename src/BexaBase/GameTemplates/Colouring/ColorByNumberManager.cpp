@@ -51,7 +51,7 @@ void ColorByNumberManager::Start() {
     for (size_t i = 0; i < _colorData.size(); ++i) {
         if (i > 0) _colorData[i].Address = _colorData[i - 1].Address + int(_colorData[i - 1].ColorAreas.size());
         if (!_button) continue;
-        engine::Object& b = engine::World::Current().Instantiate(*_button, _buttonParent.TryGet());
+        engine::Object& b = Instantiate(*_button, _buttonParent.TryGet());
         b.SetName(_button->Name() + " " + _colorData[i].Number);
         b.SetActive(true);
         if (auto* image = b.GetComponent<engine::Image>()) image->color = _colorData[i].Color;

@@ -214,8 +214,7 @@ void ColoringGameManager::OnRedoButtonClick() {
 }
 
 void ColoringGameManager::ReloadScene() {
-    auto& world = engine::World::Current();
-    if (engine::Scene* scene = world.ActiveScene()) world.LoadScene(scene->Name(), engine::LoadMode::Single);
+    if (engine::Scene* scene = ActiveScene()) LoadScene(scene->Name(), engine::LoadMode::Single);
 }
 
 void BrushSetter::InitializeBrush() { InitBrush(Data, _paintManager.TryGet(), IsBucketColoring); }

@@ -196,7 +196,7 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
         int(_activeBucketFillIndices.size()) >= MaxConcurrentFillLimit)
         co_return;
     _activeBucketFillIndices.push_back(area);
-    engine::Object& copy = engine::World::Current().CreateObject("PaintBoard Copy", &GetTransform());
+    engine::Object& copy = CreateObject("PaintBoard Copy", &GetTransform());
     copy.SetActive(false);
     copy.GetTransform().SetLocalPosition(_paintBoardSpriteRenderer->GetTransform().LocalPosition());
     auto& renderer = copy.AddComponent<engine::SpriteRenderer>();
@@ -227,7 +227,7 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
     const glm::vec2 centre{float(x) + 0.5f, float(y) + 0.5f};
     float size = kFillStartSize, painted = 0;
     while (size < padded) {
-        size += target * engine::World::Current().Time().deltaTime / std::max(1e-3f, FillDuration);
+        size += target * Time().deltaTime / std::max(1e-3f, FillDuration);
         const float radius = std::min(size, padded) / padded * finalRadius;
         board.Painter()->Disc(centre, radius, board.CurrentBrush(), painted);
         painted = radius;
@@ -236,7 +236,7 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
     }
     SaveColorToTexture(board.Result()->Pixels(), board.Mask());
     OnBucketFillComplete.Raise();
-    engine::World::Current().Destroy(*copyHandle);
+    Destroy(*copyHandle);
     std::erase(_activeBucketFillIndices, area);
 }
 

@@ -154,7 +154,7 @@ engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         border->pixelsPerUnit = sprite_->pixelsPerUnit;
         BorderTexture = border;
     }
-    engine::Object& outline = engine::World::Current().CreateObject("Border", &GetTransform());
+    engine::Object& outline = CreateObject("Border", &GetTransform());
     auto& renderer = outline.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = BorderTexture;
     renderer.layer = spriteRenderer_->layer;
@@ -195,7 +195,7 @@ void ColoringMultipleSprites::BuildPart(int index, const std::vector<int>& area,
     auto mask = engine::gfx::Texture::FromPixels(w, h, std::move(px));
     paddings_.push_back(padding);
 
-    engine::Object& part = engine::World::Current().CreateObject("Part_" + std::to_string(index), &GetTransform());
+    engine::Object& part = CreateObject("Part_" + std::to_string(index), &GetTransform());
     part.SetActive(false);
     const glm::vec2 centre{float(padding.x + w / 2), float(padding.y + h / 2)};
     part.GetTransform().SetLocalPosition({TextureToLocal(centre, *spriteRenderer_), 0});
@@ -277,7 +277,7 @@ engine::Routine ColoringMultipleSprites::BucketFill(engine::Handle<ColoringPart>
     };
     while (size < target) {
         const float duration = std::max(1e-3f, FillDuration);
-        size += target * engine::World::Current().Time().deltaTime / duration;
+        size += target * Time().deltaTime / duration;
         stamp(std::min(size, target));
         co_await engine::NextFrame();
         if (!part) co_return;

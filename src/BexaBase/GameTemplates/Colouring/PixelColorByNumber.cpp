@@ -75,7 +75,7 @@ engine::Routine PixelColorByNumber::Prepare() {
             _colorData[key].push_back(index);
             _cellData[size_t(index)] = 1;
             if (_numberText) {
-                engine::Object& label = engine::World::Current().Instantiate(*_numberText, _numberCanvas.TryGet());
+                engine::Object& label = Instantiate(*_numberText, _numberCanvas.TryGet());
                 label.SetActive(true);
                 label.GetTransform().SetLocalPosition(
                     {(float(x) - float(pic.Width()) * 0.5f) / _resultSprite->pixelsPerUnit,
@@ -89,7 +89,7 @@ engine::Routine PixelColorByNumber::Prepare() {
     }
     for (size_t i = 0; i < _colorNumbers.size(); ++i) {
         if (!_colorButton) break;
-        engine::Object& b = engine::World::Current().Instantiate(*_colorButton, _buttonPanel.TryGet());
+        engine::Object& b = Instantiate(*_colorButton, _buttonPanel.TryGet());
         b.SetName(_colorButton->Name() + " " + _colorNumbers[i].Number);
         b.SetActive(true);
         if (auto* image = b.GetComponent<engine::Image>()) image->color = _colorNumbers[i].Color;

@@ -102,7 +102,7 @@ void CTDPen::AddSparkles(glm::vec3 a, glm::vec3 b) {
     for (const auto& p : at) {
         const auto& original = random.Element(shineForLinerendererLst);
         if (!original) continue;
-        auto& copy = engine::World::Current().Instantiate(*original, parent);
+        auto& copy = Instantiate(*original, parent);
         copy.SetActive(true);
         copy.GetTransform().SetPosition(p);
         copy.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
@@ -163,7 +163,6 @@ void CTDHandler::Start() {
     for (engine::Object* dot : dotsParent->GetTransform().ChildObjects()) dotsPositionTransforms.emplace_back(dot);
     dotsCount = int(dotsPositionTransforms.size());
     dotsRenderTransforms.resize(size_t(dotsCount));
-    auto& world = engine::World::Current();
 
     for (int i = 0; i < dotsCount; ++i) {
         auto& dot = *dotsPositionTransforms[size_t(i)];
@@ -190,9 +189,9 @@ void CTDHandler::Start() {
 
         // The dot's look replaces whatever it held, but for its interaction collider.
         for (engine::Object* child : std::vector<engine::Object*>(dot.GetTransform().ChildObjects()))
-            if (child->Name() != InteractionColliderObjectName) world.DestroyImmediate(*child);
+            if (child->Name() != InteractionColliderObjectName) DestroyImmediate(*child);
         if (i < int(dotsRenderLst.size()) && dotsRenderLst[size_t(i)]) {
-            auto& look = world.Instantiate(*dotsRenderLst[size_t(i)], &dot.GetTransform());
+            auto& look = Instantiate(*dotsRenderLst[size_t(i)], &dot.GetTransform());
             look.SetActive(true);
             look.GetTransform().SetLocalPosition(glm::vec3(0));
             look.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));

@@ -45,7 +45,7 @@ void EvadeAndCollectTracingCharacterController::Start() {
 void EvadeAndCollectTracingCharacterController::Initialize(std::vector<glm::vec3> points,
                                                            engine::Handle<engine::LineRenderer> lineRenderer) {
     // A new stroke during a walk replaces the old line; left alone it would stay on the screen for good.
-    if (_lineRenderer && _lineRenderer != lineRenderer) engine::World::Current().Destroy(_lineRenderer->GetObject());
+    if (_lineRenderer && _lineRenderer != lineRenderer) Destroy(_lineRenderer->GetObject());
     GetTransform().SetLocalScale(_initScale);
     TracingCharacterController::Initialize(std::move(points), std::move(lineRenderer));
     onStartMoving.Raise();
@@ -53,14 +53,14 @@ void EvadeAndCollectTracingCharacterController::Initialize(std::vector<glm::vec3
 
 void EvadeAndCollectTracingCharacterController::ReachEnd() {
     onReachingEnd.Raise();
-    if (_lineRenderer) engine::World::Current().Destroy(_lineRenderer->GetObject());
+    if (_lineRenderer) Destroy(_lineRenderer->GetObject());
     _lineRenderer.Reset();
     isEndReached = true;
 }
 
 void EvadeAndCollectTracingCharacterController::StopTheCharacter() {
     isEndReached = true;
-    if (_lineRenderer) engine::World::Current().Destroy(_lineRenderer->GetObject());
+    if (_lineRenderer) Destroy(_lineRenderer->GetObject());
     _lineRenderer.Reset();
 }
 
@@ -93,7 +93,7 @@ void EvadeAndCollectDrawSwipeHandler::Update() {
         if (stroke_.points.size() >= kMinStrokePoints)
             for (auto& action : std::vector<PointerUp>(PointerUpAction)) action(stroke_.points, stroke_.line);
     } else {
-        stroke_.Hold(at, engine::World::Current().Time().deltaTime);
+        stroke_.Hold(at, Time().deltaTime);
     }
 }
 
@@ -145,7 +145,7 @@ void EvadeAndCollectPathTracingGameHandler::Place(const engine::Object& original
     for (int attempt = 0; attempt < kMaxPlacementTries; ++attempt) {
         const glm::vec3 at(random.Range(_screenLeft, _screenRight), random.Range(_screenBottom, _screenTop), 0);
         if (!engine::physics2d::Physics2D::OverlapCircle(glm::vec2(at), kClearance).empty()) continue;
-        auto& copy = engine::World::Current().Instantiate(original, &GetTransform());
+        auto& copy = Instantiate(original, &GetTransform());
         copy.SetActive(true);
         copy.GetTransform().SetPosition(at);
         copy.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));

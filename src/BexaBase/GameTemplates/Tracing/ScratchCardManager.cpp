@@ -62,7 +62,7 @@ void ScratchCardManager::Update() {
             const auto it =
                 std::find_if(_colliders.begin(), _colliders.end(), [hit](const auto& c) { return c.TryGet() == hit; });
             if (it == _colliders.end()) continue;
-            engine::World::Current().Destroy(hit->GetObject());
+            Destroy(hit->GetObject());
             _colliders.erase(it);
             if (_colliders.empty()) EndGame();
             break;

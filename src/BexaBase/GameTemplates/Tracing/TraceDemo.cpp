@@ -64,7 +64,7 @@ void TraceDemo::SetCursor(bool on) {
 
 void TraceDemo::Update() {
     if (!AutoFill) return;
-    const float step = engine::World::Current().Time().deltaTime / DivideRatio;
+    const float step = Time().deltaTime / DivideRatio;
     progress_ += moveForward_ ? step : -step;
     if (progress_ >= 1) {
         progress_ = 1;

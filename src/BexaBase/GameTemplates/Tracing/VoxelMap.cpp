@@ -24,10 +24,9 @@ void VoxelMap::Awake() {
     HalfSize = Size / 2;
     Chunks.assign(size_t(ChunkResolution * ChunkResolution), {});
     if (!_voxelGridTemplate) return;
-    auto& world = engine::World::Current();
     for (int y = 0, i = 0; y < ChunkResolution; ++y)
         for (int x = 0; x < ChunkResolution; ++x, ++i) {
-            auto& copy = world.Instantiate(*_voxelGridTemplate, &GetTransform());
+            auto& copy = Instantiate(*_voxelGridTemplate, &GetTransform());
             copy.SetActive(true);
             auto* chunk = copy.GetComponent<VoxelGrid>();
             if (!chunk) chunk = &copy.AddComponent<VoxelGrid>();

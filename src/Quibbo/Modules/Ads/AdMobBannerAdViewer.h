@@ -77,7 +77,7 @@ public:
 
     void StartLoadingAndShowAd() { StartLoading(); }
     void ReloadAd() override { Reload(); }
-    void DestroyAd() override { Destroy(); }
+    void DestroyAd() override { AdMobBannerView::Destroy(); }
     void SetAdVisibility(bool visible) override { SetVisibility(visible); }
     float GetWidthInPixels() override { return Width(); }
     float GetHeightInPixels() override { return Height(); }
@@ -97,7 +97,7 @@ public:
 
     void StartLoadingAndShowAd() { StartLoading(); }
     void ReloadAd() override { Reload(); }
-    void DestroyAd() override { Destroy(); }
+    void DestroyAd() override { AdMobBannerView::Destroy(); }
     void SetAdVisibility(bool visible) override { SetVisibility(visible); }
     float GetWidthInPixels() override { return Width(); }
     float GetHeightInPixels() override { return Height(); }

@@ -16,11 +16,11 @@ engine::Handle<AdsHandler> AdsHandler::Instance;
 
 void AdsHandler::Start() {
     if (Instance) {
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     Instance = engine::Handle<AdsHandler>(this);
-    if (!GetObject().GetTransform().Parent()) engine::World::Current().KeepAcrossScenes(GetObject());
+    if (!GetObject().GetTransform().Parent()) KeepAcrossScenes(GetObject());
     StartRoutine(WaitForAnAdNetwork());
 }
 

@@ -59,7 +59,7 @@ engine::Routine SceneHandler::Switch(Request request, Action behindLoading, Afte
     if (behindLoading) behindLoading();
     co_await engine::Seconds(kBehindCurtainSeconds);
 
-    auto op = engine::World::Current().LoadScene(request.scene, request.mode);
+    auto op = LoadScene(request.scene, request.mode);
     // A named wait: this compiler destroys a capturing lambda written inside a co_await expression twice.
     const engine::Wait loaded = engine::Until([op] { return op->done; });
     co_await loaded;

@@ -61,7 +61,7 @@ void ChristmasSnowHandler::DisableSnow() {
 }
 
 void ChristmasSnowObject::Start() {
-    if (auto* handler = engine::World::Current().FindComponent<ChristmasSnowHandler>()) {
+    if (auto* handler = FindComponent<ChristmasSnowHandler>()) {
         engine::Handle<engine::Object> self(&GetObject());
         handler->onSnowEnabled.AddListener([self] {
             if (self) self->SetActive(true);

@@ -34,8 +34,7 @@ engine::Object& TouchFeedbackHandler::Take() {
         if (tapEffectGO.empty()) throw std::runtime_error("no tap effects to show");
         if (created_ >= kPoolMaximum) throw std::runtime_error("too many tap effects at once");
         const auto& original = engine::Random::Instance().Element(tapEffectGO);
-        effect =
-            &engine::World::Current().Instantiate(*original, &(particles ? *particles : GetObject()).GetTransform());
+        effect = &Instantiate(*original, &(particles ? *particles : GetObject()).GetTransform());
         ++created_;
     }
     effect->SetActive(true);
