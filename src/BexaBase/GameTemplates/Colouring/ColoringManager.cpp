@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "BexaBase/GameTemplates/Colouring/GrowingDisc.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -216,21 +217,14 @@ engine::Routine ColoringManager::BucketFill(int x, int y) {
     const int w = std::abs(m.TopRight.x - m.BottomLeft.x), h = std::abs(m.TopRight.y - m.BottomLeft.y);
     const int dx = x - m.BottomLeft.x - w / 2, dy = y - m.BottomLeft.y - h / 2;
     const float ppu = _spriteRenderer->sprite->pixelsPerUnit;
+    // The disc grows by the reach across the area's box from the touch in each fill duration, and ends a little
+    // beyond that reach.
     const float target = float(std::max(w + std::abs(dx), h + std::abs(dy))) / ppu * kFillReach;
     const float padded = target + kFillPadding;
     if (UseSpeed) FillDuration = padded / FillSpeed;
-    // The last ring reaches the area's farthest corner from the touch.
-    const float corner = std::hypot(float(std::max(x - m.BottomLeft.x, m.TopRight.x - x)),
-                                    float(std::max(y - m.BottomLeft.y, m.TopRight.y - y))) +
-                         1;
-    const float finalRadius = std::max(padded * ppu * 0.5f, corner);
-    const glm::vec2 centre{float(x) + 0.5f, float(y) + 0.5f};
-    float size = kFillStartSize, painted = 0;
-    while (size < padded) {
-        size += target * Time().deltaTime / std::max(1e-3f, FillDuration);
-        const float radius = std::min(size, padded) / padded * finalRadius;
-        board.Painter()->Disc(centre, radius, board.CurrentBrush(), painted);
-        painted = radius;
+    GrowingDisc disc({x, y}, m.BottomLeft, m.TopRight, padded, target, ppu);
+    while (disc.Growing()) {
+        disc.Paint(board, disc.Grow(Time().deltaTime, FillDuration));
         co_await engine::NextFrame();
         if (!copyHandle) co_return;
     }

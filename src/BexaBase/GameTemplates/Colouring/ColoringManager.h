@@ -111,8 +111,6 @@ public:
     BrushData CurrentBrushData;
     engine::EventList<> OnPointerDownEvent, OnPointerUpEvent, OnBucketFillComplete;
 
-    static constexpr float kFillStartSize = 0.0141844f;
-
 protected:
     void Awake() override;
     void Start() override;

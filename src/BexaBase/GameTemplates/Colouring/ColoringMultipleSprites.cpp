@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "BexaBase/GameTemplates/Colouring/GrowingDisc.h"
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -252,38 +253,31 @@ engine::Routine ColoringMultipleSprites::BucketFill(engine::Handle<ColoringPart>
     const glm::ivec2 t = WorldToTexture(engine::Camera::Main()->ScreenToWorld(screen), renderer);
     const int w = renderer.sprite->texture->Width(), h = renderer.sprite->texture->Height();
     const float ppu = renderer.sprite->pixelsPerUnit;
+    // The reach from the touch to the part's farthest edges, a little beyond.
     const float target =
         float(std::max(std::max(w - t.x, t.x), std::max(h - t.y, t.y))) / ppu * kFillReach + kFillPadding;
     if (UseSpeed) FillDuration = target / FillSpeed;
-    // The last ring reaches the part's farthest corner from the touch, so the whole area is filled.
-    const float corner = std::hypot(float(std::max(w - t.x, t.x)), float(std::max(h - t.y, t.y))) + 1;
-    const float finalRadius = std::max(target * ppu * 0.5f, corner);
-    const glm::vec2 centre{float(t.x) + 0.5f, float(t.y) + 0.5f};
+    GrowingDisc disc(t, {0, 0}, {w, h}, target, target, ppu);
     board->SetRecording(false);
-    float size = kFillStartSize, painted = 0;
     const BrushData data = CurrentBrushData;
     auto stamp = [&](float s) {
-        const float radius = s / target * finalRadius;
-        board->Painter()->Disc(centre, radius, board->CurrentBrush(), painted);
-        painted = radius;
+        disc.Paint(*board, s);
         if (data.UseGradient && !data.UsePattern) {
             // A soft centre on top of the flat paint.
             engine::paint::Brush b = board->CurrentBrush();
             b.texture = data.GradientBrushTexture ? data.GradientBrushTexture->texture : nullptr;
             b.color = glm::u8vec4(glm::round(glm::clamp(data.GradientColor, 0.f, 1.f) * 255.f));
             b.scale = std::min(s, data.GradientSize) * ppu / std::max(1.f, float(b.Tip().Width()));
-            board->Painter()->Stamp(centre, b);
+            board->Painter()->Stamp(disc.Centre(), b);
         }
     };
-    while (size < target) {
-        const float duration = std::max(1e-3f, FillDuration);
-        size += target * Time().deltaTime / duration;
-        stamp(std::min(size, target));
+    while (disc.Growing()) {
+        stamp(disc.Grow(Time().deltaTime, FillDuration));
         co_await engine::NextFrame();
         if (!part) co_return;
     }
     board->SetRecording(true);
-    stamp(target);
+    stamp(disc.FullSize());
     board->takeInput = false;
     board->FinishPainting();
     std::erase(bucketFillQueue_, index);

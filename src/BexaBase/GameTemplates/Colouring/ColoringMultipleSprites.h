@@ -114,8 +114,6 @@ public:
     /// Pages split no longer than this in one frame, so the curtain keeps moving.
     static constexpr double kSplitBudgetSeconds = 0.008;
     static constexpr int kMaskMargin = 5;
-    /// The first size of a growing fill, in world units.
-    static constexpr float kFillStartSize = 0.0141844f;
 
 protected:
     void Awake() override;
