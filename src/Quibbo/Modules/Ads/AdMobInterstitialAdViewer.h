@@ -1,13 +1,11 @@
 #pragma once
-// The first network's interstitial viewer: its own load states, and a back-off after failures.
+// The first network's interstitial viewer: its own guards and delays over the load-and-retry machine.
 
-#include <memory>
 #include <string>
 
 #include "Quibbo/Modules/Ads/AdLoadState.h"
+#include "Quibbo/Modules/Ads/FullScreenAdLoader.h"
 #include "Quibbo/Modules/Ads/InterstitialAdViewer.h"
-#include "engine/scene/Routine.h"
-#include "platform/ads/AdNetwork.h"
 
 namespace Quibbo {
 
@@ -36,21 +34,18 @@ public:
     std::string InterstitialADUnitId() const {
         return _useInterstitialTestId ? INTERSTITIAL_AD_TEST_UNIT_ID : _interstitialADUnitId;
     }
-    AdLoadState LoadState() const { return _adLoadState; }
-    int FailedRetryCounter() const { return _adFailedRetryCounter; }
+    AdLoadState LoadState() const { return _loader.State(); }
+    int FailedRetryCounter() const { return _loader.Failures(); }
 
     bool _useInterstitialTestId = true;
     std::string _interstitialADUnitId;
 
 private:
-    void Request(float delay);
-    engine::Routine DelayedRequest(float delay);
-    void OnLoaded(std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error);
-    void Subscribe(platform::ads::FullScreenAd& ad);
-
-    std::shared_ptr<platform::ads::FullScreenAd> _interstitialAd;
-    AdLoadState _adLoadState = AdLoadState::None;
-    int _adFailedRetryCounter = 0;
+    FullScreenAdLoader _loader{
+        *this,
+        {platform::ads::AdFormat::Interstitial, "Interstitial", "", [this] { return InterstitialADUnitId(); },
+         [this] { LoadInterstitialAd(GetDelayForReloadingAfterFail()); },
+         [this] { LoadInterstitialAd(kReloadAfterCloseDelay); }}};
 };
 
 }  // namespace Quibbo

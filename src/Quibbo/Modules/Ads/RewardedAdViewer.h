@@ -1,15 +1,13 @@
 #pragma once
 // Keeps one rewarded ad loaded and shows it on request; the reward arrives through an event list.
 
-#include <memory>
 #include <string>
 
 #include "Quibbo/Modules/Ads/AdLoadState.h"
+#include "Quibbo/Modules/Ads/FullScreenAdLoader.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
-#include "engine/scene/Routine.h"
-#include "platform/ads/AdNetwork.h"
 
 namespace Quibbo {
 
@@ -36,9 +34,9 @@ public:
     void LoadRewardedAd(float delay);
     void StartLoadingAd();
     float GetDelayForReloadingAfterFail();
-    bool IsAdLoaded() const { return rewardedAd && adLoadState == AdLoadState::Loaded; }
-    AdLoadState LoadState() const { return adLoadState; }
-    int FailedRetryCounter() const { return adFailedRetryCounter; }
+    bool IsAdLoaded() const { return loader_.Ad() && loader_.State() == AdLoadState::Loaded; }
+    AdLoadState LoadState() const { return loader_.State(); }
+    int FailedRetryCounter() const { return loader_.Failures(); }
 
     bool useTestAd = true;
     std::string _adUnitId;
@@ -49,13 +47,11 @@ protected:
     void Start() override { StartLoadingAd(); }
 
 private:
-    engine::Routine DelayedRequest(float delay);
-    void OnLoaded(std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error);
-    void Subscribe(platform::ads::FullScreenAd& ad);
-
-    std::shared_ptr<platform::ads::FullScreenAd> rewardedAd;
-    AdLoadState adLoadState = AdLoadState::None;
-    int adFailedRetryCounter = 0;
+    FullScreenAdLoader loader_{
+        *this,
+        {platform::ads::AdFormat::Rewarded, "Rewarded", "Reward ",
+         [this] { return std::string(useTestAd ? ADTestUnitId : _adUnitId); },
+         [this] { LoadRewardedAd(GetDelayForReloadingAfterFail()); }, [this] { LoadRewardedAd(); }}};
 };
 
 }  // namespace Quibbo
