@@ -32,7 +32,7 @@ void ObjectController::OnPointerClick(engine::PointerEvent&) { Burst(0); }
 void ObjectController::Touching(engine::physics2d::Collider2D* other) {
     if (!IsPlayer(other)) return;
     // Both sides of a contact may report in one step; a step counts once.
-    const auto& clock = engine::World::Current().Time();
+    const auto& clock = Time();
     if (clock.fixedTime == lastCountedStep_) return;
     lastCountedStep_ = clock.fixedTime;
     _timeElapsed += float(engine::Clock::kFixedStep);
@@ -59,9 +59,9 @@ engine::Routine ObjectController::BurstAfter(float delay) {
         // A named wait: this compiler destroys a capturing lambda written inside a co_await expression twice.
         const engine::Wait burning = engine::While([particle] { return particle && particle->IsAlive(); });
         co_await burning;
-        if (particle) engine::World::Current().Destroy(particle->GetObject());
+        if (particle) Destroy(particle->GetObject());
     }
-    engine::World::Current().Destroy(GetObject());
+    Destroy(GetObject());
 }
 
 // ObjectSpawner -------------------------------------------------------------------------------------------------------
@@ -92,10 +92,11 @@ engine::Routine ObjectSpawner::Drop() {
 
 // DestroyAllObjects ---------------------------------------------------------------------------------------------------
 void DestroyAllObjects::DeleteStickers() {
-    for (auto* sticker : SceneKit::SceneTag::FindAllWithTag("Sticker")) {
-        engine::Handle<engine::Object> object(sticker);
-        tween::Scale(sticker->GetTransform(), 0.f, kShrinkSeconds).OnComplete([object] {
-            if (object) engine::World::Current().Destroy(*object);
+    for (auto* sticker : SceneKit::SceneTag::FindAllWithTag(*this, "Sticker")) {
+        // The sticker's own transform ends it, so it goes even when this component has gone first.
+        engine::Handle<engine::Transform> shrunk(&sticker->GetTransform());
+        tween::Scale(sticker->GetTransform(), 0.f, kShrinkSeconds).OnComplete([shrunk] {
+            if (shrunk) shrunk->Destroy(shrunk->GetObject());
         });
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 
 namespace {
-double Now() { return engine::World::Current().Time().time; }
+double Now(const engine::Component& by) { return by.Time().time; }
 }  // namespace
 
 // UIFloatingEffect ----------------------------------------------------------------------------------------------------
@@ -29,7 +29,7 @@ engine::Routine UIFloatingEffect::TakePlace() {
 void UIFloatingEffect::Update() {
     // Moving before the place is taken would send the rect to the origin for a frame.
     if (!placed_) return;
-    const double wave = _amplitude * std::sin(_speed * (Now() + _timeOffset));
+    const double wave = _amplitude * std::sin(_speed * (Now(*this) + _timeOffset));
     _rectTransform->anchoredPosition = {_targetPos.x, _initialY + float(wave)};
 }
 
@@ -45,7 +45,7 @@ void BalloonEffect::Start() {
 
 void BalloonEffect::Update() {
     if (!started_) return;
-    const float wave = float(_amplitude * std::sin(_speed * (Now() + _timeOffset)));
+    const float wave = float(_amplitude * std::sin(_speed * (Now(*this) + _timeOffset)));
     const glm::vec3 now = _transform->Position();
     if (_effectType == EffectType::Vertical)
         _transform->SetPosition({now.x, _initialValue + wave, _targetPos.z});
@@ -75,7 +75,7 @@ void FloatingEffectBase::Awake() {
     _originalY = _targetPos.y;
 }
 
-void FloatingEffectBase::LateUpdate() { Write({_targetPos.x, HeightAt(Now()), _targetPos.z}); }
+void FloatingEffectBase::LateUpdate() { Write({_targetPos.x, HeightAt(Now(*this)), _targetPos.z}); }
 
 void FloatingEffect2D::Describe(engine::Type<FloatingEffect2D>& type) { DescribeFloating(type); }
 glm::vec3 FloatingEffect2D::Read() const { return GetTransform().LocalPosition(); }

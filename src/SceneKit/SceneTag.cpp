@@ -10,14 +10,14 @@ bool SceneTag::Has(const engine::Object& object, std::string_view tag) {
     return false;
 }
 
-engine::Object* SceneTag::FindWithTag(std::string_view tag) {
-    auto all = FindAllWithTag(tag);
+engine::Object* SceneTag::FindWithTag(const engine::Component& by, std::string_view tag) {
+    auto all = FindAllWithTag(by, tag);
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<engine::Object*> SceneTag::FindAllWithTag(std::string_view tag) {
+std::vector<engine::Object*> SceneTag::FindAllWithTag(const engine::Component& by, std::string_view tag) {
     std::vector<engine::Object*> out;
-    for (auto* t : engine::World::Current().FindComponents<SceneTag>())
+    for (auto* t : by.FindComponents<SceneTag>())
         if (t->tag == tag) out.push_back(&t->GetObject());
     return out;
 }

@@ -18,9 +18,9 @@ public:
     /// True when the object carries this tag.
     static bool Has(const engine::Object& object, std::string_view tag);
     /// The first active object with the tag, or null.
-    static engine::Object* FindWithTag(std::string_view tag);
+    static engine::Object* FindWithTag(const engine::Component& by, std::string_view tag);
     /// Every active object with the tag, in creation order.
-    static std::vector<engine::Object*> FindAllWithTag(std::string_view tag);
+    static std::vector<engine::Object*> FindAllWithTag(const engine::Component& by, std::string_view tag);
 
     std::string tag;
 };

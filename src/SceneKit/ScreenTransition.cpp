@@ -13,13 +13,13 @@
 
 namespace SceneKit {
 
-bool ScreenTransition::Start(std::shared_ptr<const TransitionSettings> settings, float delay) {
+bool ScreenTransition::Start(const engine::Component& by, std::shared_ptr<const TransitionSettings> settings,
+                             float delay) {
     if (running_ || !settings || !engine::World::Exists()) return false;
-    auto& world = engine::World::Current();
-    engine::Object& overlay = world.CreateObject("Screen Transition");
+    engine::Object& overlay = by.CreateObject("Screen Transition");
     overlay.AddComponent<engine::Canvas>().sortOrder = kSortOrder;
     overlay.AddComponent<engine::UIRect>();
-    engine::Object& picture = world.CreateObject("Picture", &overlay.GetTransform());
+    engine::Object& picture = by.CreateObject("Picture", &overlay.GetTransform());
     auto& rect = picture.AddComponent<engine::UIRect>();
     rect.sizeDelta = glm::vec2(kPictureSize);
     auto& image = picture.AddComponent<engine::Image>();
@@ -48,7 +48,7 @@ engine::Routine ScreenTransition::Run(std::shared_ptr<const TransitionSettings> 
     covering_ = false;
     co_await Grow(cover, 0, settings->revealSeconds, 0, turn);
     running_.Reset();
-    engine::World::Current().Destroy(GetObject());
+    Destroy(GetObject());
 }
 
 engine::Routine ScreenTransition::Grow(float from, float to, float seconds, float turnFrom, float turnTo) {
@@ -59,7 +59,7 @@ engine::Routine ScreenTransition::Grow(float from, float to, float seconds, floa
         picture.SetLocalScale(glm::vec3(from + (to - from) * k));
         picture.SetLocalEuler({0, 0, turnFrom + (turnTo - turnFrom) * k});
         co_await engine::NextFrame();
-        t += float(engine::World::Current().Time().deltaTime);
+        t += float(Time().deltaTime);
     }
     picture.SetLocalScale(glm::vec3(to));
     picture.SetLocalEuler({0, 0, turnTo});

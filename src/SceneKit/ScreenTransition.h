@@ -39,8 +39,9 @@ class ScreenTransition : public engine::Component {
 public:
     static void Describe(engine::Type<ScreenTransition>&) {}
 
-    /// Starts the effect after `delay` seconds; false, and nothing done, when one is running or there are no settings.
-    static bool Start(std::shared_ptr<const TransitionSettings> settings, float delay);
+    /// Starts the effect after `delay` seconds, for the component asking; false, and nothing done, when one is running
+    /// or there are no settings.
+    static bool Start(const engine::Component& by, std::shared_ptr<const TransitionSettings> settings, float delay);
     /// True from Start until the picture has shrunk away.
     static bool Running();
     /// True while the picture covers the whole screen.

@@ -6,7 +6,7 @@
 
 void SliderControlBase::Start() {
     if (!_sliderHandler)
-        if (auto* tagged = SceneKit::SceneTag::FindWithTag(SliderTag()))
+        if (auto* tagged = SceneKit::SceneTag::FindWithTag(*this, SliderTag()))
             _sliderHandler = tagged->GetComponent<SliderHandler>();
     if (!_sliderHandler) return;  // no slider in this scene: the object stays as it is
     _transform = GetTransform();

@@ -16,11 +16,12 @@ TEST_F(ScreenTransitionTest, OneRunsAtATimeCoversAfterItsDelayAndLeavesNothingBe
     settings->coverSeconds = 0.5f;
     settings->holdSeconds = 0.5f;
     settings->revealSeconds = 0.5f;
-    EXPECT_FALSE(SceneKit::ScreenTransition::Start(nullptr, 0));  // no settings: nothing
+    const engine::Transform& caller = world_->CreateObject("Caller").GetTransform();
+    EXPECT_FALSE(SceneKit::ScreenTransition::Start(caller, nullptr, 0));  // no settings: nothing
     EXPECT_FALSE(SceneKit::ScreenTransition::Running());
 
-    ASSERT_TRUE(SceneKit::ScreenTransition::Start(settings, 1.5f));
-    EXPECT_FALSE(SceneKit::ScreenTransition::Start(settings, 0));  // one is running
+    ASSERT_TRUE(SceneKit::ScreenTransition::Start(caller, settings, 1.5f));
+    EXPECT_FALSE(SceneKit::ScreenTransition::Start(caller, settings, 0));  // one is running
     engine::Object* overlay = world_->Find("Screen Transition");
     ASSERT_TRUE(overlay);
     Frames(80);  // 1.33 s: still waiting, the picture not yet grown
@@ -33,7 +34,7 @@ TEST_F(ScreenTransitionTest, OneRunsAtATimeCoversAfterItsDelayAndLeavesNothingBe
     EXPECT_FALSE(SceneKit::ScreenTransition::Running());
     Frames(1);
     EXPECT_EQ(world_->Find("Screen Transition"), nullptr);
-    EXPECT_TRUE(SceneKit::ScreenTransition::Start(settings, 0));  // free for the next
+    EXPECT_TRUE(SceneKit::ScreenTransition::Start(caller, settings, 0));  // free for the next
 }
 
 }  // namespace

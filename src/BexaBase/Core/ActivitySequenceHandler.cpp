@@ -64,8 +64,7 @@ engine::Routine ActivitySequenceHandler::BeforeFirstFrame() {
         confettiTemplateName, [self](std::shared_ptr<engine::Object> confetti) {
             if (!self || !confetti) return;
             auto* camera = engine::Camera::Main();
-            auto& made = engine::World::Current().Instantiate(
-                *confetti, camera ? &camera->GetTransform() : &self->GetTransform(), true);
+            auto& made = self->Instantiate(*confetti, camera ? &camera->GetTransform() : &self->GetTransform(), true);
             self->_confettiAnimator = engine::Handle<engine::Animator>(made.GetComponentInChildren<engine::Animator>());
         });
     const engine::Wait loaded = engine::Until([load] { return !load || !load->KeepWaiting(); });
@@ -99,12 +98,12 @@ engine::Routine ActivitySequenceHandler::NextGame() {
     ++_gamesCompleted;
     if (_currentGame) {
         _currentGame->onGameUnload.Raise();
-        if (_currentGame) engine::World::Current().Destroy(_currentGame->GetObject());
-        MiniGameAudioHandler::StopAll();
+        if (_currentGame) Destroy(_currentGame->GetObject());
+        MiniGameAudioHandler::StopAll(*this);
         // The old game's destruction finishes before the next one is made.
         co_await engine::NextFrame();
     } else {
-        MiniGameAudioHandler::StopAll();
+        MiniGameAudioHandler::StopAll(*this);
     }
     if (_cachedMiniGames.empty() && !CacheOne()) {
         changing_ = false;
@@ -114,7 +113,7 @@ engine::Routine ActivitySequenceHandler::NextGame() {
     platform::Log("Loading next mini game");
     auto next = _cachedMiniGames.front();
     _cachedMiniGames.pop_front();
-    auto& made = engine::World::Current().Instantiate(*next, &GetTransform());
+    auto& made = Instantiate(*next, &GetTransform());
     _currentGame = engine::Handle<MiniGame>(made.GetComponent<MiniGame>());
     changing_ = false;
     if (!_currentGame) {

@@ -7,12 +7,12 @@ void CanvasCameraSetter::UpdateCamera() { worldCamera = engine::Handle<engine::C
 
 void CanvasCameraSetter::OnEnable() {
     engine::Handle<CanvasCameraSetter> self(this);
-    listener_ = engine::World::Current().OnSceneLoaded([self](engine::Scene&) {
+    listener_ = OnSceneLoaded([self](engine::Scene&) {
         if (self && self->IsActiveAndEnabled()) self->UpdateCamera();
     });
 }
 
 void CanvasCameraSetter::OnDisable() {
-    if (listener_ >= 0 && engine::World::Exists()) engine::World::Current().RemoveSceneListener(listener_);
+    if (listener_ >= 0) RemoveSceneListener(listener_);
     listener_ = -1;
 }

@@ -15,11 +15,11 @@
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
 
 namespace {
-float Now() { return float(engine::World::Current().Time().time); }
+float Now(const engine::Component& by) { return float(by.Time().time); }
 }  // namespace
 
 void GameLoader::Start() {
-    _startTime = Now();
+    _startTime = Now(*this);
     engine::Handle<GameLoader> self(this);
     sequenceListener_ = GameSequenceHandler::OnSequenceCompleteEvent.AddListener([self] {
         if (self) self->LogEevent();
@@ -51,7 +51,7 @@ void GameLoader::OnBackButtonPressed(bool playSound) {
     if (!PluginManager::Instance) return;
     auto& facade = PluginManager::Instance.Get();
     if (playSound) facade.PlaySound(CommonSound::ButtonClick);
-    MiniGameAudioHandler::StopAll();
+    MiniGameAudioHandler::StopAll(*this);
     if (!Quibbo::Initializer::InternetConnectivityInitializer::HasInternet || PluginManager::CountryIsRussia()) {
         Quibbo::ReturnToMenu();
     } else if (GameQuitHandler::Instance) {
@@ -65,6 +65,6 @@ void GameLoader::OnBackButtonPressed(bool playSound) {
 void GameLoader::LogEevent() {
     platform::Log("Logging event");
     BexaBase::KitAnalytics::LogEvent("back_button", {{"from_screen", "game_screen"}});
-    BexaBase::KitAnalytics::LogEvent("time_spent", {{BexaBase::KitAnalytics::GetTimeGroups(Now() - _startTime),
+    BexaBase::KitAnalytics::LogEvent("time_spent", {{BexaBase::KitAnalytics::GetTimeGroups(Now(*this) - _startTime),
                                                      BexaBase::KitAnalytics::CleanObjectName(_gameTemplateName)}});
 }

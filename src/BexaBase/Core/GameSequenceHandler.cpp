@@ -31,7 +31,7 @@ constexpr double kShortWait = 0.5;
 constexpr double kLongWait = 2;
 constexpr float kRateUsDelay = 0.5f;
 
-double Now() { return engine::World::Current().Time().time; }
+double Now(const engine::Component& by) { return by.Time().time; }
 
 void SetBackKey(bool on) {
     if (!SystemBackHandler::Instance) return;
@@ -53,9 +53,9 @@ void GameSequenceHandler::Awake() {
         Quibbo::Modules::AudioHandler::AudioHandler::Instance()->ChangeBgMusic(bgMusic);
     GetTransform().SetPosition({0, 0, 0});
     _currentTemplateIndex = 0;
-    auto& poolObject = engine::World::Current().CreateObject("Game Object Pool", &GetTransform());
+    auto& poolObject = CreateObject("Game Object Pool", &GetTransform());
     sceneObjectPool = engine::Handle<SceneObjectPool>(&poolObject.AddComponent<SceneObjectPool>());
-    sequenceStartTime = float(Now());
+    sequenceStartTime = float(Now(*this));
     engine::Handle<GameSequenceHandler> self(this);
     skipListener_ = GameLoader::OnMiniGameSkip.AddListener([self] {
         if (self) self->SkipCurrentGame();
@@ -78,8 +78,7 @@ engine::Routine GameSequenceHandler::BeforeFirstFrame() {
         VictoryTemplateName, [self](std::shared_ptr<engine::Object> confetti) {
             if (!self || !confetti) return;
             auto* camera = engine::Camera::Main();
-            auto& made = engine::World::Current().Instantiate(
-                *confetti, camera ? &camera->GetTransform() : &self->GetTransform(), true);
+            auto& made = self->Instantiate(*confetti, camera ? &camera->GetTransform() : &self->GetTransform(), true);
             self->victoryAnimator = engine::Handle<engine::Animator>(made.GetComponentInChildren<engine::Animator>());
         });
 
@@ -167,7 +166,7 @@ void GameSequenceHandler::LoadNextSequence(std::string sequenceName) {
 void GameSequenceHandler::UnloadCurrentGame() {
     if (!_currentGame) return;
     _currentGame->onGameUnload.Raise();
-    if (_currentGame) engine::World::Current().Destroy(_currentGame->GetObject());
+    if (_currentGame) Destroy(_currentGame->GetObject());
 }
 
 engine::Routine GameSequenceHandler::BetweenGames() {
@@ -192,7 +191,7 @@ engine::Routine GameSequenceHandler::BetweenGames() {
     co_await engine::Seconds(kShortWait);
     if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd();
     UnloadCurrentGame();
-    MiniGameAudioHandler::StopAll();
+    MiniGameAudioHandler::StopAll(*this);
     // The old game's destruction must finish before the new one is made: it would clear the new game's singletons.
     co_await engine::NextFrame();
     LoadNextGameTemplate();
@@ -200,7 +199,7 @@ engine::Routine GameSequenceHandler::BetweenGames() {
 
 engine::Routine GameSequenceHandler::ReplaceGame() {
     UnloadCurrentGame();
-    MiniGameAudioHandler::StopAll();
+    MiniGameAudioHandler::StopAll(*this);
     co_await engine::NextFrame();
     LoadNextGameTemplate();
 }
@@ -215,7 +214,7 @@ void GameSequenceHandler::LoadNextGameTemplate() {
         if (auto curtain = LoadingSceneHandler::Instance()) curtain->StopLoading({});
         return;
     }
-    auto& made = engine::World::Current().Instantiate(*miniGameTemplates[size_t(index)], &GetTransform());
+    auto& made = Instantiate(*miniGameTemplates[size_t(index)], &GetTransform());
     _currentGame = engine::Handle<MiniGame>(made.GetComponent<MiniGame>());
     SetBackKey(true);
     made.SetActive(true);
@@ -252,7 +251,7 @@ void GameSequenceHandler::LoadNextGameTemplate() {
     }
     const std::string name = SelectionScenePreference::CategoryName();
     if (IsSaveStateEnabled && index > 0 && !name.empty()) {
-        GameSaveStateManager::SaveGameState(name, index);
+        GameSaveStateManager::SaveGameState(name, index, Now(*this));
         platform::Log("[GameSequenceHandler] Saved index: {} (IsSaveStateEnabled={})", index,
                       IsSaveStateEnabled ? "True" : "False");
     } else {
@@ -290,7 +289,7 @@ void GameSequenceHandler::EndOfSequence() {
     platform::Log("Sequence Over");
     BexaBase::KitAnalytics::LogEvent(
         "game_sequence_completed",
-        {{"time_taken", BexaBase::KitAnalytics::GetTimeGroups(float(Now()) - sequenceStartTime)},
+        {{"time_taken", BexaBase::KitAnalytics::GetTimeGroups(float(Now(*this)) - sequenceStartTime)},
          {"sequence_name", BexaBase::KitAnalytics::CleanObjectName(GetObject().Name())}});
     rateUsCounter = 0;
     // The child stays on the suggestion menu: the back key must work there.
@@ -305,12 +304,12 @@ void GameSequenceHandler::EndOfSequence() {
 
 // The resume points ------------------------------------------------------------------------------------------------
 
-void GameSaveStateManager::SaveGameState(const std::string& categoryName, int index) {
+void GameSaveStateManager::SaveGameState(const std::string& categoryName, int index, double now) {
     auto& settings = platform::Settings::Instance();
     settings.SetString("CurrentCategory", categoryName);
     settings.SetInt(IndexKey(categoryName), index);
     settings.SetInt("HasSavedState", 1);
-    settings.SetFloat("LastPlayTime", float(Now()));
+    settings.SetFloat("LastPlayTime", float(now));
     settings.Save();
     platform::Log("[GameSaveStateManager] Saved state for category: {}, Index: {}", categoryName, index);
 }
@@ -350,8 +349,8 @@ std::string GameSaveStateManager::GetLastSavedCategory() {
     return platform::Settings::Instance().GetString("CurrentCategory", "");
 }
 
-float GameSaveStateManager::GetTimeSinceLastSave() {
+float GameSaveStateManager::GetTimeSinceLastSave(double now) {
     auto& settings = platform::Settings::Instance();
     if (!settings.HasKey("LastPlayTime")) return -1;
-    return float(Now()) - settings.GetFloat("LastPlayTime", 0);
+    return float(now) - settings.GetFloat("LastPlayTime", 0);
 }

@@ -101,12 +101,13 @@ private:
 
 /// The resume points of the categories, in the stored settings; it keeps nothing in memory.
 struct GameSaveStateManager {
-    static void SaveGameState(const std::string& categoryName, int index);
+    /// `now` is the game clock's time, stored as the moment of the save.
+    static void SaveGameState(const std::string& categoryName, int index, double now);
     static bool LoadGameState(const std::string& categoryName, int& index);
     static bool HasSavedState(const std::string& categoryName);
     static void ClearGameState(const std::string& categoryName);
     static void ClearAllGameStates();
     static std::string GetLastSavedCategory();
-    static float GetTimeSinceLastSave();
+    static float GetTimeSinceLastSave(double now);
     static std::string IndexKey(const std::string& categoryName) { return "GameSaveState_" + categoryName + "_Index"; }
 };

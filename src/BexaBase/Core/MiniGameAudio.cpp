@@ -39,9 +39,9 @@ void MiniGameAudioHandler::PlayBgSound(Clip clip) {
     if (auto* f = Facade()) f->ChangeBgSound(std::move(clip));
 }
 
-void MiniGameAudioHandler::StopAll() {
+void MiniGameAudioHandler::StopAll(const engine::Component& by) {
     if (!engine::World::Exists()) return;
-    for (auto* gate : engine::World::Current().FindComponents<MiniGameAudioHandler>()) gate->StopSound();
+    for (auto* gate : by.FindComponents<MiniGameAudioHandler>()) gate->StopSound();
 }
 
 engine::AudioSource& LoopingAudio::Source() {

@@ -31,7 +31,7 @@ public:
     void PlayBgSound(Clip clip);
 
     /// Stops the sound of every active gate in the loaded scenes.
-    static void StopAll();
+    static void StopAll(const engine::Component& by);
 
     static constexpr float kDefaultFade = 0.5f;
     bool CanPlaySound = true;

@@ -24,7 +24,7 @@ void SwipeDetection::Update() {
     for (const auto& t : engine::Input::Instance().Touches())
         if (!primary || t.id < primary->id) primary = &t;
     if (!primary) return;
-    const double now = engine::World::Current().Time().time;
+    const double now = Time().time;
     if (primary->phase == engine::TouchPhase::Began) {
         fingerDownPosition_ = primary->position;
         fingerDownTime_ = now;

@@ -13,12 +13,12 @@ void Tappable::Describe(engine::Type<Tappable>& type) {
 }
 
 void Tappable::OnPointerDown(engine::PointerEvent&) {
-    pointerDownTime_ = engine::World::Current().Time().time;
-    pointerDownFrame_ = engine::World::Current().Time().frame;
+    pointerDownTime_ = Time().time;
+    pointerDownFrame_ = Time().frame;
 }
 
 void Tappable::OnPointerUp(engine::PointerEvent&) {
-    const auto& clock = engine::World::Current().Time();
+    const auto& clock = Time();
     // A lift can come no sooner than the next frame, so on a slow device whose frames take a fifth of a second or
     // more, a press lifted then is still a tap.
     const bool quickest = clock.frame - pointerDownFrame_ <= 1;

@@ -42,7 +42,7 @@ bool StartGame(const GameRef& game, Behind behind) {
         return false;
     }
     if (game.is3d) {
-        SelectionSceneHandler::Note3dGameStarted(name);
+        SelectionSceneHandler::Note3dGameStarted(facade, name);
         facade.SwitchScene(scene->second, std::move(behindCurtain), {});
         return true;
     }

@@ -55,8 +55,9 @@ public:
     /// A tap on one of `buttonDataList`'s buttons.
     void OnGameButtonTapped(const ButtonData& data);
 
-    /// Records a 3D game's start for the "time_spent" logged on the way back.
-    static void Note3dGameStarted(const std::string& name);
+    /// Records a 3D game's start, on the clock of the component starting it, for the "time_spent" logged on the way
+    /// back.
+    static void Note3dGameStarted(const engine::Component& by, const std::string& name);
 
     static inline engine::Handle<SelectionSceneHandler> ActiveHandler;
     static inline glm::vec2 _scrollPosition{0, 0};

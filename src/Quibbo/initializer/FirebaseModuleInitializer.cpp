@@ -61,8 +61,9 @@ void FirebaseModuleInitializer::OnSuccess(Action callback) {
 engine::Routine FirebaseModuleInitializer::RemoteConfigWait(Action callback) {
     Analytics::FirebaseRemoteConfigHandler::InitializeRemoteConfig();
     const double start = Now();
-    const engine::Wait fetched = engine::Until(
-        [start] { return Analytics::RemoteConfigValues::FetchComplete() || Now() - start > kRemoteConfigWaitSeconds; });
+    const engine::Wait fetched = engine::Until([this, start] {
+        return Analytics::RemoteConfigValues::FetchComplete() || Now() - start > kRemoteConfigWaitSeconds;
+    });
     co_await fetched;
     if (callback) callback();
 }

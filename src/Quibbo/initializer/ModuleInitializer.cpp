@@ -18,7 +18,7 @@ void ModuleInitializer::SkipInitialization(Action onSkip) {
     if (onSkip) onSkip();
 }
 
-double ModuleInitializer::Now() { return engine::World::Current().Time().time; }
+double ModuleInitializer::Now() const { return Time().time; }
 
 engine::Routine ModuleInitializer::WaitThenReport(double start, std::string failureText, Action onSuccess,
                                                   Action onFailure) {

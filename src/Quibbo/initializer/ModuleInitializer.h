@@ -40,7 +40,7 @@ public:
 protected:
     void SetInitialized(bool value) { isInitialized_ = value; }
     /// The game clock.
-    static double Now();
+    double Now() const;
     /// The modules' time-out convention: waits until initialized or more than TimeoutInSeconds since `start`, then
     /// reports success, or failure with `failureText` + "Timeout".
     engine::Routine WaitThenReport(double start, std::string failureText, Action onSuccess, Action onFailure);

@@ -7,12 +7,12 @@
 namespace Quibbo::Initializer {
 
 namespace {
-double Now() { return engine::World::Current().Time().time; }
+double Now(const engine::Component& by) { return by.Time().time; }
 }  // namespace
 
 void TheInitializer::Start() {
     for (auto& module : _moduleInitializers) queue_.push_back(module);
-    startTime_ = Now();
+    startTime_ = Now(*this);
     StartRoutine(Pass());
 }
 
@@ -56,8 +56,8 @@ engine::Routine TheInitializer::Pass() {
 
 void TheInitializer::CheckParked() {
     if (parked_.empty()) return;
-    if (Now() - startTime_ < INTERNET_CHECK_TIME) return;
-    startTime_ = Now();
+    if (Now(*this) - startTime_ < INTERNET_CHECK_TIME) return;
+    startTime_ = Now(*this);
     if (!PluginManager::HasInternetConnection(nullptr)) {
         platform::Write(platform::LogKind::Log, "No internet found, delaying module initialization to next check.");
         return;

@@ -47,7 +47,7 @@ void DecorationSpawner::OnPointerClick(engine::PointerEvent& e) { Spawn(WorldPoi
 
 void DecorationSpawner::OnDrag(engine::PointerEvent& e) {
     const glm::vec3 point = WorldPoint(e);
-    const double now = engine::World::Current().Time().time;
+    const double now = Time().time;
     if (now - _lastTime < SPAWN_INTERVAL && glm::distance(glm::vec2(point), _lastPosition) < kNearStamp) return;
     OnDragEvent.Raise(point);
     auto* hit = engine::physics2d::Physics2D::OverlapPoint(glm::vec2(point));
@@ -64,7 +64,7 @@ void DecorationSpawner::Spawn(glm::vec3 point) {
     auto sprite = _decorationSprites[size_t(random.Range(0, int(_decorationSprites.size())))];
     if (!sprite) return;
     const float angle = float(random.Range(0, kTurns));
-    engine::Object& drop = engine::World::Current().CreateObject(sprite->name);
+    engine::Object& drop = CreateObject(sprite->name);
     auto& renderer = drop.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = sprite;
     renderer.layer = engine::DrawLayer::Midground;
@@ -74,9 +74,10 @@ void DecorationSpawner::Spawn(glm::vec3 point) {
     t.SetLocalEuler({0, 0, angle});
     t.SetPosition(point + glm::vec3(0, kDropHeight, 0));
     const engine::Handle<DecorationSpawner> self(this);
-    const engine::Handle<engine::Object> dropped(&drop);
+    // The drop's own transform ends it, so it goes even when the spawner has gone first.
+    const engine::Handle<engine::Transform> dropped(&t);
     tween::LocalMoveY(tween::TransformRef(&t), point.y, kDropSeconds).OnComplete([self, dropped, point, sprite, angle] {
-        if (dropped) engine::World::Current().Destroy(*dropped.TryGet());
+        if (dropped) dropped->Destroy(dropped->GetObject());
         if (self) self->Land(point, sprite, angle);
     });
 }

@@ -6,7 +6,7 @@
 
 void ParticleController::Awake() {
     if (Instance) {
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
         return;
     }
     Instance = engine::Handle<ParticleController>(this);

@@ -1,7 +1,6 @@
 #include "games/decoration/PieceLists.h"
 
 #include "BexaBase/GameUtils/Draggable.h"
-#include "engine/scene/World.h"
 
 namespace PizzaDecoration {
 
@@ -18,8 +17,9 @@ void SetDraggables(const std::vector<engine::Handle<engine::Object>>& objects, b
     }
 }
 
-engine::Object& CopyAt(const engine::Object& original, glm::vec3 world, engine::Transform* parent) {
-    engine::Object& copy = engine::World::Current().Instantiate(original, parent);
+engine::Object& CopyAt(const engine::Component& maker, const engine::Object& original, glm::vec3 world,
+                       engine::Transform* parent) {
+    engine::Object& copy = maker.Instantiate(original, parent);
     copy.GetTransform().SetPosition(world);
     copy.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
     return copy;

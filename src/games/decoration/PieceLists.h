@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -13,7 +14,8 @@ namespace PizzaDecoration {
 void SetAllActive(const std::vector<engine::Handle<engine::Object>>& objects, bool active);
 /// Sets `isDraggable` on every draggable of each object and of its active descendants.
 void SetDraggables(const std::vector<engine::Handle<engine::Object>>& objects, bool on);
-/// A copy of `original` at a world position, unrotated, under `parent`.
-engine::Object& CopyAt(const engine::Object& original, glm::vec3 world, engine::Transform* parent);
+/// A copy of `original` at a world position, unrotated, under `parent`, made by the component asking for it.
+engine::Object& CopyAt(const engine::Component& maker, const engine::Object& original, glm::vec3 world,
+                       engine::Transform* parent);
 
 }  // namespace PizzaDecoration

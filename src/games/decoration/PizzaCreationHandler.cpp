@@ -12,5 +12,5 @@ void PizzaCreationHandler::InstantiatePizza() {
         platform::Error("PizzaCreationHandler on {}: no topping to copy", GetObject().Path());
         return;
     }
-    PizzaDecoration::CopyAt(*Topping, originalPos, parentPosition.TryGet());
+    PizzaDecoration::CopyAt(*this, *Topping, originalPos, parentPosition.TryGet());
 }

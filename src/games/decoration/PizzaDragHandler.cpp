@@ -3,5 +3,5 @@
 #include "engine/scene/World.h"
 
 void PizzaDragHandler::OnHandleDestroy(engine::Handle<engine::Transform> sprite) {
-    if (sprite) engine::World::Current().Destroy(sprite->GetObject(), kDestroyDelay);
+    if (sprite) Destroy(sprite->GetObject(), kDestroyDelay);
 }

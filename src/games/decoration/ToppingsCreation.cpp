@@ -8,5 +8,5 @@ void ToppingsCreation::InstantiateTopping() {
         platform::Error("ToppingsCreation on {}: no topping to copy", GetObject().Path());
         return;
     }
-    PizzaDecoration::CopyAt(*Topping, GetTransform().Position(), parentPosition.TryGet());
+    PizzaDecoration::CopyAt(*this, *Topping, GetTransform().Position(), parentPosition.TryGet());
 }

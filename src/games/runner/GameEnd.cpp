@@ -60,7 +60,7 @@ engine::Routine GameEnd::End() {
         sounds->PlaySoundEffect("Victory", Player::Instance->GetObject());
     co_await engine::Seconds(kVictoryPause);
     if (Confetti) Confetti->SetActive(true);
-    SceneKit::ScreenTransition::Start(transitionSettings, kTransitionDelay);
+    SceneKit::ScreenTransition::Start(*this, transitionSettings, kTransitionDelay);
     co_await engine::Seconds(kConfettiPause);
     RestartGame();
 }

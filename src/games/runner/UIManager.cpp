@@ -10,7 +10,7 @@
 
 namespace PizzaRunner {
 namespace {
-float FrameTime() { return float(engine::World::Current().Time().deltaTime); }
+float FrameTime(const engine::Component& by) { return float(by.Time().deltaTime); }
 }  // namespace
 
 void UIManager::Describe(engine::Type<UIManager>& type) {
@@ -28,7 +28,7 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    CurrentValue += (float(Score) - CurrentValue) * std::clamp(kGlideRate * FrameTime(), 0.0f, 1.0f);
+    CurrentValue += (float(Score) - CurrentValue) * std::clamp(kGlideRate * FrameTime(*this), 0.0f, 1.0f);
     const int boxes = Player::Instance ? int(Player::Instance->PizzaBoxes.size()) : 0;
     fillAmount = boxes > 0 ? CurrentValue / float(boxes) : 0;
     if (Slider) Slider->SetFillAmount(fillAmount);
@@ -51,12 +51,12 @@ engine::Routine UIManager::Pop(engine::Handle<engine::Object> target, bool in, b
     popUpScale = originalScale + glm::vec3(kPopGrowth);
     if (!SliderImage) co_return;
     engine::Transform& bar = SliderImage->GetTransform();
-    for (float t = 0; t < popUpDuration; t += FrameTime()) {
+    for (float t = 0; t < popUpDuration; t += FrameTime(*this)) {
         bar.SetLocalScale(originalScale + (popUpScale - originalScale) * std::clamp(t / popUpDuration, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
     co_await engine::Seconds(kPopPause);
-    for (float t = 0; t < popUpDuration; t += FrameTime()) {
+    for (float t = 0; t < popUpDuration; t += FrameTime(*this)) {
         bar.SetLocalScale(popUpScale + (originalScale - popUpScale) * std::clamp(t / popUpDuration, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }

@@ -31,7 +31,7 @@ bool SpreadProgress::TakeAt(glm::vec2 point) {
     // Gone from the point tests at once, not only when its object goes at the end of the frame, so that what else
     // tests this point in the same frame (the cheese stamping) finds the surface under it.
     found->SetEnabled(false);
-    engine::World::Current().Destroy(found->GetObject());
+    found->Destroy(found->GetObject());
     return true;
 }
 

@@ -83,7 +83,7 @@ void EvadeAndCollectDrawSwipeHandler::Update() {
                 c->GetObject().GetComponent<EvadeAndCollectTracingCharacterController>())
                 _isValidStartPoint = true;
         if (!_isValidStartPoint) return;
-        stroke_.Begin(*_lineRendererTemplate, _lineRendererParent);
+        stroke_.Begin(*this, *_lineRendererTemplate, _lineRendererParent);
         stroke_.Add(at);
     } else if (!_isValidStartPoint) {
         return;

@@ -26,8 +26,9 @@ const engine::Touch* Stroke::FirstTouch(glm::vec3& world) {
     return &touches[0];
 }
 
-void Stroke::Begin(const engine::Object& lineTemplate, const engine::Handle<engine::Object>& parent) {
-    auto& copy = engine::World::Current().Instantiate(lineTemplate, parent ? &parent->GetTransform() : nullptr);
+void Stroke::Begin(const engine::Component& maker, const engine::Object& lineTemplate,
+                   const engine::Handle<engine::Object>& parent) {
+    auto& copy = maker.Instantiate(lineTemplate, parent ? &parent->GetTransform() : nullptr);
     copy.SetActive(true);
     line = engine::Handle<engine::LineRenderer>(copy.GetComponent<engine::LineRenderer>());
     if (line) line->useWorldSpace = true;
@@ -85,7 +86,7 @@ void TracingCharacterController::CreatePath(const std::vector<glm::vec3>& points
 void TracingCharacterController::Update() {
     if (!isInitialized || isEndReached) return;
     auto& t = GetTransform();
-    distanceTravelled += speed * engine::World::Current().Time().deltaTime;
+    distanceTravelled += speed * Time().deltaTime;
     t.SetPosition(path_.PointAt(distanceTravelled));
     fillingValue = totalDistance > 0 ? -distanceTravelled / totalDistance : -1.f;
     // The line fills behind the walker: what is left of it starts where the walker is.
@@ -104,7 +105,7 @@ void TracingCharacterController::Update() {
         return;
     }
     const glm::vec3 d = path_.DirectionAt(distanceTravelled);
-    const float dt = engine::World::Current().Time().deltaTime;
+    const float dt = Time().deltaTime;
     switch (rotationType) {
         case RotationType::RotateWithPath:
             angle = std::atan2(d.y, d.x) * kDegrees;
@@ -138,11 +139,11 @@ void TracingCharacterController::ReachEnd() {
 
 engine::Routine TracingCharacterController::RemoveLater() {
     co_await engine::Seconds(kRemoveSeconds);
-    if (_lineRenderer) engine::World::Current().Destroy(_lineRenderer->GetObject());
+    if (_lineRenderer) Destroy(_lineRenderer->GetObject());
     if (auto* parent = GetObject().Parent())
-        engine::World::Current().Destroy(*parent);
+        Destroy(*parent);
     else
-        engine::World::Current().Destroy(GetObject());
+        Destroy(GetObject());
 }
 
 void TracingCharacterController::OnEndAnimation() {
@@ -172,7 +173,7 @@ void DrawingSwipeHandler::Update() {
     if (!finger) return;
     const auto& touch = *finger;
     if (touch.phase == engine::TouchPhase::Began) {
-        stroke_.Begin(*_lineRendererTemplate, _lineRendererParent);
+        stroke_.Begin(*this, *_lineRendererTemplate, _lineRendererParent);
         stroke_.Add(at);
         drawing_ = true;
         platform::Log("Point added");
@@ -184,7 +185,7 @@ void DrawingSwipeHandler::Update() {
                 handler->SpawnCharacter(stroke_.points, stroke_.line);
     } else if (drawing_) {
         const size_t before = stroke_.points.size();
-        stroke_.Hold(at, engine::World::Current().Time().deltaTime);
+        stroke_.Hold(at, Time().deltaTime);
         if (stroke_.points.size() != before) platform::Log("Point added");
     }
 }
@@ -203,8 +204,7 @@ void PathTracingGameHandler::Describe(engine::Type<PathTracingGameHandler>& type
 void PathTracingGameHandler::SpawnCharacter(std::vector<glm::vec3> points,
                                             engine::Handle<engine::LineRenderer> lineRenderer) {
     if (!character) return;
-    auto& copy =
-        engine::World::Current().Instantiate(*character, characterParent ? &characterParent->GetTransform() : nullptr);
+    auto& copy = Instantiate(*character, characterParent ? &characterParent->GetTransform() : nullptr);
     copy.SetActive(true);
     if (auto* walker = copy.GetComponentInChildren<TracingCharacterController>())
         walker->Initialize(std::move(points), std::move(lineRenderer));

@@ -29,8 +29,10 @@ struct Stroke {
     /// The first finger of this frame and where it is in the world; null with no finger or no main camera.
     static const engine::Touch* FirstTouch(glm::vec3& world);
 
-    /// A new line from the template under the parent (the scene's root when none); the stroke starts empty.
-    void Begin(const engine::Object& lineTemplate, const engine::Handle<engine::Object>& parent);
+    /// A new line from the template under the parent (the scene's root when none), made by the component drawing it;
+    /// the stroke starts empty.
+    void Begin(const engine::Component& maker, const engine::Object& lineTemplate,
+               const engine::Handle<engine::Object>& parent);
     void Add(glm::vec3 point);
     /// Held: adds the point once enough time and distance have passed.
     void Hold(glm::vec3 point, float dt);

@@ -10,11 +10,11 @@
 namespace Quibbo {
 
 namespace {
-float GameClock() { return float(engine::World::Current().Time().time); }
+float GameClock(const engine::Component& by) { return float(by.Time().time); }
 }  // namespace
 
 void AdMobInitializer::Initialize(Action onSuccess, Action onFailure) {
-    _startTime = GameClock();
+    _startTime = GameClock(*this);
     _isChildDirected = AdsHandler::Instance ? AdsHandler::Instance->IsChildDirected : true;
     _testDeviceIds = _adMobInspector ? _adMobInspector->TestDeviceIds : std::vector<std::string>{};
     if (PluginManager::CountryIsRussia()) {
@@ -68,7 +68,7 @@ engine::Routine AdMobInitializer::StartNetwork(Action onSuccess, Action onFailur
     const float timeout = TimeoutInSeconds;
     const float start = _startTime;
     const engine::Wait up = engine::Until(
-        [self, timeout, start] { return !self || self->IsInitialized() || GameClock() - start > timeout; });
+        [self, timeout, start] { return !self || self->IsInitialized() || GameClock(*self) - start > timeout; });
     co_await up;
     if (IsInitialized())
         OnSuccess(std::move(onSuccess));

@@ -46,7 +46,7 @@ glm::vec2 EdgeAnchor(BannerPosition position) {
 
 bool IsFullScreen(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::Rewarded; }
 
-double Now() { return engine::World::Current().Time().unscaledTime; }
+double Now(const engine::Component& by) { return by.Time().unscaledTime; }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ int AdsOverlay::Open(const Placement& placement, Answers answers) {
     Slot& slot = SlotFor(placement.format);
     // One full-screen ad at a time; a banner slot simply takes the newer creative.
     if (!view || (IsFullScreen(placement.format) && slot.id >= 0)) return -1;
-    slot = Slot{nextId_++, placement, std::move(answers), Now()};
+    slot = Slot{nextId_++, placement, std::move(answers), Now(*this)};
     engine::Object& object = view->GetObject();
     object.SetActive(true);
     Fill(*view, placement);
@@ -134,12 +134,12 @@ void AdsOverlay::CloseFullScreen() {
 
 bool AdsOverlay::RewardWatched() const {
     return fullScreenSlot_.id >= 0 && fullScreenSlot_.placement.format == AdFormat::Rewarded &&
-           Now() - fullScreenSlot_.openedAt >= rewardSeconds;
+           Now(*this) - fullScreenSlot_.openedAt >= rewardSeconds;
 }
 
 void AdsOverlay::Update() {
     if (fullScreenSlot_.id < 0 || !fullScreen || !fullScreen->rewardFill) return;
-    const double watched = Now() - fullScreenSlot_.openedAt;
+    const double watched = Now(*this) - fullScreenSlot_.openedAt;
     fullScreen->rewardFill->fillAmount = float(std::clamp(watched / std::max(rewardSeconds, 0.01f), 0.0, 1.0));
 }
 

@@ -9,11 +9,11 @@
 namespace Quibbo {
 
 namespace {
-float GameClock() { return float(engine::World::Current().Time().time); }
+float GameClock(const engine::Component& by) { return float(by.Time().time); }
 }  // namespace
 
 void IronSourceInitializer::Initialize(Action onSuccess, Action onFailure) {
-    _startTime = GameClock();
+    _startTime = GameClock(*this);
     if (!PluginManager::CountryIsRussia()) {
         platform::Log("Iron source turned off outside russia.");
         if (onSuccess) onSuccess();
@@ -33,8 +33,9 @@ engine::Routine IronSourceInitializer::StartNetwork(Action onSuccess, Action onF
     if (viewer) viewer->InitializeIronSource();
     const float timeout = TimeoutInSeconds;
     const float start = _startTime;
-    const engine::Wait up = engine::Until(
-        [viewer, timeout, start] { return (viewer && viewer->IsInitialized()) || GameClock() - start > timeout; });
+    const engine::Wait up = engine::Until([this, viewer, timeout, start] {
+        return (viewer && viewer->IsInitialized()) || GameClock(*this) - start > timeout;
+    });
     co_await up;
     if (viewer && viewer->IsInitialized()) {
         SetInitialized(true);

@@ -39,8 +39,8 @@ platform::Settings& Store() { return platform::Settings::Instance(); }
 int AppUsageDataHandler::AppOpenCounter() { return Store().GetInt(kOpenCounterKey, 0); }
 float AppUsageDataHandler::AveragePlayTimeInSeconds() { return Store().GetFloat(kAverageKey, 0); }
 float AppUsageDataHandler::HighestPlayTimeInSeconds() { return Store().GetFloat(kHighestKey, 0); }
-int AppUsageDataHandler::SessionDuration() { return int(engine::World::Current().Time().time); }
-std::string AppUsageDataHandler::SessionGroup() { return SessionGroupOf(SessionDuration()); }
+int AppUsageDataHandler::SessionDuration() const { return int(Time().time); }
+std::string AppUsageDataHandler::SessionGroup() const { return SessionGroupOf(SessionDuration()); }
 
 std::string AppUsageDataHandler::SessionGroupOf(int seconds) {
     for (const auto& bucket : kSessionBuckets)
@@ -52,7 +52,7 @@ void AppUsageDataHandler::Awake() {
     SingletonComponent::Awake();
     // The quit is seen at the end of the frame that asked for it, whichever hook asked.
     const engine::Handle<AppUsageDataHandler> self(this);
-    engine::World::Current().AddStage(engine::Stage::EndOfFrame, [self] {
+    AddStage(engine::Stage::EndOfFrame, [self] {
         if (self && engine::Application::QuitRequested()) self->OnQuit();
     });
 }

@@ -17,8 +17,8 @@ public:
     static float AveragePlayTimeInSeconds();
     static float HighestPlayTimeInSeconds();
     /// Whole seconds of game clock since the app started.
-    static int SessionDuration();
-    static std::string SessionGroup();
+    int SessionDuration() const;
+    std::string SessionGroup() const;
     /// The session bucket of whole seconds, "0-60 seconds" to "60+ minutes".
     static std::string SessionGroupOf(int seconds);
 
