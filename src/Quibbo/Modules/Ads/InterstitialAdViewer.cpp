@@ -10,9 +10,9 @@ namespace Quibbo {
 
 void InterstitialAdViewer::Awake() { LastInterstitialShownTime = GameClock(); }
 
-float InterstitialAdViewer::GameClock() { return float(engine::World::Current().Time().time); }
+float InterstitialAdViewer::GameClock() const { return float(Time().time); }
 
-bool InterstitialAdViewer::IntervalAllows(float lastShownTime) {
+bool InterstitialAdViewer::IntervalAllows(float lastShownTime) const {
     const float limit = AdsHandler::Instance ? AdsHandler::Instance->TimeBetweenInterstitialAdInSecs : 90.0f;
     const float last =
         AdsHandler::Instance ? std::max(lastShownTime, AdsHandler::Instance->lastInterstitialShownTime) : lastShownTime;
@@ -23,7 +23,7 @@ bool InterstitialAdViewer::IntervalAllows(float lastShownTime) {
     return false;
 }
 
-float InterstitialAdViewer::MarkShown() {
+float InterstitialAdViewer::MarkShown() const {
     const float now = GameClock();
     if (AdsHandler::Instance) AdsHandler::Instance->lastInterstitialShownTime = now;
     return now;

@@ -26,10 +26,10 @@ protected:
     void Awake() override;
     /// The interval rule, from this viewer's last ad or any viewer's, whichever came later: true when an ad may be
     /// shown now, else logs why not.
-    static bool IntervalAllows(float lastShownTime);
+    bool IntervalAllows(float lastShownTime) const;
     /// Notes an ad shown now for every viewer's interval; returns the game clock.
-    static float MarkShown();
-    static float GameClock();
+    float MarkShown() const;
+    float GameClock() const;
 };
 
 }  // namespace Quibbo
