@@ -58,7 +58,8 @@ class ScriptedNetwork : public AdNetwork {
 public:
     /// Outcomes of the coming loads, in order; once it runs out every load succeeds.
     std::deque<bool> script;
-    std::vector<double> requests;  // game time of each load request
+    std::vector<double> requests;    // game time of each load request
+    std::vector<std::string> units;  // the ad unit of each full-screen one
     std::vector<std::shared_ptr<ScriptedAd>> ads;
     std::vector<std::shared_ptr<ScriptedBanner>> banners;
     bool initialized = false;
@@ -74,7 +75,8 @@ public:
         script.pop_front();
         return ok;
     }
-    void Load(AdFormat, const std::string&, LoadCallback done) override {
+    void Load(AdFormat, const std::string& unit, LoadCallback done) override {
+        units.push_back(unit);
         std::shared_ptr<ScriptedAd> ad;
         if (Next()) ads.push_back(ad = std::make_shared<ScriptedAd>());
         Post([done, ad] {

@@ -1,5 +1,6 @@
 // The viewers against a scripted network, with game time driven: retry back-offs, the interval rule, banners.
 
+#include <cctype>
 #include <cmath>
 
 #include "AdsFixture.h"
@@ -67,6 +68,50 @@ INSTANTIATE_TEST_SUITE_P(Viewers, RetryBackOff,
                          [](const auto& info) {
                              return std::string(info.param.viewer) + "_base" + std::to_string(int(info.param.base));
                          });
+
+/// What a viewer says of its ad, which unit it asks for and how soon it loads again after a close.
+struct ViewerCase {
+    const char* viewer;
+    const char* name;
+    const char* unit;
+    double reloadAfterClose;
+};
+
+class ViewerOwnParts : public AdsTest, public ::testing::WithParamInterface<ViewerCase> {};
+
+TEST_P(ViewerOwnParts, NameTheirAdAskForTheirUnitAndReloadOnTheirOwnDelay) {
+    const ViewerCase c = GetParam();
+    const std::string name = c.name;
+    first_->script = {false, true};
+    auto& module = Add<Quibbo::AdMobInitializer>();
+    if (std::string(c.viewer) == "interstitial")
+        module._adMobInterstitialAdViewer = &Add<Quibbo::AdMobInterstitialAdViewer>();
+    else
+        Add<Quibbo::RewardedAdViewer>();
+    StartUp(module);
+    Run(15);  // the first load fails and the retry 10 s later succeeds
+
+    ASSERT_EQ(1u, first_->ads.size()) << log_;
+    EXPECT_EQ(2u, first_->units.size());
+    for (const auto& unit : first_->units) EXPECT_EQ(c.unit, unit);
+    std::string lower = name;
+    lower[0] = char(std::tolower(lower[0]));
+    EXPECT_EQ(2, Count("Loading the " + lower + " ad.")) << log_;
+    EXPECT_EQ(1, Count(name + " ad failed to load an ad with error : no fill")) << log_;
+    EXPECT_EQ(1, Count(name + " ad loaded with response : scripted")) << log_;
+
+    const double closed = Now();
+    first_->ads[0]->Close(false);
+    Run(c.reloadAfterClose + 1);
+    EXPECT_EQ(1, Count(name + " Ad full screen content closed.")) << log_;
+    ASSERT_EQ(3u, first_->requests.size()) << log_;
+    EXPECT_NEAR(c.reloadAfterClose, first_->requests[2] - closed, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, ViewerOwnParts,
+                         ::testing::Values(ViewerCase{"interstitial", "Interstitial", "sample/interstitial", 5},
+                                           ViewerCase{"rewarded", "Rewarded", "sample/rewarded", 0}),
+                         [](const auto& info) { return std::string(info.param.viewer); });
 
 TEST_F(AdsTest, InterstitialsComeNoCloserThanTheInterval) {
     auto& module = Add<Quibbo::AdMobInitializer>();
