@@ -38,17 +38,29 @@ Ray Camera::ScreenRay(glm::vec2 screen) const {
     return {from, glm::normalize(to - from)};
 }
 
-float Camera::HalfWidth() const { return orthographicSize * Screen::Aspect(); }
+float Camera::Widening() const {
+    const float aspect = Screen::Aspect();
+    return fitAspect > 0 && aspect > 0 && aspect < fitAspect ? fitAspect / aspect : 1.0f;
+}
+
+float Camera::HalfHeight() const { return orthographicSize * Widening(); }
+
+float Camera::HalfWidth() const { return HalfHeight() * Screen::Aspect(); }
+
+float Camera::VerticalField() const {
+    const float half = std::atan(std::tan(glm::radians(fieldOfView) / 2) * Widening());
+    return glm::degrees(2 * half);
+}
 
 glm::mat4 Camera::ViewProjection() const {
     const Transform& t = GetTransform();
     const glm::vec3 p = t.Position();
-    const float hw = HalfWidth(), hh = orthographicSize;
+    const float hw = HalfWidth(), hh = HalfHeight();
     // Left-handed, looking along +z: larger z is farther away.
     glm::mat4 view = glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1), -p);
     switch (projection) {
         case Projection::Perspective:
-            return glm::perspectiveLH_NO(glm::radians(fieldOfView), Screen::Aspect(), nearClip, farClip) * view;
+            return glm::perspectiveLH_NO(glm::radians(VerticalField()), Screen::Aspect(), nearClip, farClip) * view;
         case Projection::Orthographic:
             return glm::orthoLH_NO(-hw, hw, -hh, hh, nearClip, farClip) * view;
         case Projection::Flat:

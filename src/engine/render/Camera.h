@@ -32,7 +32,8 @@ public:
             .Field("farClip", &Camera::farClip)
             .Field("clearFlags", &Camera::clearFlags)
             .Field("fogStart", &Camera::fogStart)
-            .Field("fogEnd", &Camera::fogEnd);
+            .Field("fogEnd", &Camera::fogEnd)
+            .Field("fitAspect", &Camera::fitAspect);
     }
 
     /// The enabled flat camera with the lowest depth, or null: the 2D world draws and picks through it.
@@ -51,6 +52,10 @@ public:
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
     float HalfWidth() const;
+    /// Half the height it shows: the orthographic size, grown on screens narrower than `fitAspect`.
+    float HalfHeight() const;
+    /// The vertical field of view in degrees, widened the same way.
+    float VerticalField() const;
 
     float orthographicSize = 5.76f;  // half the height in world units
     glm::vec4 background{0.98f, 0.93f, 0.84f, 1};
@@ -63,6 +68,13 @@ public:
     /// 3D views fade into the background colour from `fogStart` to `fogEnd` units away; off while the end is 0.
     float fogStart = 0;
     float fogEnd = 0;
+    /// On a screen narrower than this aspect the view widens, keeping what it shows across at this aspect, so what
+    /// a scene lays out for the widest screen it cares about stays in view at 4:3; off while 0.
+    float fitAspect = 0;
+
+private:
+    /// How much taller the view is than asked: at least 1.
+    float Widening() const;
 };
 
 }  // namespace engine

@@ -164,6 +164,38 @@ protected:
     static constexpr glm::ivec2 kSize{160, 120};
 };
 
+// A view set to fit 16:9 keeps the width it has there on a 4:3 screen, showing more above and below, and is as
+// asked on screens as wide or wider; in perspective and orthographic projection alike.
+TEST_F(Render3DTest, ACameraThatFitsAnAspectKeepsItsWidthOnNarrowerScreensOnly) {
+    for (auto projection : {engine::Projection::Perspective, engine::Projection::Orthographic}) {
+        SCOPED_TRACE(int(projection));
+        engine::Camera& camera = TopCamera();
+        camera.projection = projection;
+        camera.orthographicSize = 3;
+        camera.fitAspect = 16.0f / 9;
+        // Where a ground point shows, as fractions of the screen from the centre.
+        auto at = [&](glm::vec3 world) {
+            const glm::vec2 p = camera.WorldToScreen(world);
+            return glm::vec2(p.x / engine::Screen::Width(), p.y / engine::Screen::Height()) - 0.5f;
+        };
+        engine::Screen::SetWindowSize({1920, 1080});
+        const glm::vec2 wide = at({2, 0, 1});
+        engine::Screen::SetWindowSize({1440, 1080});
+        const glm::vec2 narrow = at({2, 0, 1});
+        EXPECT_NEAR(narrow.x, wide.x, 1e-4f);
+        EXPECT_NEAR(narrow.y, wide.y * 0.75f, 1e-4f);
+        engine::Screen::SetWindowSize({2400, 1080});
+        const glm::vec2 wider = at({2, 0, 1});
+        EXPECT_NEAR(wider.x, wide.x * 0.8f, 1e-4f);
+        EXPECT_NEAR(wider.y, wide.y, 1e-4f);
+        // Off, a narrow screen only loses width.
+        camera.fitAspect = 0;
+        engine::Screen::SetWindowSize({1440, 1080});
+        EXPECT_NEAR(at({2, 0, 1}).y, wide.y, 1e-4f);
+        world_->DestroyImmediate(camera.GetObject());
+    }
+}
+
 TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
     if (!OpenWindow()) GTEST_SKIP() << "no offscreen GL ES 3 window: " << error_;
     auto& window = window_;
