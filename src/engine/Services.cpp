@@ -28,9 +28,10 @@ LastingServices::~LastingServices() {
 }
 
 LastingServices& LastingServices::Get() {
-    // Every texture asks for this on construction, so it outlives the textures held by statics made later.
-    static LastingServices lasting;
-    return lasting;
+    // Never ended: a picture may be held by a static made before the first texture was, and so ended after
+    // anything made later; the process's end reclaims what these hold.
+    static auto* lasting = new LastingServices;
+    return *lasting;
 }
 
 namespace {
