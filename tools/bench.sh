@@ -95,6 +95,37 @@ row "3D pizza maker, 100 toppings, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$r
 p99=$(json "$runner" frame_ms_p99); ref=$(json "$layers16" frame_ms_p99)
 row "3D frame, the delivery runner in play, p99 (ms)" "$p99" "$ref" "$(verdict "$p99" "$ref")"
 
+# In a real window on a virtual display, drawn and paced as the app's own loop does: the CPU of the whole process as a
+# share of one core over 10 s, against the reference layers drawn 60 times a second; and the first picture on the
+# screen, read back from it, against a bare window's read the same way.
+echo
+row "Real window" "Measured" "Budget" ""
+# The server picks a free display number and writes it once it listens.
+Xvfb -displayfd 5 -screen 0 1280x720x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 &
+xserver=$!
+trap 'kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -1 "$work/display")"
+windowed() { DISPLAY="$display" SDL_VIDEODRIVER=x11 "$@"; }
+cpu() {  # NAME SCRIPT: the CPU share the last "cpu" command of a windowed run reports
+  printf '%b' "$2" >"$work/$1.txt"
+  { windowed "$build/gilvo-play" --window --seed 5 --data-dir "$(mktemp -d -p "$work")" "$work/$1.txt" 2>&1 |
+    grep -o 'cpu_percent=[0-9.]*' | tail -1 | sed 's/.*=//'; } || true
+}
+ref2dcpu=$(json "$(windowed "$build/gilvo-bench" layers 10 --paced 10)" cpu_percent)
+ref3dcpu=$(json "$(windowed "$build/gilvo-bench" layers 16 --paced 10)" cpu_percent)
+home=$(cpu home 'until scene Scene1_HomeScene\nwait 3\ncpu\nwait 10\ncpu\n')
+row "CPU at rest on home, 10 s (% of a core)" "${home:--}" "20" "$(verdict "${home:-999}" 20)"
+game2d=$(cpu game2d 'open KitchenHelper\nwait 1\ncpu\nmonkey 10 stay\ncpu\n')
+row "CPU in a 2D game, KitchenHelper (%)" "${game2d:--}" "$ref2dcpu" "$(verdict "${game2d:-999}" "$ref2dcpu")"
+game3d=$(cpu game3d 'open PizzaMaker3D\nwait 1\ncpu\nmonkey 10 stay\ncpu\n')
+row "CPU in the 3D pizza maker (%)" "${game3d:--}" "$ref3dcpu" "$(verdict "${game3d:-999}" "$ref3dcpu")"
+barefirst=$(median3 first_picture_seconds windowed "$build/gilvo-bench" first -- "$build/gilvo-bench" window --stay 1)
+appfirst=$(median3 first_picture_seconds windowed "$build/gilvo-bench" first -- "$build/gilvo" --data-dir "$work/first")
+launch=$(json "$appfirst" first_picture_seconds)
+ref=$(python3 -c "import sys; print(2.5 * float(sys.argv[1]))" "$(json "$barefirst" first_picture_seconds)")
+row "First picture on the screen (s)" "$launch" "$ref" "$(verdict "$launch" "$ref")"
+
 # Every game the menus offer, entered by touch and played by a fixed-seed monkey: its frames against the 2D or the 3D
 # reference, and its peak memory against twice a bare window that draws.
 echo

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -38,6 +40,14 @@
 
 namespace play {
 namespace {
+
+/// CPU seconds of the whole process, every thread's.
+double CpuNow() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+}
 
 double WallNow() {
     using namespace std::chrono;
@@ -111,10 +121,21 @@ bool Driver::Fail(const std::string& why) {
     return false;
 }
 
+double Driver::CpuPercentSinceLast() {
+    const double cpu = CpuNow(), wall = WallNow();
+    const double share = wall > cpuWallFrom_ ? 100 * (cpu - cpuFrom_) / (wall - cpuWallFrom_) : 0;
+    cpuFrom_ = cpu;
+    cpuWallFrom_ = wall;
+    return share;
+}
+
 bool Driver::Start() {
     wallStart_ = WallNow();
+    cpuWallFrom_ = wallStart_;
+    cpuFrom_ = CpuNow();
     waitedAtStart_ = engine::VideoPlayer::LockstepSecondsWaited();
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Unless told otherwise, no display: a real window is asked for with the video driver set.
+    if (!options_.window) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     sink_ = platform::AddLogSink([this](platform::LogKind kind, std::string_view text) {
         Print(std::string(platform::LogKindName(kind)), std::string(text));
     });
@@ -122,7 +143,8 @@ bool Driver::Start() {
     // What the ads put on screen: "ad interstitial shown", "ad banner hidden" ...
     platform::ads::SetAdRecorder([this](std::string_view what) { Print("ad", std::string(what)); });
     engine::Random::Instance().Seed(options_.seed);
-    engine::VideoPlayer::SetLockstep(true);  // films give the same pictures for the same steps
+    // Films give the same pictures for the same steps; in real time they keep to the clock, as in the app.
+    engine::VideoPlayer::SetLockstep(!options_.window);
 
     app::CommonOptions common;
     if (options_.dataDir.empty()) {
@@ -155,7 +177,7 @@ bool Driver::Start() {
     ro.draw = options_.draw;
     ro.window = options_.draw;
     ro.loopbackAudio = true;
-    ro.finishFrames = true;
+    ro.finishFrames = !options_.window;
     runtime_ = std::make_unique<engine::Runtime>(ro);
     engine::audio::Device::Instance().SetPlayObserver(
         [this](const engine::audio::Clip& clip, float) { Print("sound", clip.Name()); });
@@ -172,7 +194,10 @@ void Driver::Step() {
     const double start = WallNow();
     const double waitedBefore = engine::VideoPlayer::LockstepSecondsWaited();
     loadedThisFrame_ = false;
-    runtime_->Frame(options_.step);
+    if (options_.window)
+        runtime_->Tick(options_.step);
+    else
+        runtime_->Frame(options_.step, options_.onlyChangedFrames);
     // Films wait in lockstep here for their worker's pictures; the app never waits, so neither does the timing.
     const double ms = (WallNow() - start - (engine::VideoPlayer::LockstepSecondsWaited() - waitedBefore)) * 1000;
     if (firstPictureSeconds_ == 0)

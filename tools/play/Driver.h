@@ -21,6 +21,10 @@ struct DriverOptions {
     glm::ivec2 size{1280, 720};
     uint64_t seed = 1;
     bool draw = true;
+    /// A real window, drawn and paced in real time as the app's own loop does, instead of steps as fast as it can.
+    bool window = false;
+    /// As the app's loop does: a frame that would show what the screen shows already is not drawn (on in a window).
+    bool onlyChangedFrames = false;
     double step = 1.0 / 60;                              // seconds a frame; a slow device is a longer step
     std::filesystem::path assets;                        // empty: next to the executable
     std::function<void(const std::string& line)> print;  // every output line; stdout by default
@@ -78,6 +82,8 @@ public:
     DriverStats Stats() const;
     int Faults() const;
     void Print(const std::string& kind, const std::string& text);
+    /// The CPU the whole process took since the last call (or the start), in % of one core.
+    double CpuPercentSinceLast();
 
     static constexpr double kStep = 1.0 / 60;
     static constexpr double kUntilLimit = 60;
@@ -96,6 +102,7 @@ private:
     std::vector<Seen> seen_;  // since the last touch or key
     std::vector<double> frameMs_;
     double wallStart_ = 0;
+    double cpuFrom_ = 0, cpuWallFrom_ = 0;  // where the next CPU share is counted from
     glm::vec2 finger_{0};
     bool fingerDown_ = false;
     int sink_ = 0;

@@ -81,6 +81,11 @@ bool Driver::Command(const std::string& line) {
               fmt::format("memory_mib={:.1f} peak_mib={:.1f}", platform::MemoryMiB(), platform::PeakMemoryMiB()));
         return true;
     }
+    if (c == "cpu") {
+        if (n != 1) return usage("cpu");
+        Print("log", fmt::format("cpu_percent={:.1f}", CpuPercentSinceLast()));
+        return true;
+    }
     if (c == "tree") {
         if (n != 1) return usage("tree");
         std::istringstream lines(Tree());

@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
     bool noDraw = false, games = false, check = false;
     std::string script;
     cli.add_option("--seed", seed, "seed of the random generator");
+    bool window = false;
     cli.add_flag("--no-draw", noDraw, "game logic only");
+    cli.add_flag("--window", window, "a real window, in real time, as the app runs (the video driver as set)");
     cli.add_flag("--games", games, "list the scene names the menus offer");
     cli.add_flag("--check", check, "validate all content and list unused types");
     cli.add_option("SCRIPT", script, "script file, or - for standard input");
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     options.configFile = common.configFile;
     options.seed = seed;
     options.draw = !noDraw;
+    options.window = window && !noDraw;
     play::Driver driver(options);
     bool ok = driver.Start() && driver.Script(text);
     const auto stats = driver.Stats();

@@ -50,7 +50,8 @@ volatile std::sig_atomic_t gHangUp = 0;
 void OnHangUp(int) { gHangUp = 1; }
 
 // Window events into touches and keys. The mouse is touch 0; fingers are 1 and up.
-void PumpEvents(bool& hidden) {
+// `lost`: the window system asks for the picture again (uncovered, shown, restored, resized).
+void PumpEvents(bool& hidden, bool& lost) {
     SDL_Event e;
     Input& input = Input::Instance();
     // A quit from outside (the window closed, the end or hang-up signal of a logout) goes the way the app's own
@@ -67,8 +68,11 @@ void PumpEvents(bool& hidden) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                     hidden = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                    e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     hidden = false;
+                    lost = true;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) lost = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -257,25 +261,38 @@ bool Runtime::Start(std::string* error) {
     return true;
 }
 
-void Runtime::Frame(double seconds) {
+bool Runtime::Frame(double seconds, bool onlyIfChanged) {
     // What the worker was handed last frame is answered this frame, however fast it is: the same script gives the
     // same run.
     Background::Wait();
     if (beforeFrame) beforeFrame();
     world_->Step(seconds);
-    Draw();
+    return Draw(onlyIfChanged);
 }
 
-bool Runtime::Draw() {
+bool Runtime::Draw(bool onlyIfChanged) {
     const uint64_t period = gfx::Texture::BeginUsePeriod();
     if (!renderer_ || !window_) {
         if (sceneChanged_) ReleaseUnused(period);  // nothing is drawn: only pictures held for touches go
         return false;
     }
     if (window_->IsHidden()) return false;
-    RenderSystem::Draw(*renderer_, window_->DrawableSize());
+    const glm::ivec2 size = window_->DrawableSize();
+    if (onlyIfChanged) {
+        // Written down first, which costs little next to drawing: the same as what the screen shows is not drawn.
+        // Recording still counts the pictures as used, so none that are showing are let go of below.
+        RenderSystem::Record(*renderer_, size, next_);
+        if (screenCurrent_ && next_ == shown_) {
+            if (sceneChanged_) ReleaseUnused(period);
+            return false;
+        }
+    }
+    RenderSystem::Draw(*renderer_, size);
     window_->Swap();
     if (options_.finishFrames) renderer_->Finish();
+    if (onlyIfChanged) std::swap(shown_, next_);
+    screenCurrent_ = onlyIfChanged;
+    ++framesShown_;
     if (sceneChanged_) ReleaseUnused(period);
     return true;
 }
@@ -300,13 +317,15 @@ int Runtime::Run() {
 }
 
 void Runtime::Tick(double step) {
-    PumpEvents(hidden_);
+    bool lost = false;
+    PumpEvents(hidden_, lost);
+    if (lost) screenCurrent_ = false;
     const double began = SteadySeconds();
     const double dt = step > 0 ? step : lastTick_ < 0 ? 0 : began - lastTick_;
     lastTick_ = began;
     if (beforeFrame) beforeFrame();
     world_->Step(dt);
-    const bool swapped = !hidden_ && Draw();
+    const bool swapped = !hidden_ && Draw(true);
     if (sleepAllowed_ != Application::screenSleepAllowed) {
         sleepAllowed_ = Application::screenSleepAllowed;
         if (sleepAllowed_)

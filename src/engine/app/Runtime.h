@@ -10,6 +10,7 @@
 
 #include "engine/app/FramePacer.h"
 #include "engine/data/Content.h"
+#include "engine/render/gfx/FrameRecord.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -43,8 +44,11 @@ public:
 
     /// Opens what the options ask for; false with one clear message when it cannot.
     bool Start(std::string* error);
-    /// One frame of `seconds` (clamped by the world).
-    void Frame(double seconds);
+    /// One frame of `seconds` (clamped by the world); true when it was drawn and shown. `onlyIfChanged`: as the real
+    /// loop does, a frame that would show what the screen shows already is not drawn.
+    bool Frame(double seconds, bool onlyIfChanged = false);
+    /// The frames drawn and shown so far.
+    uint64_t FramesShown() const { return framesShown_; }
     /// The real loop: follows the display's refresh under the target rate until the window closes.
     int Run();
     /// One turn of the real loop: window events, a frame of the time since the last (or of `step` seconds when it
@@ -68,8 +72,9 @@ public:
 
 private:
     bool OpenWindow(bool visible, std::string* error);
-    /// Draws and shows the frame; false when nothing was shown.
-    bool Draw();
+    /// Draws and shows the frame; false when nothing was shown. `onlyIfChanged`: not when it would show just what
+    /// the screen shows already.
+    bool Draw(bool onlyIfChanged);
     /// After a scene change: what the new scene did not draw in its first frame is let go of.
     void ReleaseUnused(uint64_t drawnSince);
 
@@ -84,6 +89,11 @@ private:
     bool quit_ = false;
     bool sceneChanged_ = false;
     bool hidden_ = false;
+    // What the screen shows, as the frame that drew it recorded it, while screenCurrent_ (false after a frame that
+    // was drawn without recording, or when the window system lost the picture).
+    gfx::FrameRecord shown_, next_;
+    bool screenCurrent_ = false;
+    uint64_t framesShown_ = 0;
     bool sleepAllowed_ = true;
     double lastTick_ = -1;  // when the last turn of the real loop began
     std::optional<FramePacer> pacer_;

@@ -88,10 +88,20 @@ SortingGroup::~SortingGroup() {
     if (Services* services = Services::Find(); services && services->draw) services->draw->GroupGone();
 }
 
-void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {
+void RenderSystem::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) { Walk(renderer, framebuffer, nullptr); }
+
+void RenderSystem::Record(gfx::Renderer& renderer, glm::ivec2 framebuffer, gfx::FrameRecord& record) {
+    Walk(renderer, framebuffer, &record);
+}
+
+void RenderSystem::Walk(gfx::Renderer& renderer, glm::ivec2 framebuffer, gfx::FrameRecord* record) {
     Camera* camera = Camera::Main();
     Camera* first = Camera::First();
-    renderer.BeginFrame(framebuffer, first ? first->background : glm::vec4(0, 0, 0, 1));
+    const glm::vec4 clear = first ? first->background : glm::vec4(0, 0, 0, 1);
+    if (record)
+        renderer.BeginRecording(framebuffer, clear, *record);
+    else
+        renderer.BeginFrame(framebuffer, clear);
     // 3D cameras draw first, beneath the 2D world and the UI.
     render3d::MeshPass::Draw(renderer, framebuffer);
     // Screen spaces map virtual pixels onto the framebuffer; the renderer flushes only when the projection or

@@ -103,6 +103,11 @@ public:
     /// Visible drawables, back to front: the world first, then each screen space (kept between calls).
     static const std::vector<Drawable*>& Sorted();
     static void Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer);
+    /// What Draw would draw now, written down instead (see Renderer::BeginRecording).
+    static void Record(gfx::Renderer& renderer, glm::ivec2 framebuffer, gfx::FrameRecord& record);
+
+private:
+    static void Walk(gfx::Renderer& renderer, glm::ivec2 framebuffer, gfx::FrameRecord* record);
 };
 
 }  // namespace engine

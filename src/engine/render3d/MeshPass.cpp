@@ -6,6 +6,7 @@
 #include "engine/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gfx/LitRenderer.h"
+#include "engine/render/gfx/Renderer.h"
 #include "engine/render3d/Light.h"
 #include "engine/render3d/MeshPassState.h"
 #include "engine/render3d/MeshRenderer3D.h"
@@ -25,15 +26,33 @@ int MaterialIndex(std::vector<gfx::LitMaterial>& materials, const gfx::LitMateri
     return int(materials.size() - 1);
 }
 
+/// Everything the pass draws from, field by field (the structures have padding).
+void Record(gfx::FrameRecord& r, const MeshPassState& s, const gfx::LitLight& light) {
+    r.Add(s.items.size());
+    for (const gfx::LitItem& item : s.items)
+        r.Add(item.mesh->Version(), item.submesh, item.material, item.castShadows, item.model);
+    r.Add(s.materials.size());
+    for (const gfx::LitMaterial& m : s.materials)
+        r.Add(m.texture ? m.texture->Version() : uint64_t(0), m.color, m.specular, m.shininess, m.wrap, m.rim,
+              m.receiveShadows, m.doubleSided);
+    r.Add(light.toLight, light.color, light.sky, light.ground, light.shadows, light.shadowViewProjection,
+          light.shadowStrength, light.shadowSoftness);
+    r.Add(s.views.size());
+    for (const gfx::LitView& v : s.views)
+        r.Add(v.viewProjection, v.eye, v.orthographic, v.forward, v.clearColor, v.background, v.clearDepth, v.fogStart,
+              v.fogEnd);
+}
+
 }  // namespace
 
 int MeshPass::LastDrawCalls() { return State().drawCalls; }
 
-void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
+void MeshPass::Draw(gfx::Renderer& renderer, glm::ivec2 framebuffer) {
     const auto cameras = Camera::Views3D();
     if (cameras.empty()) return;
     MeshPassState& s = State();
-    if (!s.lit.Ready()) {
+    gfx::FrameRecord* record = renderer.Recording();
+    if (!record && !s.lit.Ready()) {
         std::string error;
         if (!s.lit.Init(&error)) {
             if (!s.failed) platform::Warning("3D drawing is off: {}", error);
@@ -55,11 +74,10 @@ void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
         }
     }
     const gfx::LitLight light = Light::Shading(Light::Main());
-    s.lit.Prepare(s.items, s.materials);
-    s.lit.DrawShadows(light);
     // The frame began cleared to the first camera's background, depth included: no need to clear twice.
     const Camera* first = Camera::First();
     bool fresh = true;
+    s.views.clear();
     for (Camera* camera : cameras) {
         gfx::LitView view;
         view.viewProjection = camera->ViewProjection();
@@ -72,8 +90,15 @@ void MeshPass::Draw(gfx::Renderer&, glm::ivec2 framebuffer) {
         view.background = camera->background;
         view.fogStart = camera->fogStart;
         view.fogEnd = camera->fogEnd;
-        s.lit.DrawView(view, light, framebuffer);
+        s.views.push_back(view);
     }
+    if (record) {
+        Record(*record, s, light);
+        return;
+    }
+    s.lit.Prepare(s.items, s.materials);
+    s.lit.DrawShadows(light);
+    for (const gfx::LitView& view : s.views) s.lit.DrawView(view, light, framebuffer);
     s.drawCalls = s.lit.DrawCalls();
 }
 

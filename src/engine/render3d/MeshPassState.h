@@ -13,6 +13,7 @@ struct MeshPassState {
     // Kept between frames so a steady scene allocates nothing.
     std::vector<gfx::LitItem> items;
     std::vector<gfx::LitMaterial> materials;
+    std::vector<gfx::LitView> views;
     int drawCalls = 0;
 };
 

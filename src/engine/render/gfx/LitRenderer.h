@@ -40,6 +40,8 @@ public:
     /// One index range per submesh; throws std::out_of_range for an index past the vertices.
     void Set(std::vector<LitVertex> vertices, std::vector<uint32_t> indices, std::vector<Range> ranges);
     int SubmeshCount() const { return int(ranges_.size()); }
+    /// Unique to this mesh as it is now: no other mesh, nor this one before a change, has it.
+    uint64_t Version() const { return version_; }
 
 private:
     friend class LitRenderer;
@@ -56,6 +58,8 @@ private:
     mutable bool dirty_ = true;
 };
 
+// The 3D pass writes down every field of a material, a light and a view to tell whether a frame changed
+// (render3d/MeshPass.cpp): a field added here is written down there too.
 struct LitMaterial {
     const Texture* texture = nullptr;  // null: plain colour
     glm::vec4 color{1};

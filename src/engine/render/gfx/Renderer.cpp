@@ -138,7 +138,26 @@ bool Renderer::Init(std::string* error) {
     return true;
 }
 
+void Renderer::BeginRecording(glm::ivec2 framebufferSize, glm::vec4 clearColor, FrameRecord& record) {
+    BeginFrame(framebufferSize, clearColor);
+    record_ = &record;
+    record.Clear();
+    record.Add(framebufferSize, clearColor);
+}
+
+void Renderer::RecordDraw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
+                          std::span<const uint16_t> indices) {
+    detail::TextureGl::Touch(texture);
+    // The projection and clip in force, each time: cheaper to compare than to track.
+    record_->Add(viewProjection_, clip_.has_value(), clip_.value_or(IRect{}), texture.Version(), blend,
+                 vertices.size());
+    record_->AddBytes(vertices.data(), vertices.size_bytes());
+    record_->Add(indices.size());
+    record_->AddBytes(indices.data(), indices.size_bytes());
+}
+
 void Renderer::BeginFrame(glm::ivec2 framebufferSize, glm::vec4 clearColor) {
+    record_ = nullptr;
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
@@ -148,7 +167,7 @@ void Renderer::BeginFrame(glm::ivec2 framebufferSize, glm::vec4 clearColor) {
     viewProjection_ = glm::ortho(0.0f, static_cast<float>(framebufferSize.x), 0.0f,
                                  static_cast<float>(framebufferSize.y), -kPixelDepthRange, kPixelDepthRange);
     viewProjectionDirty_ = true;
-    if (!gl_ || !gl_->Live()) return;
+    if (record_ || !gl_ || !gl_->Live()) return;
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -160,6 +179,10 @@ void Renderer::BeginFrame(glm::ivec2 framebufferSize, glm::vec4 clearColor) {
 
 void Renderer::SetViewProjection(const glm::mat4& viewProjection) {
     if (viewProjection == viewProjection_) return;
+    if (record_) {
+        viewProjection_ = viewProjection;
+        return;
+    }
     Flush();
     viewProjection_ = viewProjection;
     viewProjectionDirty_ = true;
@@ -167,6 +190,10 @@ void Renderer::SetViewProjection(const glm::mat4& viewProjection) {
 
 void Renderer::SetClip(std::optional<IRect> clip) {
     if (clip == clip_) return;
+    if (record_) {
+        clip_ = clip;
+        return;
+    }
     Flush();
     clip_ = clip;
 }
@@ -186,6 +213,11 @@ bool Renderer::StartBatch(const Texture& texture, Blend blend, size_t vertexCoun
 }
 
 void Renderer::DrawQuad(const Texture& texture, const std::array<Vertex, 4>& corners, Blend blend) {
+    if (record_) {
+        static constexpr uint16_t kQuad[kIndicesPerQuad] = {0, 1, 2, 0, 2, 3};
+        RecordDraw(texture, blend, corners, kQuad);
+        return;
+    }
     if (!StartBatch(texture, blend, kVerticesPerQuad)) return;
     const auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
@@ -204,6 +236,10 @@ void Renderer::DrawTriangles(const Texture& texture, std::span<const Vertex> ver
         if (index >= vertices.size()) throw std::out_of_range("triangle index past the vertices");
     }
     if (indices.empty()) return;
+    if (record_) {
+        RecordDraw(texture, blend, vertices, indices);
+        return;
+    }
     if (!StartBatch(texture, blend, vertices.size())) return;
     const auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -251,6 +287,10 @@ void Renderer::Flush() {
 }
 
 void Renderer::EndFrame() {
+    if (record_) {
+        record_ = nullptr;
+        return;
+    }
     Flush();
     detail::DeleteQueuedTextures();
     lastStats_ = stats_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gfx/FrameRecord.h"
 #include "engine/render/gfx/Texture.h"
 
 #include <glm/gtc/type_precision.hpp>
@@ -57,6 +58,12 @@ public:
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                        Blend blend = Blend::Alpha);
     void EndFrame();
+    /// Until the next EndFrame, nothing is drawn: what would be (the frame's size and clear colour, each draw with
+    /// its projection, clip, blend, vertices and the version of its picture) goes into `record` instead. Pictures
+    /// still count as used in the frame.
+    void BeginRecording(glm::ivec2 framebufferSize, glm::vec4 clearColor, FrameRecord& record);
+    /// Where this frame is recorded, null while it is drawn.
+    FrameRecord* Recording() const { return record_; }
     /// Waits until the GPU has drawn everything asked of it; frames drawn offscreen are never throttled otherwise.
     void Finish();                                          // flushes
     const FrameStats& Stats() const { return lastStats_; }  // of the last finished frame
@@ -73,7 +80,11 @@ private:
     bool StartBatch(const Texture& texture, Blend blend, size_t vertexCount);
     void Flush();
 
+    void RecordDraw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
+                    std::span<const uint16_t> indices);
+
     std::unique_ptr<Gl> gl_;
+    FrameRecord* record_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     const Texture* batchTexture_ = nullptr;

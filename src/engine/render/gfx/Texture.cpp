@@ -233,6 +233,7 @@ std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& png, std::st
 
 Texture::Texture(int width, int height, std::filesystem::path png, FromFile)
     : width_(width), height_(height), source_(std::move(png)), decoded_(false) {
+    Changed();
     detail::LiveContext();  // makes the context state outlive static textures
     detail::FileTextures& files = Files();
     std::lock_guard lock(files.lock);
@@ -262,7 +263,13 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
     if (pixels_.size() != ByteSize(width, height)) throw std::invalid_argument("texture pixels do not match its size");
+    Changed();
     detail::LiveContext();  // makes the context state outlive static textures
+}
+
+void Texture::Changed() {
+    static std::atomic<uint64_t> versions{0};
+    version_ = ++versions;
 }
 
 Texture::~Texture() {
@@ -344,6 +351,7 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     decoded_.store(true, std::memory_order_release);  // the new pixels stand in for any still in the file
     pixelsWanted_.store(true, std::memory_order_release);
     pixelsDirty_ = true;
+    Changed();
 }
 
 std::vector<uint8_t> Texture::ExchangePixels(std::vector<uint8_t> rgba) {
@@ -360,6 +368,7 @@ void Texture::SetRepeat(bool repeat) {
     if (repeat == repeat_) return;
     repeat_ = repeat;
     wrapDirty_ = true;
+    Changed();
 }
 
 void Texture::SetMipmaps(bool mipmaps) {
@@ -367,6 +376,7 @@ void Texture::SetMipmaps(bool mipmaps) {
     mipmaps_ = mipmaps;
     filterDirty_ = true;
     pixelsDirty_ = true;  // mipmaps are made with a full upload
+    Changed();
 }
 
 void GrowChanged(int (&changed)[4], int x0, int y0, int x1, int y1, int width, int height) {
@@ -381,6 +391,7 @@ void GrowChanged(int (&changed)[4], int x0, int y0, int x1, int y1, int width, i
 }
 
 void Texture::MarkChanged(int x, int y, int width, int height) {
+    if (std::max(0, x) < std::min(width_, x + width) && std::max(0, y) < std::min(height_, y + height)) Changed();
     GrowChanged(changed_, x, y, x + width, y + height, width_, height_);
 }
 

@@ -75,9 +75,14 @@ public:
     uint8_t* EditPixels() {
         WantPixels();
         Decode();
+        Changed();
         return pixels_.data();
     }
     void MarkChanged(int x, int y, int width, int height);
+
+    /// Unique to the picture as it would be drawn now: it changes with the pixels, the wrap or the mipmaps, and no
+    /// other picture has it, so two frames that draw the same versions show the same pixels.
+    uint64_t Version() const { return version_; }
 
     /// Starts a new period of use (a frame); drawing stamps each picture it binds with the current one.
     static uint64_t BeginUsePeriod();
@@ -101,6 +106,7 @@ private:
     /// Drops the CPU pixels of a releasable picture; false when they must stay.
     bool DropPixels() const;
     void BuildAlphaMask() const;
+    void Changed();
 
     int width_;
     int height_;
@@ -111,6 +117,7 @@ private:
     mutable std::atomic<bool> pixelsWanted_{false};
     mutable std::vector<uint8_t> alphaMask_;  // the highest alpha of each 2x2 block, once the pixels are gone
     bool repeat_ = false;
+    uint64_t version_ = 0;
 
     // GL side, touched only from the drawing thread.
     mutable unsigned glName_ = 0;
