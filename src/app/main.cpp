@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     }
     app::RegisterModules();
     options.fullscreen = fullscreen;
+    options.plainFirstPicture = true;
     options.assets = app::AssetsFolder();
     engine::Runtime runtime(options);
     if (!runtime.Start(&error)) {

@@ -178,6 +178,7 @@ bool Driver::Start() {
     ro.window = options_.draw;
     ro.loopbackAudio = true;
     ro.finishFrames = !options_.window;
+    ro.plainFirstPicture = options_.window;
     runtime_ = std::make_unique<engine::Runtime>(ro);
     engine::audio::Device::Instance().SetPlayObserver(
         [this](const engine::audio::Clip& clip, float) { Print("sound", clip.Name()); });

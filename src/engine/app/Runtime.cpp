@@ -196,6 +196,13 @@ bool Runtime::OpenWindow(bool visible, std::string* error) {
 bool Runtime::Start(std::string* error) {
     Screen::SetWindowSize(options_.size);
     if (options_.window && options_.draw && !OpenWindow(true, error)) return false;
+    if (window_ && options_.plainFirstPicture) {
+        // Loading the first scene takes several times as long as opening the window: until it shows, the window
+        // shows black rather than whatever lay beneath it.
+        renderer_->BeginFrame(window_->DrawableSize(), {0, 0, 0, 1});
+        renderer_->EndFrame();
+        window_->Swap();
+    }
 
     audio::Device::Instance().Open(options_.loopbackAudio ? audio::DeviceMode::Loopback : audio::DeviceMode::Default);
 

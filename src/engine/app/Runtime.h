@@ -27,11 +27,12 @@ struct RuntimeOptions {
     std::filesystem::path assets;  // the baked assets folder (content/, sprites/, sounds/, fonts/)
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
-    bool window = true;          // false: no window until a picture is asked for
-    bool draw = true;            // false: no drawing at all (game logic only)
-    bool loopbackAudio = false;  // mix into memory, as the test driver hears it
-    bool finishFrames = false;   // wait for each frame to be drawn (offscreen, where nothing throttles)
-    std::string firstScene;      // empty: the first of the build list
+    bool window = true;              // false: no window until a picture is asked for
+    bool draw = true;                // false: no drawing at all (game logic only)
+    bool loopbackAudio = false;      // mix into memory, as the test driver hears it
+    bool finishFrames = false;       // wait for each frame to be drawn (offscreen, where nothing throttles)
+    bool plainFirstPicture = false;  // a window that shows a plain picture at once, while the first scene loads
+    std::string firstScene;          // empty: the first of the build list
 };
 
 /// The content under a baked assets folder, with every asset kind the engine knows.
