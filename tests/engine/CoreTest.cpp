@@ -5,6 +5,7 @@
 #include <set>
 
 #include "EngineFixture.h"
+#include "engine/data/TextAsset.h"
 #include "engine/data/Type.h"
 #include "engine/scene/EventList.h"
 
@@ -84,12 +85,25 @@ public:
     int ticks = 0;
 };
 
+/// Two lists that must be as long as each other, the second naming text assets.
+class Pairs : public engine::Component {
+public:
+    static void Describe(engine::Type<Pairs>& type) {
+        type.Field("left", &Pairs::left).Field("right", &Pairs::right).Check([](const Pairs& p) -> std::string {
+            return p.left.size() == p.right.size() ? "" : "right must be as long as left";
+        });
+    }
+    std::vector<std::string> left;
+    std::vector<engine::AssetAddress<engine::TextAsset>> right;
+};
+
 class Core : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Registry::Instance().Add<Recorder>("Test.Recorder");
         engine::Registry::Instance().Add<Ticker>("Test.Ticker");
+        engine::Registry::Instance().Add<Pairs>("Test.Pairs");
         gCalls = &calls;
     }
     void TearDown() override {
@@ -424,6 +438,42 @@ TEST_F(Core, ContentErrorsNameFileAndLine) {
     }
 }
 
+TEST_F(Core, ComponentRulesAndAssetAddressesAreCheckedWhereTheFileSetsThem) {
+    File("words/apple.json", "{}");
+    File("k/pair.yaml", "name: Pair\ncomponents:\n  Pairs: {left: [a], right: [words/apple]}\n");
+    File("k/Good.scene.yaml", "name: Good\nchildren:\n  - {use: k/pair}\n");
+    File("k/Short.scene.yaml", "name: Short\nchildren:\n  - {use: k/pair, components: {Pairs: {left: [a, b]}}}\n");
+    File("k/Unknown.scene.yaml", "name: Unknown\ncomponents:\n  Pairs: {left: [a], right: [words/pear]}\n");
+    Content();
+    EXPECT_NO_THROW(Content().BuildScene("Good"));
+    auto problems = [&](const char* scene) {
+        try {
+            Content().BuildScene(scene);
+        } catch (const engine::ContentError& e) {
+            return e.Problems();
+        }
+        return std::vector<std::string>{};
+    };
+    EXPECT_THAT(problems("Short"), ::testing::ElementsAre("k/Short.scene.yaml:3: Pairs: right must be as long as left"))
+        << "the rule sees the template's fields with the file's overrides";
+    EXPECT_THAT(problems("Unknown"),
+                ::testing::ElementsAre("k/Unknown.scene.yaml:3: no text asset named \"words/pear\""));
+}
+
+TEST_F(Core, AChildComingAndAnotherGoingInOneFrameStillChangeTheChildren) {
+    Object& row = world_->CreateObject("Row");
+    Object& old = world_->CreateObject("Old", &row.GetTransform());
+    const unsigned before = row.GetTransform().ChildrenVersion();
+    world_->Destroy(old);
+    world_->CreateObject("New", &row.GetTransform());
+    Frames(1);
+    EXPECT_EQ(1, row.GetTransform().ChildCount());
+    EXPECT_NE(before, row.GetTransform().ChildrenVersion());
+    const unsigned settled = row.GetTransform().ChildrenVersion();
+    row.GetTransform().Child(0).SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(settled, row.GetTransform().ChildrenVersion()) << "moving a child is not a change of the set";
+}
+
 TEST_F(Core, SceneLoadsFinishOnLaterFramesInOrderAndSingleReplacesAllButSurvivors) {
     File("s/One.scene.yaml", "name: One\ncomponents: {Recorder: {label: one}}\n");
     File("s/Two.scene.yaml", "name: Two\ncomponents: {Recorder: {label: two}}\n");
@@ -492,6 +542,24 @@ TEST_F(Core, AnOvershootingEaseGoesPastItsEndAndStillEndsExactly) {
     EXPECT_GT(most, 1.05f) << "a pop swells past its size on the way";
     Frames(2);
     EXPECT_EQ(glm::vec3(1), o.GetTransform().LocalScale());
+}
+
+TEST_F(Core, ShortestRotationsTurnTheNearWayAndOutQuintEasesOut) {
+    Object& o = world_->CreateObject("Wheel");
+    Handle<engine::Transform> t(&o.GetTransform());
+    o.GetTransform().SetLocalEuler({0, 0, 350});
+    tween::LocalRotate(t, {0, 0, 10}, 1, tween::RotateMode::Shortest).Ease(tween::Linear);
+    Frames(30);
+    EXPECT_NEAR(0, std::remainder(o.GetTransform().LocalEuler().z, 360.f), 0.5f) << "through 0, not 180";
+    Frames(35);
+    EXPECT_NEAR(10, o.GetTransform().LocalEuler().z, 1e-3f);
+    tween::LocalRotate(t, {0, 0, 370}, 1).Ease(tween::Linear);
+    Frames(30);
+    EXPECT_NEAR(190, o.GetTransform().LocalEuler().z, 0.5f) << "raw angles keep the whole turn";
+
+    EXPECT_FLOAT_EQ(1 - std::pow(0.5f, 5.f), tween::Evaluate(tween::OutQuint, 0.5f));
+    EXPECT_FLOAT_EQ(0.5f, tween::Evaluate(tween::InOutQuint, 0.5f));
+    EXPECT_GT(tween::Evaluate(tween::OutQuint, 0.2f), tween::Evaluate(tween::OutQuart, 0.2f));
 }
 
 TEST_F(Core, TweensKeepRunningOnInactiveObjectsAndDieSilentlyWithTheirTarget) {

@@ -41,11 +41,21 @@ private:
     }
 };
 
+/// Notes only what slides on and off it.
+class Hover : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+public:
+    static void Describe(engine::Type<Hover>&) {}
+    std::string tag;
+    void OnPointerEnter(engine::PointerEvent&) override { gEvents->push_back(tag + ".enter"); }
+    void OnPointerExit(engine::PointerEvent&) override { gEvents->push_back(tag + ".exit"); }
+};
+
 class Pointer : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Registry::Instance().Add<Listener>("Test.Listener");
+        engine::Registry::Instance().Add<Hover>("Test.Hover");
         RoutePointer();
         engine::Screen::SetWindowSize({1280, 720});
         world_->CreateObject("Camera").AddComponent<engine::Camera>();
@@ -157,6 +167,34 @@ TEST_F(Pointer, DragAndUpGoToThePressedObjectAndDropToTheOneUnderTheFinger) {
     EXPECT_THAT(events, ::testing::ElementsAre("piece.down", "piece.begin", "piece.drag", "piece.up", "piece.end",
                                                "basket.drop"))
         << "no click after a drag";
+}
+
+TEST_F(Pointer, AFingerThatSlidesEntersAndLeavesWhatItCrossesWhileUpStaysWithThePressed) {
+    Listen(Square("Dog", {-3, 0}, engine::DrawLayer::Default), "dog");
+    engine::Object& bone = world_->CreateObject("Bone");
+    bone.GetTransform().SetPosition({3, 0, 0});
+    bone.AddComponent<Hover>().tag = "bone";
+    Square("Picture", {3, 0}, engine::DrawLayer::Default, 0, &bone.GetTransform());  // enter bubbles to its parent
+    engine::Object& apple = Square("Apple", {3, 3}, engine::DrawLayer::Default);
+    apple.AddComponent<Hover>().tag = "apple";
+    Frames(1);
+    auto& input = engine::Input::Instance();
+    input.Press(0, Screen({3, 3}));
+    Frames(1);
+    input.Release(0, Screen({3, 3}));
+    Frames(2);
+    input.Press(0, Screen({-3, 0}));
+    Frames(1);
+    for (float x : {-1.f, 1.f, 3.f, 3.2f, 1.f, 3.f}) {
+        input.Move(0, Screen({x, 0}));
+        Frames(1);
+    }
+    input.Release(0, Screen({3, 0}));
+    Frames(2);
+    EXPECT_THAT(events, ::testing::ElementsAre("apple.enter", "apple.exit", "dog.down", "dog.begin", "dog.drag",
+                                               "bone.enter", "dog.drag", "bone.exit", "dog.drag", "bone.enter",
+                                               "dog.up", "dog.end", "bone.exit"))
+        << "a lifted finger leaves what it was on, after up";
 }
 
 TEST_F(Pointer, TransparentPixelsAndInactiveOrShrunkObjectsDoNotTakeAPress) {

@@ -184,6 +184,21 @@ struct Codec<std::shared_ptr<A>, std::enable_if_t<std::is_class_v<A>>> {
     static void Copy(const std::shared_ptr<A>& from, std::shared_ptr<A>& to, CopyContext&) { to = from; }
 };
 
+/// The name of an asset that code loads later by that name (an address): content holds only the name, and the
+/// loader, so the content check, refuses a name that no asset of kind A has.
+template <class A>
+struct AssetAddress {
+    std::string name;
+};
+
+template <class A>
+struct Codec<AssetAddress<A>> {
+    static void Read(const YAML::Node& n, AssetAddress<A>& out, LoadContext& ctx) {
+        if (detail::ReadScalar(n, out.name, ctx, "an asset name")) ctx.FindAsset(n, typeid(A), out.name);
+    }
+    static void Copy(const AssetAddress<A>& from, AssetAddress<A>& to, CopyContext&) { to = from; }
+};
+
 // Plain records with their own Describe(engine::Type<T>&) -----------------------------------------------------------
 void ReadRecord(const YAML::Node& n, void* record, std::type_index type, LoadContext& ctx);
 void CopyRecord(const void* from, void* to, std::type_index type, CopyContext& ctx);

@@ -106,6 +106,10 @@ public:
                             fmt::format("no object at \"{}\" in this file, named by {}:{}", f.path, f.file, f.line));
         }
         fixups_.clear();
+        if (outer_ == this) {  // the rules see the fields as the outermost file leaves them
+            for (auto& r : read_) RunChecks(r);
+            read_.clear();
+        }
     }
 
     /// Reads one field of a component, dropping what an earlier reading of it left to resolve.
@@ -129,6 +133,26 @@ private:
     void ReadComponent(const YAML::Node& key, const YAML::Node& fields, Object& object, bool reuse);
 
     using FieldKey = std::pair<const void*, const FieldInfo*>;  // a component and one of its fields
+
+    /// A component whose fields a file set, and where it last did.
+    struct Read {
+        Component* component;
+        std::string file;
+        int line;
+    };
+    /// The component's own type's rules and its bases'.
+    void RunChecks(const Read& read) {
+        const TypeInfo* type = Registry::Instance().Of(*read.component);
+        if (!type) return;
+        std::function<void(const TypeInfo&, void*)> run = [&](const TypeInfo& t, void* owner) {
+            for (auto& check : t.checks)
+                if (std::string wrong = check(owner); !wrong.empty())
+                    problems_.push_back(fmt::format("{}:{}: {}: {}", read.file, read.line, type->shortName, wrong));
+            for (size_t i = 0; i < t.bases.size(); ++i) run(*t.bases[i], t.toBase[i](owner));
+        };
+        run(*type, type->fromComponent(read.component));
+    }
+
     struct Fixup {
         int line;
         std::string path;
@@ -144,6 +168,7 @@ private:
     int outerLine_ = 0;
     std::vector<Fixup> fixups_;
     FieldKey field_{};
+    std::vector<Read> read_;  // kept by the outermost file, checked once the whole tree is built
     Object* owner_ = nullptr;
 };
 
@@ -175,7 +200,7 @@ std::unique_ptr<Object> Content::FileLoad::BuildNode(const YAML::Node& node, int
             if (parsed) {
                 content_.loading_.push_back(name);
                 FileLoad inner(*this, parsed->file, use);
-                const size_t outerFixups = outer_->fixups_.size();
+                const size_t outerFixups = outer_->fixups_.size(), outerReads = outer_->read_.size();
                 try {
                     object = inner.BuildNode(parsed->doc, depth + 1);
                     inner.root_ = object.get();
@@ -184,6 +209,7 @@ std::unique_ptr<Object> Content::FileLoad::BuildNode(const YAML::Node& node, int
                     inner.ErrorAtLine(e.mark.line + 1, e.msg);
                     outer_->fixups_.erase(outer_->fixups_.begin() + long(outerFixups),
                                           outer_->fixups_.end());  // into the tree given up
+                    outer_->read_.resize(std::min(outer_->read_.size(), outerReads));
                     object = std::make_unique<Object>(name);
                 }
                 content_.loading_.pop_back();
@@ -317,6 +343,11 @@ void Content::FileLoad::ReadComponent(const YAML::Node& key, const YAML::Node& f
             }
     }
     if (!component) component = &object.AddComponent(type->create());
+    if (!type->checks.empty() || !type->bases.empty()) {
+        auto& reads = outer_->read_;
+        std::erase_if(reads, [&](const Read& r) { return r.component == component; });
+        reads.push_back({component, file_, key.Mark().line + 1});
+    }
     if (fields.IsNull()) return;
     if (!fields.IsMap()) {
         Error(fields, "the fields of " + type->shortName + " are a map");

@@ -63,6 +63,8 @@ public:
     std::vector<OperationInfo> operations;
     std::vector<const TypeInfo*> bases;               // searched after the own lists
     std::vector<std::function<void*(void*)>> toBase;  // this type's pointer -> base pointer, per base
+    /// Rules on a component's finished fields: each says what is wrong, or nothing.
+    std::vector<std::function<std::string(const void* owner)>> checks;
 
     /// Finds a field or operation here or in a base; `owner` is adjusted to what the found entry expects.
     const FieldInfo* FindField(std::string_view field, void*& owner) const;
@@ -143,6 +145,13 @@ public:
             return true;
         };
         info_.operations.push_back(std::move(op));
+        return *this;
+    }
+
+    /// A rule the content must keep, checked once a file that sets the component's fields is read (so by the content
+    /// check): it returns what is wrong, empty when the fields are sound.
+    Type& Check(std::function<std::string(const T&)> rule) {
+        info_.checks.push_back([rule = std::move(rule)](const void* o) { return rule(*static_cast<const T*>(o)); });
         return *this;
     }
 

@@ -28,6 +28,12 @@ Object* Bubble(Object* from) {
     return nullptr;
 }
 
+Object* BubbleHover(Object* from) {
+    for (Object* o = from; o; o = o->Parent())
+        if (HasHandler<PointerEnterHandler>(*o) || HasHandler<PointerExitHandler>(*o)) return o;
+    return nullptr;
+}
+
 Object* BubbleAny(Object* from) {
     for (Object* o = from; o; o = o->Parent())
         if (HasHandler<PointerDownHandler>(*o) || HasHandler<PointerUpHandler>(*o) ||
@@ -109,6 +115,19 @@ bool PointerSystem::AnyPressed() const {
     return false;
 }
 
+void PointerSystem::Hover(Pointer& p, Object* under) {
+    Object* target = BubbleHover(under);
+    Object* was = p.entered.TryGet();
+    if (target == was) return;
+    const int id = p.id;
+    p.entered = Handle<Object>(target);
+    Send<PointerExitHandler>(was, "OnPointerExit", [&](PointerExitHandler& h) { h.OnPointerExit(p.event); });
+    // The exit may have ended this finger's pointer (a handler may reset the system): look it up again.
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& q) { return q.id == id; });
+    if (it == pointers_.end() || it->entered.TryGet() != target) return;
+    Send<PointerEnterHandler>(target, "OnPointerEnter", [&](PointerEnterHandler& h) { h.OnPointerEnter(it->event); });
+}
+
 void PointerSystem::Process() {
     for (const Touch& touch : Input::Instance().Touches()) {
         if (touch.phase == TouchPhase::Began) {
@@ -123,9 +142,10 @@ void PointerSystem::Process() {
             Pointer& stored = pointers_.back();
             Send<PointerDownHandler>(stored.event.pressed.TryGet(), "OnPointerDown",
                                      [&](PointerDownHandler& h) { h.OnPointerDown(stored.event); });
+            if (auto again = Find(touch.id); again != pointers_.end()) Hover(*again, again->event.under.TryGet());
             continue;
         }
-        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == touch.id; });
+        auto it = Find(touch.id);
         if (it == pointers_.end()) continue;
         PointerEvent& e = it->event;
         e.delta = touch.delta;
@@ -137,6 +157,11 @@ void PointerSystem::Process() {
                 Send<DragHandler>(it->dragTarget.TryGet(), "OnBeginDrag", [&](DragHandler& h) { h.OnBeginDrag(e); });
             }
             if (e.dragging) Send<DragHandler>(it->dragTarget.TryGet(), "OnDrag", [&](DragHandler& h) { h.OnDrag(e); });
+            if (it = Find(touch.id); it != pointers_.end()) {
+                Object* under = Pick(touch.position);
+                it->event.under = Handle<Object>(under);
+                Hover(*it, under);
+            }
         } else if (touch.phase == TouchPhase::Ended) {
             Object* hit = Pick(touch.position);
             e.under = Handle<Object>(hit);
@@ -148,8 +173,8 @@ void PointerSystem::Process() {
                 Send<DragHandler>(it->dragTarget.TryGet(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(e); });
                 Send<DropHandler>(Bubble<DropHandler>(hit), "OnDrop", [&](DropHandler& h) { h.OnDrop(e); });
             }
-            it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == touch.id; });
-            if (it != pointers_.end()) pointers_.erase(it);
+            if (it = Find(touch.id); it != pointers_.end()) Hover(*it, nullptr);
+            if (it = Find(touch.id); it != pointers_.end()) pointers_.erase(it);
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The pointer-event system: a touch becomes events on the topmost thing under the finger, bubbled to the first
-// object with a handler; drag and up go to the pressed object, then drop to the one under the finger.
+// object with a handler; drag and up go to the pressed object, then drop to the one under the finger. While a finger
+// is down, the things it slides onto and off get enter and exit.
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -44,6 +46,16 @@ struct DropHandler {
     virtual ~DropHandler() = default;
     virtual void OnDrop(PointerEvent& e) = 0;
 };
+/// Enter comes when a finger goes down on the object or slides onto it, exit when it slides off or is lifted; both
+/// go to the first object under the finger, bubbling up, with either handler.
+struct PointerEnterHandler {
+    virtual ~PointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEvent& e) = 0;
+};
+struct PointerExitHandler {
+    virtual ~PointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEvent& e) = 0;
+};
 
 class PointerSystem {
 public:
@@ -63,7 +75,13 @@ private:
         int id;
         PointerEvent event;
         Handle<Object> dragTarget;
+        Handle<Object> entered;  // what last had enter
     };
+    /// Sends exit and enter when the finger's hover target is no longer `under`'s.
+    void Hover(Pointer& p, Object* under);
+    std::vector<Pointer>::iterator Find(int id) {
+        return std::find_if(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; });
+    }
     std::vector<Pointer> pointers_;
 };
 

@@ -169,6 +169,7 @@ std::unique_ptr<Object> Transform::Detach(Object& child) {
             children_.erase(children_.begin() + long(i));
             childObjects_.erase(childObjects_.begin() + long(i));
             owned->transform_->parent_ = nullptr;
+            ++childrenVersion_;
             return owned;
         }
     }
@@ -181,6 +182,7 @@ void Transform::Adopt(std::unique_ptr<Object> child, int index) {
     size_t at = index < 0 || index > int(children_.size()) ? children_.size() : size_t(index);
     childObjects_.insert(childObjects_.begin() + long(at), &ref);
     children_.insert(children_.begin() + long(at), std::move(child));
+    ++childrenVersion_;
     ref.transform_->MarkDirty();
 }
 

@@ -55,6 +55,8 @@ public:
 
     /// Bumped on every change of this transform or an ancestor; renderers and colliders compare it.
     unsigned Version() const { return version_; }
+    /// Bumped whenever a child comes, goes or changes places among its siblings; layouts compare it.
+    unsigned ChildrenVersion() const { return childrenVersion_; }
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
@@ -81,6 +83,7 @@ private:
     mutable glm::mat4 localToWorld_{1};
     mutable bool dirty_ = true;
     unsigned version_ = 1;
+    unsigned childrenVersion_ = 1;
 };
 
 }  // namespace engine

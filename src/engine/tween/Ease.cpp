@@ -49,6 +49,12 @@ float Evaluate(Easing ease, float t) {
             return 1 - std::pow(1 - t, 4.f);
         case InOutQuart:
             return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.f) / 2;
+        case InQuint:
+            return t * t * t * t * t;
+        case OutQuint:
+            return 1 - std::pow(1 - t, 5.f);
+        case InOutQuint:
+            return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.f) / 2;
         case InExpo:
             return std::pow(2.f, 10 * t - 10);
         case OutExpo:

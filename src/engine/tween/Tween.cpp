@@ -281,16 +281,30 @@ Tween& LocalMoveY(const TransformRef& ref, float to, float duration) {
         glm::vec1(to), duration);
 }
 
-Tween& Rotate(const TransformRef& ref, V3 to, float duration) {
-    Transform* t = &Checked(ref);
-    return Value<3>(
-        t, [t] { return t->Euler(); }, [t](const V3& v) { t->SetEuler(v); }, to, duration);
+namespace {
+Tween& Rotation(Transform* t, std::function<V3()> get, std::function<void(const V3&)> set, V3 to, float duration,
+                RotateMode mode) {
+    if (mode == RotateMode::Raw) return Value<3>(t, std::move(get), std::move(set), to, duration);
+    return Runner::Instance().Add(std::make_unique<RotationTween>(t, std::move(get), std::move(set), to, duration));
+}
+}  // namespace
+
+void RotationTween::Begin() {
+    ValueTween<3>::Begin();
+    if (relative_ && !from_) return;
+    for (int i = 0; i < 3; ++i) change_[i] = std::remainder(change_[i], 360.f);  // into [-180, 180]
 }
 
-Tween& LocalRotate(const TransformRef& ref, V3 to, float duration) {
+Tween& Rotate(const TransformRef& ref, V3 to, float duration, RotateMode mode) {
     Transform* t = &Checked(ref);
-    return Value<3>(
-        t, [t] { return t->LocalEuler(); }, [t](const V3& v) { t->SetLocalEuler(v); }, to, duration);
+    return Rotation(
+        t, [t] { return t->Euler(); }, [t](const V3& v) { t->SetEuler(v); }, to, duration, mode);
+}
+
+Tween& LocalRotate(const TransformRef& ref, V3 to, float duration, RotateMode mode) {
+    Transform* t = &Checked(ref);
+    return Rotation(
+        t, [t] { return t->LocalEuler(); }, [t](const V3& v) { t->SetLocalEuler(v); }, to, duration, mode);
 }
 
 Tween& Scale(const TransformRef& ref, V3 to, float duration) {

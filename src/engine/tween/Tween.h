@@ -19,6 +19,8 @@ class Transform;
 namespace tween {
 
 enum class LoopType { Restart, Yoyo, Incremental };
+/// How a rotation tween reads its end angles: as raw numbers (360 is a whole turn) or as a pose reached the short way.
+enum class RotateMode { Raw, Shortest };
 
 class Tween : public engine::Trackable {
 public:
@@ -149,6 +151,16 @@ protected:
     bool from_ = false;
 };
 
+/// Euler angles the short way round: each axis turns by at most half a turn towards its end (relative turns are
+/// taken as given).
+class RotationTween : public ValueTween<3> {
+public:
+    using ValueTween<3>::ValueTween;
+
+protected:
+    void Begin() override;
+};
+
 /// A shaped motion laid over a move from the start to `end` (or back to the start): punch, shake, jump.
 class ShapeTween : public Tween {
 public:
@@ -233,9 +245,9 @@ Tween& Move(const TransformRef& t, glm::vec3 to, float duration);
 Tween& LocalMove(const TransformRef& t, glm::vec3 to, float duration);
 Tween& LocalMoveX(const TransformRef& t, float to, float duration);
 Tween& LocalMoveY(const TransformRef& t, float to, float duration);
-/// World Euler angles, interpolated as raw numbers.
-Tween& Rotate(const TransformRef& t, glm::vec3 to, float duration);
-Tween& LocalRotate(const TransformRef& t, glm::vec3 to, float duration);
+/// World Euler angles, interpolated as raw numbers unless asked to take the short way.
+Tween& Rotate(const TransformRef& t, glm::vec3 to, float duration, RotateMode mode = RotateMode::Raw);
+Tween& LocalRotate(const TransformRef& t, glm::vec3 to, float duration, RotateMode mode = RotateMode::Raw);
 Tween& Scale(const TransformRef& t, glm::vec3 to, float duration);
 Tween& Scale(const TransformRef& t, float to, float duration);
 /// `jumps` arcs of height `power` from here to `to`.

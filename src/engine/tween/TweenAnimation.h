@@ -9,9 +9,9 @@
 #include "engine/tween/Tween.h"
 
 GILVO_ENUM_NAMES(tween::Easing, "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
-                 "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InExpo", "OutExpo", "InOutExpo",
-                 "InCirc", "OutCirc", "InOutCirc", "InBack", "OutBack", "InOutBack", "InElastic", "OutElastic",
-                 "InOutElastic", "InBounce", "OutBounce", "InOutBounce")
+                 "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint", "OutQuint", "InOutQuint",
+                 "InExpo", "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "InBack", "OutBack", "InOutBack",
+                 "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce")
 GILVO_ENUM_NAMES(tween::LoopType, "Restart", "Yoyo", "Incremental")
 
 namespace engine {
