@@ -15,7 +15,10 @@
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "BexaBase/GameTemplates/Matching/Register.h"
+#include "BexaBase/GameTemplates/MemoryMatch/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
+#include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -108,6 +111,10 @@ void Register() {
     GameTemplates::Tracing::Register();
     // The colouring games.
     Core::GameTemplates::Coloring::Register();
+    // The game templates: their utilities, matching and memory.
+    GameTemplates::Utilities::Register();
+    GameTemplates::Matching::Register();
+    GameTemplates::MemoryMatch::Register();
 }
 
 }  // namespace BexaBase

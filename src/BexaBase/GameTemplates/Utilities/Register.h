@@ -1,0 +1,6 @@
+#pragma once
+// Registers the template utilities: fitting to the view, limits, layouts and small helpers.
+
+namespace BexaBase::GameTemplates::Utilities {
+void Register();
+}
