@@ -16,6 +16,7 @@
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
+#include "BexaBase/GameTemplates/Maze/Register.h"
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
@@ -111,10 +112,11 @@ void Register() {
     GameTemplates::Tracing::Register();
     // The colouring games.
     Core::GameTemplates::Coloring::Register();
-    // The game templates: their utilities, matching and memory.
+    // The game templates: their utilities, matching, memory and the maze.
     GameTemplates::Utilities::Register();
     GameTemplates::Matching::Register();
     GameTemplates::MemoryMatch::Register();
+    GameTemplates::Maze::Register();
 }
 
 }  // namespace BexaBase

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the maze's components.
+
+namespace BexaBase::GameTemplates::Maze {
+void Register();
+}
