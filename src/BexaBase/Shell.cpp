@@ -18,6 +18,7 @@
 #include "BexaBase/GameTemplates/Matching/Register.h"
 #include "BexaBase/GameTemplates/Maze/Register.h"
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
+#include "BexaBase/GameTemplates/Payment/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameUtils/Register.h"
@@ -117,6 +118,7 @@ void Register() {
     GameTemplates::Matching::Register();
     GameTemplates::MemoryMatch::Register();
     GameTemplates::Maze::Register();
+    GameTemplates::Payment::Register();
 }
 
 }  // namespace BexaBase

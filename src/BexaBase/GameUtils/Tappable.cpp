@@ -17,12 +17,16 @@ void Tappable::OnPointerDown(engine::PointerEvent&) {
     pointerDownFrame_ = Time().frame;
 }
 
-void Tappable::OnPointerUp(engine::PointerEvent&) {
+bool Tappable::WasTap() const {
     const auto& clock = Time();
     // A lift can come no sooner than the next frame, so on a slow device whose frames take a fifth of a second or
     // more, a press lifted then is still a tap.
     const bool quickest = clock.frame - pointerDownFrame_ <= 1;
-    if (isTappable && (quickest || clock.time - pointerDownTime_ < kMaxTapSeconds)) onTap.Raise();
+    return quickest || clock.time - pointerDownTime_ < kMaxTapSeconds;
+}
+
+void Tappable::OnPointerUp(engine::PointerEvent&) {
+    if (isTappable && WasTap()) onTap.Raise();
 }
 
 }  // namespace BexaBase::GameUtils

@@ -23,6 +23,10 @@ public:
     engine::EventList<> onTap;
     bool isTappable = true;
 
+protected:
+    /// Whether the press now being lifted was short enough to be a tap.
+    bool WasTap() const;
+
 private:
     double pointerDownTime_ = 0;
     long pointerDownFrame_ = 0;
