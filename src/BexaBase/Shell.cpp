@@ -15,10 +15,12 @@
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "BexaBase/GameTemplates/Jigsaw/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
 #include "BexaBase/GameTemplates/Maze/Register.h"
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
 #include "BexaBase/GameTemplates/Payment/Register.h"
+#include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameUtils/Register.h"
@@ -113,12 +115,14 @@ void Register() {
     GameTemplates::Tracing::Register();
     // The colouring games.
     Core::GameTemplates::Coloring::Register();
-    // The game templates: their utilities, matching, memory and the maze.
+    // The game templates: their utilities, matching, memory, the maze and the picture puzzles.
     GameTemplates::Utilities::Register();
     GameTemplates::Matching::Register();
     GameTemplates::MemoryMatch::Register();
     GameTemplates::Maze::Register();
     GameTemplates::Payment::Register();
+    GameTemplates::SlidePuzzle::Register();
+    GameTemplates::Jigsaw::Register();
 }
 
 }  // namespace BexaBase

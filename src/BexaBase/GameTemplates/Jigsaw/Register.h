@@ -1,0 +1,6 @@
+#pragma once
+// Registers the jigsaws' components.
+
+namespace BexaBase::GameTemplates::Jigsaw {
+void Register();
+}

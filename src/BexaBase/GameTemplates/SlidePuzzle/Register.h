@@ -1,0 +1,6 @@
+#pragma once
+// Registers the slide puzzle's components.
+
+namespace BexaBase::GameTemplates::SlidePuzzle {
+void Register();
+}
