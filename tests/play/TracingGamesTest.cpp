@@ -51,12 +51,15 @@ protected:
     }
 };
 
-TEST_F(TracingGames, ScratchCardByRowsToTheCake) {
+TEST_F(TracingGames, ScratchCardRubbedRowByRowToTheCake) {
     ASSERT_TRUE(Driver().Open("ScratchCard")) << Output();
     Shot("scratch-start");
-    for (int row = 1; row <= 5; ++row) {
-        ASSERT_TRUE(Driver().Press(fmt::format("Cell {}-1", row))) << Output();
-        ASSERT_TRUE(Driver().Move(fmt::format("Cell {}-8", row), 0.8)) << Output();
+    // The foil covers the card's middle, about 7.8 by 5.4 units; rows a finger's width apart rub it all away.
+    const glm::vec3 card = Where("Card");
+    int row = 0;
+    for (float y = 2.4f; y > -2.6f; y -= 0.8f, ++row) {
+        ASSERT_TRUE(Driver().Press(At(card + glm::vec3(-3.8f, y, 0)))) << Output();
+        ASSERT_TRUE(Driver().Move(At(card + glm::vec3(3.8f, y, 0)), 0.6)) << Output();
         ASSERT_TRUE(Driver().Release()) << Output();
         if (row == 3) Shot("scratch-half");
     }

@@ -1,8 +1,11 @@
 #include "BexaBase/GameUtils/HandTutorialHandler.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
 
 namespace BexaBase::GameUtils {
 
@@ -58,7 +61,7 @@ void HandTutorialHandler::PlayTutorial(HandAnimation handAnimation) {
                                              handAnimation.duration));
             break;
         case HandTutorialType::Tap:
-            TapAt(handAnimation.fromPositionTransform->Position());
+            TapAt(AimAt(*handAnimation.fromPositionTransform));
             break;
     }
 }
@@ -70,6 +73,27 @@ void HandTutorialHandler::HideTutorial() {
     if (touchPanel) touchPanel->SetActive(false);
 }
 
+glm::vec3 HandTutorialHandler::AimAt(const engine::Transform& target) const {
+    glm::vec3 point = target.Position();
+    const bool targetOnCanvas = engine::Canvas::Of(target.GetObject()) != nullptr;
+    if (targetOnCanvas)
+        if (const auto* rect = target.GetObject().GetComponent<engine::UIRect>()) {
+            const auto corners = rect->Corners();
+            point = glm::vec3((corners[0] + corners[2]) * 0.5f, point.z);
+        }
+    const bool handOnCanvas = engine::Canvas::Of(GetObject()) != nullptr;
+    if (targetOnCanvas == handOnCanvas) return point;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return point;
+    const float z = handTransform_->Position().z;
+    if (targetOnCanvas) {
+        glm::vec3 world = camera->ScreenToWorld(glm::vec2(point));
+        world.z = z;
+        return world;
+    }
+    return glm::vec3(camera->WorldToScreen(point), z);
+}
+
 void HandTutorialHandler::TapAt(glm::vec3 position) {
     handTransform_->SetPosition(position);
     if (handAnimator_) handAnimator_->SetTrigger(kTapTrigger);
@@ -79,10 +103,10 @@ engine::Routine HandTutorialHandler::DragLoop(engine::Handle<engine::Transform> 
                                               engine::Handle<engine::Transform> to, float duration) {
     while (true) {
         // Read afresh on every pass, so the hint follows targets that move.
-        handTransform_->SetPosition(from->Position());
+        handTransform_->SetPosition(AimAt(*from));
         if (handAnimator_) handAnimator_->SetTrigger(kDownTrigger);
         co_await engine::Seconds(kPressSeconds);
-        tween::Move(handTransform_, to->Position(), duration).Ease(tween::InOutQuad);
+        tween::Move(handTransform_, AimAt(*to), duration).Ease(tween::InOutQuad);
         co_await engine::Seconds(duration);
         co_await engine::Seconds(kRestSeconds);
     }

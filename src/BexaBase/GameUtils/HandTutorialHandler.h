@@ -43,6 +43,9 @@ public:
 
     bool Showing() const;
     bool Dragging() const { return bool(running_); }
+    /// Where the hand goes to point at a target: a target on a canvas is met at its rectangle's middle, and a point
+    /// in screen space is carried into the world when the hand is in the world (or the other way round).
+    glm::vec3 AimAt(const engine::Transform& target) const;
 
     std::vector<HandAnimation> handAnimations;
     int counter = 0;

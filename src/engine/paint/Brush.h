@@ -23,6 +23,9 @@ struct Brush {
     float spacing = 0.15f;
     /// When set, a stamp paints the tip's own colours (tinted by `color`), so a picture is stamped as it looks.
     bool tipColors = false;
+    /// When set, a stamp rubs away rather than paints: each pixel keeps only what the tip's coverage (times the
+    /// colour's alpha) leaves of its own alpha, as a scratch card's foil does under a finger.
+    bool erase = false;
 
     /// The soft round tip used when no texture is given (64 pixels across).
     static const std::shared_ptr<const gfx::Texture>& RoundTexture();

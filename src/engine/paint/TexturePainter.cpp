@@ -75,7 +75,16 @@ glm::u8vec4 TexturePainter::PaintColor(int x, int y, const Brush& brush) const {
 }
 
 void TexturePainter::Blend(int x, int y, int coverage, const Brush& brush, int area) {
+    if (brush.erase) return Erase(x, y, Mul(coverage, brush.color.a), area);
     BlendColor(x, y, coverage, PaintColor(x, y, brush), area);
+}
+
+void TexturePainter::Erase(int x, int y, int coverage, int area) {
+    const size_t index = size_t(y * width_ + x);
+    if (!MayPaint(index, area)) return;
+    if (!mask_.empty()) coverage = Mul(coverage, mask_[index]);
+    uint8_t* d = target_->EditPixels() + index * kBytes;
+    d[3] = Mul(d[3], 255 - coverage);
 }
 
 void TexturePainter::BlendColor(int x, int y, int coverage, glm::u8vec4 c, int area) {
@@ -116,7 +125,7 @@ void TexturePainter::Stamp(glm::vec2 point, const Brush& brush, int area) {
             const int sx = x - cx + half, sy = y - cy + half;
             const uint8_t cov = stamp->Coverage(sx, sy);
             if (!cov) continue;
-            if (!brush.tipColors) {
+            if (!brush.tipColors || brush.erase) {
                 Blend(x, y, cov, brush, area);
                 continue;
             }

@@ -94,6 +94,7 @@ private:
     void TrimUndo();
     void Blend(int x, int y, int coverage, const Brush& brush, int area);
     void BlendColor(int x, int y, int coverage, glm::u8vec4 color, int area);
+    void Erase(int x, int y, int coverage, int area);
     glm::u8vec4 PaintColor(int x, int y, const Brush& brush) const;
     bool MayPaint(size_t index, int area) const;
     void Changed(const PixelRect& r);

@@ -7,6 +7,8 @@
 #include "KitFixture.h"
 #include "engine/app/Runtime.h"
 #include "engine/data/Content.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
 
 namespace kittest {
 namespace {
@@ -105,6 +107,29 @@ TEST_F(HandHint, ATapAfterADragStaysWhereItTapsWhicheverWayItCame) {
         EXPECT_EQ(tapAt_->Position(), HandAt());
         handler_->HideTutorial();
     }
+}
+
+TEST_F(HandHint, AHandInTheWorldPointsAtAButtonColumnOnTheScreenWhereTheColumnShows) {
+    // A column anchored to the right edge by its right side, as a palette is: its own position is that edge.
+    auto& ui = world_->CreateObject("UI");
+    ui.AddComponent<engine::Canvas>();
+    ui.AddComponent<engine::UIRect>();
+    auto& column = world_->CreateObject("Column", &ui.GetTransform());
+    auto& rect = column.AddComponent<engine::UIRect>();
+    rect.anchorMin = rect.anchorMax = {1, 0.5f};
+    rect.pivot = {1, 0.5f};
+    rect.anchoredPosition = {-20, -40};
+    rect.sizeDelta = {180, 760};
+    Frames(1);
+    const glm::vec2 middle = (rect.Corners()[0] + rect.Corners()[2]) * 0.5f;
+    EXPECT_NEAR(engine::Screen::Width() - 110, middle.x, 0.5f);
+    HandAnimation tap;
+    tap.fromPositionTransform = engine::Handle<engine::Transform>(&column.GetTransform());
+    handler_->PlayTutorial(tap);
+    const glm::vec3 expected = camera_->ScreenToWorld(middle);
+    EXPECT_NEAR(expected.x, HandAt().x, 1e-3f);
+    EXPECT_NEAR(expected.y, HandAt().y, 1e-3f);
+    EXPECT_LT(std::abs(HandAt().x), camera_->HalfWidth()) << "on the screen";
 }
 
 }  // namespace

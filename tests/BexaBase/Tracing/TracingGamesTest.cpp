@@ -167,6 +167,70 @@ TEST_F(TracingGames, EvadeAndCollectPlacesWithinBoundedTriesAndRelaysEachEndOnce
     EXPECT_EQ(2, ends);  // once a walk, however many strokes came before
 }
 
+TEST_F(TracingGames, StrokesTheirWalkersAndPlacementsKeepInsideThePlayArea) {
+    using BexaBase::GameTemplates::Utilities::PlayArea;
+    auto& areaObject = world_->CreateObject("Lawn");
+    areaObject.GetTransform().SetPosition({1, 0, 0});
+    auto& area = areaObject.AddComponent<PlayArea>();
+    area.halfSize = {3, 2};  // x from -2 to 4, y from -2 to 2
+    auto& lineTemplate = world_->CreateObject("Line");
+    lineTemplate.AddComponent<engine::LineRenderer>();
+    lineTemplate.SetActive(false);
+    auto& walkerTemplate = world_->CreateObject("Walker Holder");
+    world_->CreateObject("Walker", &walkerTemplate.GetTransform()).AddComponent<TracingCharacterController>().speed = 8;
+    walkerTemplate.SetActive(false);
+    auto& game = world_->CreateObject("Game");
+    game.SetActive(false);
+    auto& swipe = game.AddComponent<DrawingSwipeHandler>();
+    swipe._lineRendererTemplate = engine::Handle<engine::Object>(&lineTemplate);
+    swipe._playArea = engine::Handle<PlayArea>(&area);
+    swipe._edgeInset = 0.5f;
+    auto& handler = game.AddComponent<PathTracingGameHandler>();
+    handler.character = engine::Handle<engine::Object>(&walkerTemplate);
+    game.SetActive(true);
+    Frames(1);
+    // A stroke from inside out across the top right corner, and a stroke begun outside on the left.
+    const auto inside = [](glm::vec3 p) {
+        return p.x >= -1.5f - 1e-4f && p.x <= 3.5f + 1e-4f && std::abs(p.y) <= 1.5f + 1e-4f;
+    };
+    for (auto [from, to] :
+         {std::pair{glm::vec3(0, 0, 0), glm::vec3(7, 5, 0)}, {glm::vec3(-6, 1, 0), glm::vec3(2, -4, 0)}}) {
+        Press(from);
+        MoveTo(to, 20);
+        Release();
+        Frames(1);
+        const auto points = swipe.Current().points;
+        ASSERT_GT(points.size(), 3u);
+        for (const auto& p : points) EXPECT_TRUE(inside(p)) << p.x << "," << p.y;
+        EXPECT_NEAR(std::min(to.x, 3.5f), points.back().x, 1e-4f) << "the stroke runs along the edge, not off it";
+        for (int frame = 0; frame < 90; ++frame) {
+            Frames(1);
+            for (auto* walker : world_->FindComponents<TracingCharacterController>())
+                if (walker->GetObject().ActiveInHierarchy()) {
+                    const glm::vec3 at = walker->GetTransform().Position();
+                    EXPECT_TRUE(at.x >= -2 && at.x <= 4 && std::abs(at.y) <= 2) << at.x << "," << at.y;
+                }
+        }
+    }
+
+    // The pieces of an evade-and-collect level are laid out inside it too, clear of its edges.
+    auto& rock = world_->CreateObject("Rock");
+    rock.AddComponent<engine::physics2d::CircleCollider2D>().radius = 0.3f;
+    rock.SetActive(false);
+    auto& level = world_->CreateObject("Level");
+    level.SetActive(false);
+    auto& evade = level.AddComponent<EvadeAndCollectPathTracingGameHandler>();
+    evade.obstacleTemplates = {engine::Handle<engine::Object>(&rock)};
+    evade.maxObstaclesToSpawn = 40;
+    evade.maxPickupsToSpawn = 0;
+    evade.playArea = engine::Handle<PlayArea>(&area);
+    evade.placementInset = 0.5f;
+    level.SetActive(true);
+    Frames(1);
+    ASSERT_FALSE(evade.Spawned().empty());
+    for (const auto& piece : evade.Spawned()) EXPECT_TRUE(inside(piece->GetTransform().Position()));
+}
+
 TEST_F(TracingGames, ConnectingTheDotsInOrderAndNeverPastTheLast) {
     auto& root = world_->CreateObject("CTD");
     root.SetActive(false);
@@ -256,6 +320,67 @@ TEST_F(TracingGames, ScratchingRemovesCellsUnderTheFingerAndEndsOnce) {
     Seconds(1.2);
     EXPECT_EQ(1, done);
     EXPECT_FLOAT_EQ(1.f, picture.GetComponent<engine::SpriteRenderer>()->color.a);
+}
+
+TEST_F(TracingGames, RubbingTheFoilTakesItAwayAlongTheFingerAndCountsWhatIsGone) {
+    // A foil 4 x 2 units over the picture; the finger rubs a band 1 unit wide.
+    auto& picture = world_->CreateObject("Picture");
+    picture.AddComponent<engine::SpriteRenderer>().color = {1, 1, 1, 0.3f};
+    auto& foil = world_->CreateObject("Foil");
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = engine::gfx::Texture::FromPixels(400, 200, std::vector<uint8_t>(400 * 200 * 4, 200));
+    auto& cover = foil.AddComponent<engine::SpriteRenderer>();
+    cover.sprite = sprite;
+    auto& o = world_->CreateObject("Card");
+    o.SetActive(false);
+    auto& card = o.AddComponent<ScratchCardManager>();
+    card._finalImageSpriteRenderer =
+        engine::Handle<engine::SpriteRenderer>(picture.GetComponent<engine::SpriteRenderer>());
+    card._cover = engine::Handle<engine::SpriteRenderer>(&cover);
+    card._cardSize = {2, 1};
+    card._scratchWidth = 1;
+    card._revealShare = 0.9f;
+    int downs = 0, done = 0;
+    card.OnPointerDownEvent.AddListener([&] { ++downs; });
+    card.OnGameComplete.AddListener([&] { ++done; });
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_NE(sprite, cover.sprite) << "the shared picture itself is never rubbed";
+    const auto alphaAt = [&](int x, int y) { return cover.sprite->texture->Pixels()[size_t(y * 400 + x) * 4 + 3]; };
+
+    // One stroke along the middle: a smooth band, as wide as the scratch, of about a quarter of the foil.
+    Press({-1.5f, 0, 0});
+    MoveTo({1.5f, 0, 0});
+    Release();
+    Frames(1);
+    EXPECT_EQ(1, downs);
+    EXPECT_LT(alphaAt(200, 100), ScratchCardManager::kRubbedAlpha) << "under the finger's path";
+    EXPECT_LT(alphaAt(100, 100), ScratchCardManager::kRubbedAlpha) << "between two frames' points: no gaps";
+    EXPECT_EQ(200, alphaAt(200, 190)) << "beyond the band's edge";
+    EXPECT_GT(card.Progress(), 0.25f);
+    EXPECT_LT(card.Progress(), 0.5f);
+    EXPECT_EQ(0, done);
+    // Going over the same band again rubs little more off: only its soft edges.
+    const float once = card.Progress();
+    Press({1.5f, 0, 0});
+    MoveTo({-1.5f, 0, 0});
+    Release();
+    EXPECT_NEAR(once, card.Progress(), 0.05f);
+
+    // Rows over the rest: past nine tenths the game ends, once, and what foil is left fades with the picture coming in.
+    for (float y : {-0.8f, -0.4f, 0.4f, 0.8f}) {
+        Press({-2.2f, y, 0});
+        MoveTo({2.2f, y, 0});
+        Release();
+    }
+    Press({-2.2f, 0, 0});
+    MoveTo({2.2f, 0, 0});
+    Release();
+    Seconds(1.2);
+    EXPECT_EQ(1, done);
+    EXPECT_GE(card.Progress(), 0.9f);
+    EXPECT_FLOAT_EQ(1.f, picture.GetComponent<engine::SpriteRenderer>()->color.a);
+    EXPECT_FLOAT_EQ(0.f, cover.color.a);
 }
 
 TEST_F(TracingGames, TheAdapterRelaysOncePerCallbackHoweverOftenItIsReEnabled) {

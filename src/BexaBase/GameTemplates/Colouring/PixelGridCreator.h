@@ -1,5 +1,5 @@
 #pragma once
-// Builds a pixel picture's white canvas and black cell grid, and publishes the grid's geometry.
+// Builds a pixel picture's white canvas and its cell grid, and publishes the grid's geometry.
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -23,6 +23,8 @@ public:
             .Field("resolution", &PixelGridCreator::_resolution)
             .Field("pixelSize", &PixelGridCreator::_pixelSize)
             .Field("borderThickness", &PixelGridCreator::_borderThickness)
+            .Field("lineColor", &PixelGridCreator::_lineColor)
+            .Field("cornerRadius", &PixelGridCreator::_cornerRadius)
             .Field("OnInitialize", &PixelGridCreator::OnInitialize);
     }
 
@@ -41,6 +43,9 @@ public:
     glm::vec2 _resolution{10, 10};
     int _pixelSize = 50;
     int _borderThickness = 3;
+    /// The lines' colour; with a corner radius the lines also round off each cell's corners, so cells read as tiles.
+    glm::vec4 _lineColor{0, 0, 0, 1};
+    int _cornerRadius = 0;
     engine::EventList<> OnInitialize;
 
 protected:
@@ -49,6 +54,8 @@ protected:
 
 private:
     void Show(const engine::Handle<engine::SpriteRenderer>& renderer, std::vector<uint8_t> pixels) const;
+    /// Whether a pixel of a cell (from its lower left corner) lies beyond its rounded corner.
+    bool OutsideRoundedCorner(int x, int y) const;
     bool Used(const std::vector<int>& cells, int index) const {
         return cells.empty() || (size_t(index) < cells.size() && cells[size_t(index)] != 0);
     }

@@ -68,7 +68,9 @@ void EvadeAndCollectTracingCharacterController::StopTheCharacter() {
 
 void EvadeAndCollectDrawSwipeHandler::Describe(engine::Type<EvadeAndCollectDrawSwipeHandler>& type) {
     type.Field("_lineRendererTemplate", &EvadeAndCollectDrawSwipeHandler::_lineRendererTemplate)
-        .Field("_lineRendererParent", &EvadeAndCollectDrawSwipeHandler::_lineRendererParent);
+        .Field("_lineRendererParent", &EvadeAndCollectDrawSwipeHandler::_lineRendererParent)
+        .Field("_playArea", &EvadeAndCollectDrawSwipeHandler::_playArea)
+        .Field("_edgeInset", &EvadeAndCollectDrawSwipeHandler::_edgeInset);
 }
 
 void EvadeAndCollectDrawSwipeHandler::Update() {
@@ -84,6 +86,8 @@ void EvadeAndCollectDrawSwipeHandler::Update() {
                 _isValidStartPoint = true;
         if (!_isValidStartPoint) return;
         stroke_.Begin(*this, *_lineRendererTemplate, _lineRendererParent);
+        stroke_.area = _playArea;
+        stroke_.inset = _edgeInset;
         stroke_.Add(at);
     } else if (!_isValidStartPoint) {
         return;
@@ -109,6 +113,8 @@ void EvadeAndCollectPathTracingGameHandler::Describe(engine::Type<EvadeAndCollec
         .Field("maxObstaclesToSpawn", &EvadeAndCollectPathTracingGameHandler::maxObstaclesToSpawn)
         .Field("screenFlashObject", &EvadeAndCollectPathTracingGameHandler::screenFlashObject)
         .Field("placementHalfSize", &EvadeAndCollectPathTracingGameHandler::placementHalfSize)
+        .Field("playArea", &EvadeAndCollectPathTracingGameHandler::playArea)
+        .Field("placementInset", &EvadeAndCollectPathTracingGameHandler::placementInset)
         .Field("onCharacterSpawnEvent", &EvadeAndCollectPathTracingGameHandler::onCharacterSpawnEvent)
         .Field("onCharacterEndReachedEvent", &EvadeAndCollectPathTracingGameHandler::onCharacterEndReachedEvent)
         .Operation("PlayIncorrectFlash", &EvadeAndCollectPathTracingGameHandler::PlayIncorrectFlash);
@@ -126,6 +132,12 @@ void EvadeAndCollectPathTracingGameHandler::Start() {
             _screenBottom = std::max(_screenBottom, c.y - placementHalfSize.y);
             _screenTop = std::min(_screenTop, c.y + placementHalfSize.y);
         }
+    }
+    if (playArea) {
+        glm::vec2 lo, hi;
+        playArea->Bounds(placementInset, lo, hi);
+        _screenLeft = std::max(_screenLeft, lo.x), _screenBottom = std::max(_screenBottom, lo.y);
+        _screenRight = std::min(_screenRight, hi.x), _screenTop = std::min(_screenTop, hi.y);
     }
     onCharacterSpawnEvent.Raise();
     auto& random = engine::Random::Instance();

@@ -49,6 +49,9 @@ public:
 
     engine::Handle<engine::Object> _lineRendererTemplate;
     engine::Handle<engine::Object> _lineRendererParent;
+    /// Where strokes may go, and how far inside its edges they keep.
+    engine::Handle<Utilities::PlayArea> _playArea;
+    float _edgeInset = 0.4f;
     std::vector<PointerUp> PointerUpAction;
     bool IsValidStart() const { return _isValidStartPoint; }
 
@@ -84,6 +87,9 @@ public:
     engine::Handle<engine::Object> screenFlashObject;
     /// When set, placements keep within this half-size around the camera (the middle of a wide screen).
     glm::vec2 placementHalfSize{0};
+    /// When set, placements keep inside it too, this far from its edges.
+    engine::Handle<Utilities::PlayArea> playArea;
+    float placementInset = 0.6f;
     engine::EventList<> onCharacterSpawnEvent, onCharacterEndReachedEvent;
 
 protected:

@@ -38,6 +38,7 @@ void Stroke::Begin(const engine::Component& maker, const engine::Object& lineTem
 }
 
 void Stroke::Add(glm::vec3 point) {
+    if (area) point = area->Clamp(point, inset);
     point.z = 0;
     if (!points.empty()) totalDistance += glm::distance(glm::vec2(points.back()), glm::vec2(point));
     points.push_back(point);
@@ -47,6 +48,7 @@ void Stroke::Add(glm::vec3 point) {
 
 void Stroke::Hold(glm::vec3 point, float dt) {
     timer += dt;
+    if (area) point = area->Clamp(point, inset);
     if (points.empty() || timer < ADD_POINT_INTERVAL) return;
     if (glm::distance(glm::vec2(point), glm::vec2(points.back())) <= MIN_DISTANCE_TO_ADD_POINT) return;
     Add(point);
@@ -164,7 +166,9 @@ glm::vec3 TracingCharacterController::GetTheAccurateVector3(glm::vec3 a, glm::ve
 
 void DrawingSwipeHandler::Describe(engine::Type<DrawingSwipeHandler>& type) {
     type.Field("_lineRendererTemplate", &DrawingSwipeHandler::_lineRendererTemplate)
-        .Field("_lineRendererParent", &DrawingSwipeHandler::_lineRendererParent);
+        .Field("_lineRendererParent", &DrawingSwipeHandler::_lineRendererParent)
+        .Field("_playArea", &DrawingSwipeHandler::_playArea)
+        .Field("_edgeInset", &DrawingSwipeHandler::_edgeInset);
 }
 
 void DrawingSwipeHandler::Update() {
@@ -174,6 +178,8 @@ void DrawingSwipeHandler::Update() {
     const auto& touch = *finger;
     if (touch.phase == engine::TouchPhase::Began) {
         stroke_.Begin(*this, *_lineRendererTemplate, _lineRendererParent);
+        stroke_.area = _playArea;
+        stroke_.inset = _edgeInset;
         stroke_.Add(at);
         drawing_ = true;
         platform::Log("Point added");

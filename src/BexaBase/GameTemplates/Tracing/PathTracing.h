@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "BexaBase/GameTemplates/Utilities/PlayArea.h"
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/path/Spline.h"
@@ -20,6 +21,7 @@
 namespace BexaBase::GameTemplates::Tracing {
 
 /// A stroke being drawn: raw points, taken at most every 0.05 s and 0.1 units apart, shown smoothed on its line.
+/// With an area, every point is kept that far inside it, so neither the line nor what walks it leaves the play area.
 struct Stroke {
     static constexpr float ADD_POINT_INTERVAL = 0.05f;
     static constexpr float MIN_DISTANCE_TO_ADD_POINT = 0.1f;
@@ -38,6 +40,8 @@ struct Stroke {
     void Hold(glm::vec3 point, float dt);
 
     engine::Handle<engine::LineRenderer> line;
+    engine::Handle<Utilities::PlayArea> area;
+    float inset = 0;
     std::vector<glm::vec3> points;
     float timer = 0;
     float totalDistance = 0;
@@ -90,6 +94,9 @@ public:
     static void Describe(engine::Type<DrawingSwipeHandler>& type);
     engine::Handle<engine::Object> _lineRendererTemplate;
     engine::Handle<engine::Object> _lineRendererParent;
+    /// Where strokes may go, and how far inside its edges they keep (half the walker, say).
+    engine::Handle<Utilities::PlayArea> _playArea;
+    float _edgeInset = 0.4f;
     const Stroke& Current() const { return stroke_; }
 
 protected:

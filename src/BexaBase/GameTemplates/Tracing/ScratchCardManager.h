@@ -1,6 +1,7 @@
 #pragma once
-// A scratch card: touching the cover's cells removes them until the picture beneath shows whole.
+// A scratch card: the finger rubs the cover away until the picture beneath shows whole.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
+#include "engine/paint/TexturePainter.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -16,8 +18,10 @@
 
 namespace BexaBase::GameTemplates::Tracing {
 
-/// The cells are the direct children of `_colliderParent`, each with a 2D collider; the progress bar's animator
-/// scrubs through one state by the share of cells removed.
+/// With a `_cover`, the finger rubs that foil away along its path, smoothly, and the progress is the share of the
+/// foil rubbed off; once `_revealShare` of it is gone the rest fades. Without one, the cover is the cells, the
+/// direct children of `_colliderParent`, each with a 2D collider, and a touch on a cell takes it away. The progress
+/// bar's animator scrubs through one state by the progress.
 class ScratchCardManager : public engine::Component {
 public:
     static void Describe(engine::Type<ScratchCardManager>& type);
@@ -26,6 +30,8 @@ public:
     void PointerUp();
     float Progress() const;
     size_t Remaining() const { return _colliders.size(); }
+    /// A foil pixel counts as rubbed off once its alpha is below this.
+    static constexpr uint8_t kRubbedAlpha = 64;
 
     engine::Handle<engine::Object> _colliderParent;
     engine::Handle<engine::SpriteRenderer> _finalImageSpriteRenderer;
@@ -33,6 +39,10 @@ public:
     engine::Handle<engine::Animator> _progressBarAnim;
     std::string _progressBarAnimStateName;
     glm::vec2 _cardSize{1};
+    engine::Handle<engine::SpriteRenderer> _cover;
+    /// The width of the finger's scratch, in world units.
+    float _scratchWidth = 1.1f;
+    float _revealShare = 0.88f;
     engine::EventList<> OnPointerDownEvent, OnPointerUpEvent, OnGameComplete;
 
 protected:
@@ -41,12 +51,22 @@ protected:
 
 private:
     void EndGame();
+    void TakeCover();
+    /// Rubs along from the last point to the finger's, counting what it rubs off.
+    void Scratch(glm::vec2 screen, bool first);
+    int RubbedIn(const engine::paint::PixelRect& r) const;
 
     std::vector<engine::Handle<engine::physics2d::Collider2D>> _colliders;
     float _initialColliderCount = 0;
     bool _isPointerDown = false;
     bool _complete = false;
     glm::vec2 _cardCenter{0};
+    std::unique_ptr<engine::paint::TexturePainter> foil_;
+    engine::paint::Brush scratch_;
+    int foilPixels_ = 0;  // opaque enough to count at the start
+    int rubbedPixels_ = 0;
+    bool scratching_ = false;
+    glm::vec2 lastPixel_{0};
 };
 
 }  // namespace BexaBase::GameTemplates::Tracing

@@ -1,6 +1,7 @@
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 
 #include "BexaBase/GameTemplates/Utilities/A2BTrail.h"
+#include "BexaBase/GameTemplates/Utilities/PlayArea.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
 #include "BexaBase/GameTemplates/Utilities/WorldSpaceLayoutGroup.h"
@@ -15,6 +16,7 @@ void Register() {
     r.Add<AutoScale>(space + "AutoScale");
     r.Add<DestroyOutOfScreenObject>(space + "DestroyOutOfScreenObject");
     r.Add<RestrictMovement>(space + "RestrictMovement");
+    r.Add<PlayArea>(space + "PlayArea");
     r.Add<WorldSpaceLayoutGroup>(space + "WorldSpaceLayoutGroup");
     r.Add<WorldSpaceHorizontalLayoutGroup>(space + "WorldSpaceHorizontalLayoutGroup");
     r.Add<WorldSpaceVerticalLayoutGroup>(space + "WorldSpaceVerticalLayoutGroup");
