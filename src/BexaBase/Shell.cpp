@@ -15,6 +15,7 @@
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "BexaBase/GameTemplates/GenericCreator/Register.h"
 #include "BexaBase/GameTemplates/Jigsaw/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
 #include "BexaBase/GameTemplates/Maze/Register.h"
@@ -115,7 +116,7 @@ void Register() {
     GameTemplates::Tracing::Register();
     // The colouring games.
     Core::GameTemplates::Coloring::Register();
-    // The game templates: their utilities, matching, memory, the maze and the picture puzzles.
+    // The game templates and their utilities.
     GameTemplates::Utilities::Register();
     GameTemplates::Matching::Register();
     GameTemplates::MemoryMatch::Register();
@@ -123,6 +124,7 @@ void Register() {
     GameTemplates::Payment::Register();
     GameTemplates::SlidePuzzle::Register();
     GameTemplates::Jigsaw::Register();
+    GameTemplates::GenericCreator::Register();
 }
 
 }  // namespace BexaBase

@@ -14,8 +14,7 @@
 
 #include "BexaBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "BexaBase/GameTemplates/MemoryMatch/MemoryCard.h"
-#include "PlayFixture.h"
-#include "TraceAlong.h"
+#include "SizedPlaythrough.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -26,23 +25,10 @@ namespace {
 using BexaBase::GameTemplates::Matching::MatchingMiniGame;
 using BexaBase::GameTemplates::MemoryMatch::MemoryCard;
 
-struct Size {
-    const char* name;
-    glm::ivec2 size;
-};
 const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
 
-class MatchingMemory : public Playthrough, public ::testing::WithParamInterface<Size> {
+class MatchingMemory : public SizedPlaythrough {
 protected:
-    void SetUp() override { Start(GetParam().size); }
-    /// Pictures go where GILVO_PICTURES says, or nowhere.
-    void Shot(const std::string& what) {
-        const char* folder = std::getenv("GILVO_PICTURES");
-        if (!folder) return;
-        ASSERT_TRUE(Driver().Shot(std::filesystem::path(folder) / fmt::format("{}-{}.png", what, GetParam().name)))
-            << Output();
-    }
-    static std::string At(const engine::Object& o) { return playtrace::ScreenAt(o.GetTransform().Position()); }
     int MatchesLogged() const {
         int n = 0;
         for (auto& l : lines_) n += l.find("Found matching connector") != std::string::npos;
@@ -116,9 +102,8 @@ TEST_P(MatchingMemory, MemoryMatchAllSixPastryPairs) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MatchingMemory, ::testing::ValuesIn(kSizes), [](const auto& info) {
-    return std::string(info.param.name) == "4x3" ? "FourThree" : "TwentyNine";
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchingMemory, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
 }  // namespace playtest

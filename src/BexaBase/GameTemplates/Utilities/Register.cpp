@@ -1,6 +1,7 @@
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 
 #include "BexaBase/GameTemplates/Utilities/A2BTrail.h"
+#include "BexaBase/GameTemplates/Utilities/ActiveEyeControl.h"
 #include "BexaBase/GameTemplates/Utilities/PlayArea.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
@@ -22,6 +23,7 @@ void Register() {
     r.Add<WorldSpaceVerticalLayoutGroup>(space + "WorldSpaceVerticalLayoutGroup");
     r.Add<A2BTrail>(space + "A2BTrail");
     r.Add<ApplySprites>(space + "ApplySprites");
+    r.Add<ActiveEyeControl>(space + "ActiveEyeControl");
 }
 
 }  // namespace BexaBase::GameTemplates::Utilities

@@ -1,0 +1,39 @@
+#pragma once
+// A playthrough run once for each screen shape, which takes its pictures where GILVO_PICTURES says.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "PlayFixture.h"
+#include "TraceAlong.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace playtest {
+
+/// A window size and the short name its pictures carry.
+struct Size {
+    const char* name;
+    glm::ivec2 size;
+};
+
+/// The test name a size gives its instance.
+inline std::string SizeName(const Size& size) { return std::string(size.name) == "4x3" ? "FourThree" : "TwentyNine"; }
+
+class SizedPlaythrough : public Playthrough, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override { Start(GetParam().size); }
+    /// Pictures go where GILVO_PICTURES says, or nowhere.
+    void Shot(const std::string& what) {
+        const char* folder = std::getenv("GILVO_PICTURES");
+        if (!folder) return;
+        ASSERT_TRUE(Driver().Shot(std::filesystem::path(folder) / fmt::format("{}-{}.png", what, GetParam().name)))
+            << Output();
+    }
+    static std::string At(const engine::Object& o) { return playtrace::ScreenAt(o.GetTransform().Position()); }
+};
+
+}  // namespace playtest
