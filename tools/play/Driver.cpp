@@ -394,18 +394,25 @@ bool Driver::Open(const std::string& game) {
         bool acted = true;
         // The rating popup may come up over any menu after a few games; it is closed as a grown-up would.
         engine::Object* rating = nullptr;
-        for (const char* close :
-             {"PluginManager/Common Canvas/Rate Us Stars/Close", "PluginManager/Common Canvas/Rate Us Dialog/Close"}) {
-            // Its objects stay active while it is hidden: only a close button a finger can reach counts.
+        bool ratingUp = false;
+        for (const std::string dialog :
+             {"PluginManager/Common Canvas/Rate Us Stars", "PluginManager/Common Canvas/Rate Us Dialog"}) {
+            // Its objects stay active while it is hidden: only what a finger can reach counts. Its close button
+            // grows in a while after the dialog: until then the dialog is waited on.
             glm::vec2 p;
-            engine::Object* button = nullptr;
+            engine::Object* reached = nullptr;
             std::string why;
-            if (!rating && Resolve(close, p, &button, &why) &&
-                IsInside(engine::PointerSystem::Instance().Pick(p), button))
-                rating = button;
+            auto reachable = [&](const std::string& path) {
+                return Resolve(path, p, &reached, &why) && IsInside(engine::PointerSystem::Instance().Pick(p), reached);
+            };
+            if (!rating && reachable(dialog + "/Close")) rating = reached;
+            if (reachable(dialog)) ratingUp = true;
         }
         if (rating) {
             acted = Tap(rating->Path());
+        } else if (ratingUp) {
+            Step();
+            continue;
         } else if (on("Scene0_SplashScene")) {
             Step();  // the films hand over by themselves
             continue;

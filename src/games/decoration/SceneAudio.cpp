@@ -103,10 +103,8 @@ void AudioSourceMuter::GiveTheMusicBack() {
 
 void AudioSourceMuter::Resume() {
     if (!_audioSource) return;
-    if (auto audio = AudioHandler::Instance()) {
-        audio->ChangeBgMusic(_audioSource->clip);
-        audio->PauseBgMusic();
-    }
+    // The app's music source holds the scene's tune, unheard, so that whatever restarts the music plays it.
+    if (auto audio = AudioHandler::Instance()) audio->CueBgMusic(_audioSource->clip);
     _audioSource->UnPause();
 }
 
@@ -118,10 +116,8 @@ void AudioSourceMuter::OnDestroy() {
 
 void AudioSourceMuter::PlayCustomBGMusic() {
     if (_isSfx || !_audioSource) return;
-    if (auto audio = AudioHandler::Instance()) {
-        audio->ChangeBgMusic(_audioSource->clip);
-        audio->PauseBgMusic();
-    }
+    // The app's music source holds the scene's tune, unheard, so that whatever restarts the music plays it.
+    if (auto audio = AudioHandler::Instance()) audio->CueBgMusic(_audioSource->clip);
     _audioSource->Play();
 }
 

@@ -62,6 +62,45 @@ TEST_F(LoopbackTest, OverlappingOneShotsSum) {
     EXPECT_NEAR(two / one, 2.0, 0.1);  // in phase, so the amplitudes add
 }
 
+// The same clip started twice at one moment, from one source or two, is one sound at its own level; a frame
+// later it overlaps as any other one-shot does, and a source's own clip starts over.
+TEST_F(LoopbackTest, OneClipStartedTwiceInAFrameSoundsOnce) {
+    int heard = 0;
+    Device::Instance().SetPlayObserver([&](const Clip&, float) { ++heard; });
+    const auto click = Tone(1.0f);
+    Source buttons, handler;
+    buttons.PlayOneShot(click);
+    const double one = Rms(Hear(0.3f), 0.05, 0.3);
+    buttons.Stop();
+    Advance(0.1f);
+    buttons.PlayOneShot(click);
+    handler.PlayOneShot(click);
+    buttons.PlayOneShot(click);
+    EXPECT_NEAR(Rms(Hear(0.3f), 0.05, 0.3) / one, 1.0, 0.05);
+    EXPECT_EQ(2, heard);
+    buttons.Stop();
+    handler.Stop();
+    Advance(0.1f);
+    buttons.PlayOneShot(click);
+    Advance(kStep);
+    handler.PlayOneShot(click);
+    EXPECT_EQ(4, heard);
+    buttons.Stop();
+    handler.Stop();
+
+    // A source's own clip played again in the frame it started goes on as one sound; later it starts over.
+    Advance(0.1f);
+    buttons.SetClip(click);
+    buttons.Play();
+    buttons.Play();
+    EXPECT_EQ(5, heard);
+    Advance(0.5f);
+    buttons.Play();
+    EXPECT_EQ(6, heard);
+    EXPECT_NEAR(buttons.Time(), 0.0f, 1e-3f);
+    Device::Instance().SetPlayObserver(nullptr);
+}
+
 TEST_F(LoopbackTest, StopPausesAndDestructionFallSilent) {
     Source source;
     source.SetClip(Tone(3.0f));

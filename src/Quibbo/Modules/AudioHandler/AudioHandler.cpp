@@ -43,12 +43,16 @@ void AudioHandler::PauseBgMusic() {
     if (music_) music_->Pause();
 }
 
-void AudioHandler::ChangeBgMusic(Clip clip) {
+void AudioHandler::CueBgMusic(Clip clip) {
     if (!music_) return;
     music_->Pause();
     music_->clip = std::move(clip);
     music_->loop = true;
-    if (PlayerPrefsHandler::GetStatus(Prefs::MusicStatus)) music_->Play();
+}
+
+void AudioHandler::ChangeBgMusic(Clip clip) {
+    CueBgMusic(std::move(clip));
+    if (music_ && PlayerPrefsHandler::GetStatus(Prefs::MusicStatus)) music_->Play();
 }
 
 void AudioHandler::PlayDefaultBgMusic() { ChangeBgMusic(GetCommonAudioClip(CommonSound::MainAppBgMusic)); }

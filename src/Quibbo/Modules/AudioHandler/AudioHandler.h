@@ -54,6 +54,8 @@ public:
     void PlayBgMusic();
     void PauseBgMusic();
     void ChangeBgMusic(Clip clip);
+    /// Makes `clip` the music the next PlayBgMusic plays, silencing the old one, without starting it.
+    void CueBgMusic(Clip clip);
     void PlayDefaultBgMusic();
     void PlayInGameBgMusic();
     void PlaySound(Clip clip);

@@ -63,6 +63,7 @@ void Mixer::Close() {
 
 void Mixer::Update(float deltaSeconds) {
     const float step = deltaSeconds > 0.0f ? std::min(deltaSeconds, kMaxUpdateSeconds) : 0.0f;  // NaN too
+    ++updates_;
     if (output_ && !output_->IsConnected()) FallBackToSilent("the sound device was lost");
     if (output_ && output_->IsLoopback()) Render(step);
     for (auto it = voices_.begin(); it != voices_.end();) {
@@ -151,11 +152,17 @@ void Mixer::ReleaseIdleSounds() {
 
 VoiceId Mixer::Start(std::shared_ptr<const Clip> clip, const VoiceStart& start) {
     if (!clip || clip->IsEmpty()) return 0;
+    if (start.oneShot && std::any_of(voices_.begin(), voices_.end(), [&](const auto& entry) {
+            const Voice& v = entry.second;
+            return v.oneShot && v.clip == clip && v.startUpdate == updates_;
+        }))
+        return 0;
     if (voices_.size() >= std::size_t(kMaxVoices)) EndOldest();
     Voice voice;
     voice.clip = clip;
     voice.oneShot = start.oneShot;
     voice.loop = start.loop;
+    voice.startUpdate = updates_;
     voice.pitch = start.pitch;
     voice.clock = std::clamp(double(start.time), 0.0, double(LastTime(*clip)));
     // Without a buffer the voice still keeps time on its clock, silently, like any other.
@@ -168,6 +175,11 @@ VoiceId Mixer::Start(std::shared_ptr<const Clip> clip, const VoiceStart& start) 
     voices_.emplace(id, std::move(voice));
     if (observer_ && start.gain > 0.0f) observer_(*clip, start.gain);
     return id;
+}
+
+bool Mixer::JustStarted(VoiceId id) const {
+    const auto it = voices_.find(id);
+    return it != voices_.end() && it->second.startUpdate == updates_ && !it->second.paused;
 }
 
 void Mixer::EndOldest() {

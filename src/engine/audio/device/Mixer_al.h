@@ -45,9 +45,12 @@ public:
     void SetObserver(std::function<void(const Clip&, float)> observer) { observer_ = std::move(observer); }
 
     /// Starts a voice, taking the oldest one-shot's place (or else the oldest voice's) when all are busy.
-    /// Returns 0 for a missing or empty clip.
+    /// Returns 0 for a missing or empty clip, and for a one-shot of a clip that already started as one since the
+    /// last update: two at one moment are the same sound twice as loud, never two sounds.
     VoiceId Start(std::shared_ptr<const Clip> clip, const VoiceStart& start);
     bool IsAlive(VoiceId id) const { return voices_.contains(id); }
+    /// True for a voice started since the last update and not paused: it is at its very beginning.
+    bool JustStarted(VoiceId id) const;
     bool IsPaused(VoiceId id) const;
     void Stop(VoiceId id);
     void Pause(VoiceId id);
@@ -89,7 +92,8 @@ private:
         std::shared_ptr<const Clip> clip;
         bool oneShot = false;
         bool loop = false;
-        bool paused = false;  // by its source, as against the application's pause
+        std::uint64_t startUpdate = 0;  // the update it started after
+        bool paused = false;            // by its source, as against the application's pause
         float pitch = 1.0f;
         double clock = 0.0;              // seconds into the clip; the truth where no OpenAL source sounds it
         ALuint source = 0;               // 0: kept on the clock alone
@@ -120,6 +124,7 @@ private:
     std::vector<ALuint> freeSources_;
     std::map<VoiceId, Voice> voices_;  // in start order
     VoiceId nextId_ = 1;
+    std::uint64_t updates_ = 0;
     bool appPaused_ = false;
     bool capturing_ = false;
     std::vector<float> capture_;

@@ -99,6 +99,8 @@ void Source::Play() {
         UnPause();
         if (mixer.IsAlive(main_)) return;
     }
+    // Started again at the moment it started (two hits in one frame): it is one sound, already at its start.
+    if (startTime_ == 0.0f && mixer.JustStarted(main_)) return;
     mixer.Stop(main_);
     const float time = std::exchange(startTime_, 0.0f);
     main_ = mixer.Start(clip_, {.oneShot = false, .loop = loop_, .gain = volume_, .pitch = pitch_, .time = time});

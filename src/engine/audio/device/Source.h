@@ -32,7 +32,7 @@ public:
     float Pitch() const { return pitch_; }
 
     /// Plays the main clip from the start (or from SetTime's point), or resumes it when paused. An empty clip is
-    /// silent.
+    /// silent. Played again in the frame it started, it goes on as the one sound it is.
     void Play();
     /// Pauses the main clip and the one-shots.
     void Pause();
@@ -45,7 +45,8 @@ public:
     float Time() const;
     void SetTime(float seconds);
 
-    /// Plays `clip` once over whatever else plays, at Volume() * volumeScale.
+    /// Plays `clip` once over whatever else plays, at Volume() * volumeScale; not again for a clip that already
+    /// started as a one-shot in this frame, on any source.
     void PlayOneShot(std::shared_ptr<Clip> clip, float volumeScale = 1.0f);
 
 private:
