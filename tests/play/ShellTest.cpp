@@ -108,6 +108,21 @@ TEST_F(Shell, TheOlderScreensNameTheirButtonsOnlyOnEnglishDevices) {
     std::filesystem::remove(config);
 }
 
+// At the end of a game the rating dialog comes up over the suggestions: their timer starts nothing behind it, and
+// runs out once the dialog is closed.
+TEST_F(Shell, TheSuggestionsWaitForTheRatingDialogToClose) {
+    ASSERT_TRUE(Driver().Open("ColouringSheet")) << Output();
+    ASSERT_TRUE(Do("wait 1\ntap Done\nuntil log Sequence Over\nwait 1.5"));
+    ASSERT_TRUE(Driver().World().Find("Game/Suggestions/Panel")) << Output();
+    ASSERT_TRUE(Saw("Custom Rateus Called")) << Output();
+    const size_t from = lines_.size();
+    ASSERT_TRUE(Do("wait 12"));  // well past the timer's seven seconds
+    EXPECT_FALSE(Saw("sub_category_selected", from)) << Output();
+    EXPECT_TRUE(On("ColouringSheet"));
+    ASSERT_TRUE(Do("tap \"PluginManager/Common Canvas/Rate Us Stars/Close\"\nwait 8"));
+    EXPECT_TRUE(Saw("sub_category_selected", from)) << "the third suggestion starts by itself\n" << Output();
+}
+
 // Every game the menus offer opens by touch on the squarest screen and on the widest: the category row is wider
 // than either, so its cards are reached by dragging it, the end ones as much as those in the middle.
 TEST_F(Shell, EveryGameOpensThroughTheMenusAtEachShape) {

@@ -10,6 +10,7 @@
 #include "BexaBase/shell/SelectionSceneHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
+#include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/UIRect.h"
@@ -26,7 +27,12 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopStagger = 0.1f;
 
-bool PopupOpen() { return GameQuitHandler::Instance && GameQuitHandler::Instance->isPopupVisible; }
+// Any dialog over the menu (leave the game, rate us, the gate behind it): the timer waits until it has closed.
+bool PopupOpen() {
+    using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
+    return (GameQuitHandler::Instance && GameQuitHandler::Instance->isPopupVisible) ||
+           SystemBackHandler::CurrentPopUp() != SystemBackHandler::PopUps::None;
+}
 }  // namespace
 
 glm::vec4 GameSuggestionMenuHandler::ColorOf(ButtonColor color) {
@@ -145,7 +151,7 @@ void GameSuggestionMenuHandler::Show() {
         b.Btn->GetTransform().SetLocalScale({0, 0, 1});
         tween::Scale(b.Btn->GetTransform(), 1.f, kPopSeconds).Ease(tween::OutBack).Delay(float(i) * kPopStagger);
     }
-    if (GameQuitHandler::Instance && !PopupOpen() && autoPlayTimer) {
+    if (autoPlayTimer) {
         autoPlayTimer->fillAmount = 0;
         engine::Handle<engine::Image> timer = autoPlayTimer;
         engine::Handle<GameSuggestionMenuHandler> self(this);
@@ -167,7 +173,17 @@ void GameSuggestionMenuHandler::Show() {
                           if (self) self->AutoPlayNextGame();
                       });
         autoPlayTween = tween::TweenHandle(&t);
+        if (PopupOpen()) t.Pause();
     }
+}
+
+void GameSuggestionMenuHandler::Update() {
+    // A dialog may open over the menu at any moment, the rating one just after it shows: the timer holds meanwhile.
+    if (!autoPlayTween || !autoPlayTween->IsActive()) return;
+    if (PopupOpen())
+        autoPlayTween->Pause();
+    else
+        autoPlayTween->Play();
 }
 
 void GameSuggestionMenuHandler::RestartAutoPlayTimer() {

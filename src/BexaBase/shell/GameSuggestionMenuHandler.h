@@ -1,6 +1,6 @@
 #pragma once
 // The end-of-sequence menu: three games to play next (the one just played first), the third starting by itself
-// after a visible timer.
+// after a visible timer that holds while any dialog is open over it.
 
 #include <memory>
 #include <vector>
@@ -92,6 +92,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     int setupListener_ = -1, showListener_ = -1, popupListener_ = -1;
