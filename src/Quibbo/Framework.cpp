@@ -18,6 +18,7 @@
 #include "Quibbo/Modules/SceneLoadingHandler/SceneHandler.h"
 #include "Quibbo/Modules/SceneLoadingHandler/SceneTransitionEventHandler.h"
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
+#include "Quibbo/Modules/Settings/VersionLabel.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/Modules/TouchFeedback/Register.h"
 #include "Quibbo/PluginManager.h"
@@ -51,6 +52,7 @@ void Register() {
     registry.Add<Modules::ParentalGate::Scripts::ParentalGateHandler>(
         "Quibbo.Modules.ParentalGate.Scripts.ParentalGateHandler");
     registry.Add<SettingsHandler>("Quibbo.SettingsHandler");
+    registry.Add<VersionLabel>("Quibbo.VersionLabel");
     registry.Add<RateUsDialogHandler>("RateUsDialogHandler");
     registry.Add<Modules::RateUs::Scripts::TazzleRateUsHandler>("Quibbo.Modules.RateUs.Scripts.TazzleRateUsHandler");
     // Scene switching and the loading curtain

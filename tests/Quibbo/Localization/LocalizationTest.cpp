@@ -11,6 +11,7 @@
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/Localization/LocalizedText.h"
 #include "Quibbo/Modules/Localization/Register.h"
+#include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "engine/data/TextAsset.h"
 #include "engine/render/gfx/Text.h"
 #include "engine/ui/FontAsset.h"
@@ -239,7 +240,8 @@ TEST_F(Preview, LoadsAndTheLanguageButtonsSwitchEveryText) {
     Driver().Wait(0.2);
     EXPECT_EQ("Язык", TextOf(panel + "Title"));
     EXPECT_EQ("ОК", TextOf(panel + "Ok/Label"));
-    EXPECT_EQ("Версия: 1.0", TextOf(panel + "Lines/Version"));
+    // The same version as the settings panel's, from the build.
+    EXPECT_EQ(std::string("Версия: ") + Quibbo::SettingsHandler::AppVersion(), TextOf(panel + "Lines/Version"));
 
     ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/Row2/Arabic")) << Output();
     Driver().Wait(0.2);

@@ -2,6 +2,7 @@
 
 #include "../ParentalGate/FrameworkPlay.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
+#include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "Quibbo/PluginManager.h"
 #include "engine/ui/Toggle.h"
 
@@ -27,7 +28,8 @@ TEST_F(Settings, TheSwitchesSilenceWhatTheyNameAndSurviveARestart) {
     Driver().Wait(0.1);
     EXPECT_TRUE(Music().IsPlaying());
     Open();
-    EXPECT_EQ("Version: 0.1.0", TextOf(std::string(kCanvas) + "Settings Panel/Version"));
+    EXPECT_EQ(std::string("Version: ") + Quibbo::SettingsHandler::AppVersion(),
+              TextOf(std::string(kCanvas) + "Settings Panel/Version"));
     EXPECT_TRUE(IsOn("Music") && IsOn("Sounds"));
 
     // Sounds off: that tap is silent, and so is every later button.

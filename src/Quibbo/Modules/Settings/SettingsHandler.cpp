@@ -26,17 +26,6 @@ const char* OnOff(bool status) { return status ? "on" : "off"; }
 const char* SettingsHandler::AppVersion() { return GILVO_APP_VERSION; }
 
 void SettingsHandler::Start() {
-    versionName = AppVersion();
-    if (versionInfoTMP) {
-        // A localised label keeps the version after its text through language changes.
-        if (auto* localized = versionInfoTMP->GetObject().GetComponent<Modules::Localization::LocalizedText>()) {
-            localized->suffix = versionName;
-            localized->Refresh();
-        } else {
-            versionInfoTMP->text =
-                Modules::Localization::LocalizationManager::GetLocalizedText("version", "Version:") + " " + versionName;
-        }
-    }
     if (musicToggleBtn) musicToggleBtn->onValueChanged.AddListener([this](bool on) { OnMusicToggled(on); });
     if (soundsToggleBtn) soundsToggleBtn->onValueChanged.AddListener([this](bool on) { OnSoundsToggled(on); });
     if (closeButton) closeButton->onClick.AddListener([this] { HideSettings(); });

@@ -1,5 +1,5 @@
 #pragma once
-// The settings panel: the version line, the music and sound switches, support mail and the store page.
+// The settings panel: the music and sound switches, support mail and the store page.
 
 #include <string>
 
@@ -19,7 +19,6 @@ public:
             .Field("musicToggleBtn", &SettingsHandler::musicToggleBtn)
             .Field("soundsToggleBtn", &SettingsHandler::soundsToggleBtn)
             .Field("closeButton", &SettingsHandler::closeButton)
-            .Field("versionInfoTMP", &SettingsHandler::versionInfoTMP)
             .Field("supportButton", &SettingsHandler::supportButton)
             .Field("privacyButton", &SettingsHandler::privacyButton)
             .Field("termsButton", &SettingsHandler::termsButton)
@@ -32,7 +31,7 @@ public:
             .Operation("OnTermsClicked", &SettingsHandler::OnTermsClicked);
     }
 
-    /// The application's version, as built.
+    /// The application's version, as built: the one number every screen shows.
     static const char* AppVersion();
 
     void ShowSettings();
@@ -49,12 +48,10 @@ public:
     engine::Handle<engine::Toggle> musicToggleBtn;
     engine::Handle<engine::Toggle> soundsToggleBtn;
     engine::Handle<engine::Button> closeButton;
-    engine::Handle<engine::Text> versionInfoTMP;
     engine::Handle<engine::Button> supportButton;
     engine::Handle<engine::Button> privacyButton;
     engine::Handle<engine::Button> termsButton;
     engine::Handle<engine::Button> rateUsButton;
-    std::string versionName;
 
 protected:
     void Start() override;
