@@ -98,6 +98,13 @@ TEST_F(LoopbackTest, OneClipStartedTwiceInAFrameSoundsOnce) {
     buttons.Play();
     EXPECT_EQ(6, heard);
     EXPECT_NEAR(buttons.Time(), 0.0f, 1e-3f);
+    buttons.Stop();
+
+    // A button's click and the same click bound to play on the button's own source: one sound.
+    Advance(0.1f);
+    handler.PlayOneShot(click);
+    buttons.Play();
+    EXPECT_EQ(7, heard);
     Device::Instance().SetPlayObserver(nullptr);
 }
 

@@ -152,9 +152,9 @@ void Mixer::ReleaseIdleSounds() {
 
 VoiceId Mixer::Start(std::shared_ptr<const Clip> clip, const VoiceStart& start) {
     if (!clip || clip->IsEmpty()) return 0;
-    if (start.oneShot && std::any_of(voices_.begin(), voices_.end(), [&](const auto& entry) {
+    if (!start.loop && std::any_of(voices_.begin(), voices_.end(), [&](const auto& entry) {
             const Voice& v = entry.second;
-            return v.oneShot && v.clip == clip && v.startUpdate == updates_;
+            return !v.loop && v.clip == clip && v.startUpdate == updates_;
         }))
         return 0;
     if (voices_.size() >= std::size_t(kMaxVoices)) EndOldest();

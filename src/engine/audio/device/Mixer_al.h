@@ -45,8 +45,9 @@ public:
     void SetObserver(std::function<void(const Clip&, float)> observer) { observer_ = std::move(observer); }
 
     /// Starts a voice, taking the oldest one-shot's place (or else the oldest voice's) when all are busy.
-    /// Returns 0 for a missing or empty clip, and for a one-shot of a clip that already started as one since the
-    /// last update: two at one moment are the same sound twice as loud, never two sounds.
+    /// Returns 0 for a missing or empty clip, and for a clip that already started since the last update, unless
+    /// both are loops: two at one moment are the same sound twice as loud, never two sounds. A loop's source must
+    /// hold its voice, so music is left to its callers.
     VoiceId Start(std::shared_ptr<const Clip> clip, const VoiceStart& start);
     bool IsAlive(VoiceId id) const { return voices_.contains(id); }
     /// True for a voice started since the last update and not paused: it is at its very beginning.

@@ -46,7 +46,7 @@ public:
     void SetTime(float seconds);
 
     /// Plays `clip` once over whatever else plays, at Volume() * volumeScale; not again for a clip that already
-    /// started as a one-shot in this frame, on any source.
+    /// started in this frame, on any source, and not looping.
     void PlayOneShot(std::shared_ptr<Clip> clip, float volumeScale = 1.0f);
 
 private:
