@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
@@ -78,9 +79,13 @@ void PixelColoring::OnPointerDown(engine::PointerEvent& e) {
     _historyStack.emplace_back();
     ++_histIndex;
     PaintCell(e.position);
+    stroke_.Begin(engine::World::Current().Time().time, strokeSound);
 }
 
-void PixelColoring::OnDrag(engine::PointerEvent& e) { PaintCell(e.position); }
+void PixelColoring::OnDrag(engine::PointerEvent& e) {
+    PaintCell(e.position);
+    stroke_.Moved(engine::World::Current().Time().time, strokeSound);
+}
 
 void PixelColoring::Undo() {
     if (_histIndex < 2 || !_paintManager) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
+#include "BexaBase/GameUtils/StrokeSound.h"
 #include "engine/data/Type.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +17,7 @@
 
 namespace BexaBase::GameTemplates::PixelColoring {
 
+using BexaBase::StrokeSound;
 using Core::GameTemplates::Coloring::PaintBoard;
 
 /// On the canvas object (the grid creator's canvas). Each stroke is one history entry of the cells it coloured;
@@ -24,6 +26,7 @@ class PixelColoring : public engine::Component, public engine::PointerDownHandle
 public:
     static void Describe(engine::Type<PixelColoring>& type) {
         type.Field("brushSprite", &PixelColoring::_brushSprite)
+            .Field("strokeSound", &PixelColoring::strokeSound)
             .Operation("Undo", &PixelColoring::Undo)
             .Operation("Redo", &PixelColoring::Redo)
             .Operation("SetColor", &PixelColoring::SetColor);
@@ -42,6 +45,7 @@ public:
     void OnDrag(engine::PointerEvent& e) override;
 
     std::shared_ptr<const engine::Sprite> _brushSprite;
+    StrokeSound::Clip strokeSound;  // none: the app's common stroke sound
 
 protected:
     void Start() override { StartRoutine(Prepare()); }
@@ -52,6 +56,7 @@ private:
     void StampCell(int index, glm::vec4 colour);
 
     engine::Handle<PaintBoard> _paintManager;
+    StrokeSound stroke_;
     glm::vec4 colour_{1, 0, 0, 1};  // kept until the painting component exists
     float _pixelWorldSize = 1;
     std::vector<std::map<int, glm::vec4>> _historyStack;

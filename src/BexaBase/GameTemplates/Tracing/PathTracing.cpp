@@ -35,6 +35,8 @@ void Stroke::Begin(const engine::Component& maker, const engine::Object& lineTem
     points.clear();
     totalDistance = 0;
     timer = 0;
+    held = 0;
+    sound.Begin(held, nullptr);
 }
 
 void Stroke::Add(glm::vec3 point) {
@@ -48,11 +50,13 @@ void Stroke::Add(glm::vec3 point) {
 
 void Stroke::Hold(glm::vec3 point, float dt) {
     timer += dt;
+    held += dt;
     if (area) point = area->Clamp(point, inset);
     if (points.empty() || timer < ADD_POINT_INTERVAL) return;
     if (glm::distance(glm::vec2(point), glm::vec2(points.back())) <= MIN_DISTANCE_TO_ADD_POINT) return;
     Add(point);
     timer = 0;
+    sound.Moved(held, nullptr);
 }
 
 // Walker ----------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "BexaBase/GameTemplates/Utilities/PlayArea.h"
+#include "BexaBase/GameUtils/StrokeSound.h"
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/path/Spline.h"
@@ -20,8 +21,9 @@
 
 namespace BexaBase::GameTemplates::Tracing {
 
-/// A stroke being drawn: raw points, taken at most every 0.05 s and 0.1 units apart, shown smoothed on its line.
-/// With an area, every point is kept that far inside it, so neither the line nor what walks it leaves the play area.
+/// A stroke being drawn: raw points, taken at most every 0.05 s and 0.1 units apart, shown smoothed on its line,
+/// with the stroke sound at its start and while it grows. With an area, every point is kept that far inside it, so
+/// neither the line nor what walks it leaves the play area.
 struct Stroke {
     static constexpr float ADD_POINT_INTERVAL = 0.05f;
     static constexpr float MIN_DISTANCE_TO_ADD_POINT = 0.1f;
@@ -46,6 +48,8 @@ struct Stroke {
     float timer = 0;
     float totalDistance = 0;
     float tiling = 0;  // the line texture's repeat, kept to its length
+    double held = 0;   // seconds the finger has been down
+    StrokeSound sound;
 };
 
 /// The walking part shared by the path-tracing characters: follows a stroke's path, fills its line behind it and

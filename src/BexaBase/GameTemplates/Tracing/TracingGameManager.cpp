@@ -1,5 +1,6 @@
 #include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
 
+#include "engine/scene/World.h"
 #include "platform/Log.h"
 
 namespace BexaBase::GameTemplates::Tracing {
@@ -11,6 +12,7 @@ void TracingGameManager::Describe(engine::Type<TracingGameManager>& type) {
         .Field("OnPointerDown", &TracingGameManager::OnPointerDown)
         .Field("OnPointerUp", &TracingGameManager::OnPointerUp)
         .Field("traceInput", &TracingGameManager::traceInput)
+        .Field("strokeSound", &TracingGameManager::strokeSound)
         .Operation("BrushObject_OnPointerDown", &TracingGameManager::BrushObject_OnPointerDown)
         .Operation("BrushObject_OnPointerUp", &TracingGameManager::BrushObject_OnPointerUp)
         .Operation("LogEvent", &TracingGameManager::LogEvent);
@@ -19,6 +21,7 @@ void TracingGameManager::Describe(engine::Type<TracingGameManager>& type) {
 void TracingGameManager::OnEnable() {
     if (!traceInput) return;
     startId_ = traceInput->OnGeometryStart.Subscribe([this](Arclet::Geometry*) {
+        stroke_.Begin(engine::World::Current().Time().time, strokeSound);
         if (isFirstClick) {
             isFirstClick = false;
             OnTraceStart.Raise();
@@ -28,6 +31,12 @@ void TracingGameManager::OnEnable() {
     });
     cancelId_ = traceInput->OnGeometryCancel.Subscribe([this](Arclet::Geometry*) { OnPointerUp.Raise(); });
     completeId_ = traceInput->OnAllGeometryFinish.Subscribe([this](Arclet::Geometry*) { OnTraceComplete.Raise(); });
+    progressId_ = traceInput->OnProgress.Subscribe([this](float progress) {
+        // Reported every frame the finger is down: only a trace that moves on answers.
+        if (progress == lastProgress_) return;
+        lastProgress_ = progress;
+        stroke_.Moved(engine::World::Current().Time().time, strokeSound);
+    });
 }
 
 void TracingGameManager::OnDisable() {
@@ -35,6 +44,7 @@ void TracingGameManager::OnDisable() {
     traceInput->OnGeometryStart.Unsubscribe(startId_);
     traceInput->OnGeometryCancel.Unsubscribe(cancelId_);
     traceInput->OnAllGeometryFinish.Unsubscribe(completeId_);
+    traceInput->OnProgress.Unsubscribe(progressId_);
 }
 
 void TracingGameManager::BrushObject_OnPointerDown() {

@@ -19,6 +19,7 @@ enum class CommonSound {
     ItemPick,
     InGameBGMusic,
     Error,
+    Stroke,  // a finger that paints, draws or traces
 };
 
 /// A common sound's clip.
@@ -89,4 +90,4 @@ private:
 }  // namespace Quibbo::Modules::AudioHandler
 
 GILVO_ENUM_NAMES(Quibbo::Modules::AudioHandler::CommonSound, "MainAppBgMusic", "PlayButtonClick", "ButtonClick",
-                 "RightFeedback", "WrongFeedback", "ItemPick", "InGameBGMusic", "Error")
+                 "RightFeedback", "WrongFeedback", "ItemPick", "InGameBGMusic", "Error", "Stroke")
