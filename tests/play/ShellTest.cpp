@@ -7,6 +7,7 @@
 
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/OldScreens.h"
+#include "BexaBase/shell/ShellWidgets.h"
 #include "PlayFixture.h"
 
 #include "engine/render/Screen.h"
@@ -106,6 +107,21 @@ TEST_F(Shell, TheOlderScreensNameTheirButtonsOnlyOnEnglishDevices) {
         }
     }
     std::filesystem::remove(config);
+}
+
+// The featured treats at the top of the selection screen answer a tap: the next ones pop in, with a click.
+TEST_F(Shell, ATapOnTheFeaturedTreatsBringsTheNextOnes) {
+    ASSERT_TRUE(
+        Do("until scene Scene1_HomeScene\nwait 1\ntap Home/Play\nuntil scene Scene2_SelectionScene\nwait 1.5\n"
+           "back\nwait 1"));
+    auto* carousel = Driver().World().Find("Selection/UI/Panel/Carousel");
+    ASSERT_TRUE(carousel) << Output();
+    auto* swipes = carousel->GetComponent<PannelSwipeDetection>();
+    const int before = swipes->SwipeCount();
+    const size_t from = lines_.size();
+    ASSERT_TRUE(Do("tap Selection/UI/Panel/Carousel\nwait 0.1"));
+    EXPECT_NE(before, swipes->SwipeCount());
+    EXPECT_TRUE(Saw("] sound click", from)) << Output();
 }
 
 // At the end of a game the rating dialog comes up over the suggestions: their timer starts nothing behind it, and

@@ -12,6 +12,8 @@
 #include "Quibbo/initializer/InternetConnectivityInitializer.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "platform/AppConfig.h"
 #include "platform/AppUpdate.h"
 #include "platform/Log.h"
 
@@ -79,7 +81,12 @@ void PannelSwipeDetection::OnPointerUp(engine::PointerEvent& e) {
     _fingerUpPosition = e.position;
     const glm::vec2 d = _fingerUpPosition - _fingerDownPosition;
     const float held = float(Time().time) - _fingerDownTime;
-    if (glm::length(d) <= MinDistanceForSwipe || held <= MinDurationForSwipe) return;
+    // A tap answers too: it brings the next treats, as a swipe to the left does.
+    if (glm::length(d) < MaxDistanceForTap) {
+        Swipe(Direction::Left);
+        return;
+    }
+    if (held <= MinDurationForSwipe) return;
     if (std::abs(d.x) <= std::abs(d.y)) return;
     Swipe(d.x > 0 ? Direction::Right : Direction::Left);
 }
@@ -98,14 +105,38 @@ void PannelSwipeDetection::Swipe(Direction direction) {
         platform::Log("swipeleft : {}", _swipeCount);
     }
     ShowOnly(_swipeCount);
+    // The treats that come in pop up into place.
+    if (_swipeCount >= 0 && _swipeCount < n && _gameScreens[size_t(_swipeCount)]) {
+        engine::Handle<engine::Transform> shown(&_gameScreens[size_t(_swipeCount)]->GetTransform());
+        tween::Kill(shown);
+        shown->SetLocalScale(glm::vec3(kPopFrom, kPopFrom, 1));
+        tween::Scale(shown, glm::vec3(1), kPopSeconds).Ease(tween::OutBack);
+    }
 }
 
 void MoreAppSceneHandler::Awake() {
     SystemBackHandler::SetCurrentScene(SystemBackHandler::Scenes::MoreApps, nullptr);
+    engine::Handle<MoreAppSceneHandler> self(this);
     if (playButton)
-        playButton->onClick.AddListener([] {
-            if (PluginManager::Instance) PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene), nullptr, {});
+        playButton->onClick.AddListener([self] {
+            if (self) self->GoHome();
         });
+}
+
+void MoreAppSceneHandler::Start() {
+    // Without a catalogue there are no other apps to show: a tap to get past the screen would be wasted.
+    if (!platform::CurrentConfig().catalogueUrl) StartRoutine(GoHomeSoon());
+}
+
+engine::Routine MoreAppSceneHandler::GoHomeSoon() {
+    co_await engine::Seconds(emptyStaySeconds);
+    GoHome();
+}
+
+void MoreAppSceneHandler::GoHome() {
+    if (leaving_ || !PluginManager::Instance) return;
+    leaving_ = true;
+    PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene), nullptr, {});
 }
 
 void MoreAppSceneHandler::Update() {

@@ -54,8 +54,9 @@ public:
     void OnPointerUp(engine::PointerEvent& e) override;
     int SwipeCount() const { return _swipeCount; }
 
-    static constexpr float MinDistanceForSwipe = 1;
     static constexpr float MinDurationForSwipe = 0.1f;
+    static constexpr float MaxDistanceForTap = engine::PointerSystem::kDragThreshold;
+    static constexpr float kPopFrom = 0.8f, kPopSeconds = 0.3f;
 
     float toggleInterval = 3;
     std::vector<engine::Handle<engine::Object>> _gameScreens;
@@ -73,20 +74,29 @@ private:
     int _swipeCount = 0;
 };
 
-/// The pre-home screen's pulsing play button, leading home.
+/// The pre-home screen's pulsing play button, leading home; with no catalogue to show it is only a greeting on the
+/// way, and leads home by itself.
 class MoreAppSceneHandler : public engine::Component {
 public:
     static void Describe(engine::Type<MoreAppSceneHandler>& type) {
         type.Field("playButton", &MoreAppSceneHandler::playButton)
-            .Field("playBtnSpeed", &MoreAppSceneHandler::playBtnSpeed);
+            .Field("playBtnSpeed", &MoreAppSceneHandler::playBtnSpeed)
+            .Field("emptyStaySeconds", &MoreAppSceneHandler::emptyStaySeconds);
     }
     engine::Handle<engine::Button> playButton;
     float playBtnSpeed = 0.2f;
+    float emptyStaySeconds = 1.5f;  // how long the greeting shows when there is nothing to offer
     static constexpr float kPulse = 0.04f;
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+
+private:
+    void GoHome();
+    engine::Routine GoHomeSoon();
+    bool leaving_ = false;
 };
 
 /// Asks the platform's update service for an immediate update when its scene starts.
