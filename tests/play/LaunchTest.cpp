@@ -1,6 +1,10 @@
 // From launch: the splash shows the logo, then leads home by itself behind the curtain, which nothing gets through.
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -33,6 +37,28 @@ TEST_F(Launch, TheSplashLeadsHomeByItselfAndTheCurtainSwallowsTaps) {
     ASSERT_TRUE(Driver().Tap("Play")) << Output();
     Driver().Wait(0.2);
     EXPECT_TRUE(Saw("sound click"));
+}
+
+// A later launch on an English device: the intro's skip button answers as soon as the intro plays, and with no
+// catalogue to show the screen before home leads on by itself, with no tap.
+TEST_F(Launch, ALaterLaunchSkipsAtOnceAndReachesHomeWithoutATap) {
+    const auto data = std::filesystem::temp_directory_path() / ("gilvo-launch-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "config.yaml") << "language: en\nregion: GB\n";
+    Start({1280, 720}, data / "data", false, data / "config.yaml");
+    ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
+
+    lines_.clear();
+    Start({1280, 720}, data / "data", false, data / "config.yaml");
+    ASSERT_TRUE(Driver().Until("log", "intro.mp4")) << Output();
+    Driver().Wait(0.1);
+    ASSERT_TRUE(Driver().Tap("Splash/UI/Skip")) << Output();
+    ASSERT_TRUE(Driver().Until("scene", "Scene6_MoreAppsScene")) << Output();
+    const double shown = Driver().World().Time().unscaledTime;
+    ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
+    EXPECT_LT(Driver().World().Time().unscaledTime - shown, 4) << Output();
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(Launch, WithoutAConfigurationFileTheSystemsLanguageAndRegionHold) {

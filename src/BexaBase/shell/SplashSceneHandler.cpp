@@ -78,21 +78,17 @@ void SplashSceneHandler::EndReached1() {
 }
 
 engine::Routine SplashSceneHandler::ShowSkipLater() {
-    co_await engine::Seconds(kSkipShowsAfter);
+    // A child who has seen the intro before may skip it at once; the first time it plays a while first.
+    if (appOpenType != AppOpenType::MoreApps) co_await engine::Seconds(kSkipShowsAfter);
     if (!skipButton || stage_ != Stage::Intro) co_return;
     skipButton->GetObject().SetActive(true);
-    auto* fade = skipButton->GetObject().GetComponent<engine::FadeGroup>();
+    // It answers from the moment it shows, while it is still fading in.
     engine::Handle<SplashSceneHandler> self(this);
-    auto wire = [self] {
-        if (self && self->skipButton)
-            self->skipButton->onClick.AddListener([self] {
-                if (self) self->SkipButtonClicked();
-            });
-    };
-    if (!fade) {
-        wire();
-        co_return;
-    }
+    skipButton->onClick.AddListener([self] {
+        if (self) self->SkipButtonClicked();
+    });
+    auto* fade = skipButton->GetObject().GetComponent<engine::FadeGroup>();
+    if (!fade) co_return;
     fade->alpha = 0;
     engine::Handle<engine::FadeGroup> f(fade);
     tween::To(
@@ -100,8 +96,7 @@ engine::Routine SplashSceneHandler::ShowSkipLater() {
         [f](float a) {
             if (f) f->alpha = a;
         },
-        1.f, kSkipFadeSeconds)
-        .OnComplete(wire);
+        1.f, kSkipFadeSeconds);
 }
 
 void SplashSceneHandler::SkipButtonClicked() {
