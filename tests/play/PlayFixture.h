@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "engine/render/Screen.h"
 #include "play/Driver.h"
 
@@ -53,6 +54,18 @@ protected:
         ASSERT_TRUE(Driver().Tap("Back")) << Output();
         Driver().Wait(0.8);
         ConfirmLeave();
+    }
+    /// Types a grown-up's year of birth on the open parental gate and waits for what it guards: the settings.
+    void PassGate() {
+        const int year = Quibbo::Modules::ParentalGate::Scripts::ParentalGateHandler::CurrentYear() - 30;
+        for (char c : std::to_string(year)) {
+            const int d = c - '0';
+            const std::string key = "PluginManager/Common Canvas/Parental Gate/Keypad/Row" +
+                                    std::string(d >= 1 && d <= 5 ? "1" : "2") + "/K" + std::string(1, c);
+            ASSERT_TRUE(Driver().Tap(key)) << Output();
+            Driver().Wait(0.15);
+        }
+        ASSERT_TRUE(Driver().Until("object", "PluginManager/Common Canvas/Settings Panel/Close")) << Output();
     }
     /// Whether a line holds the text, from line `from` on.
     bool Saw(const std::string& text, size_t from = 0) const {

@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "PlayFixture.h"
-#include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/World.h"
 
@@ -46,15 +45,7 @@ protected:
     void VisitSettings() {
         ASSERT_TRUE(Driver().Tap("Home/UI/Settings")) << Output();
         Driver().Wait(0.8);
-        const int year = Quibbo::Modules::ParentalGate::Scripts::ParentalGateHandler::CurrentYear() - 30;
-        for (char c : std::to_string(year)) {
-            const int d = c - '0';
-            ASSERT_TRUE(
-                Driver().Tap(fmt::format("{}Parental Gate/Keypad/Row{}/K{}", kCanvas, d >= 1 && d <= 5 ? 1 : 2, d)))
-                << Output();
-            Driver().Wait(0.15);
-        }
-        ASSERT_TRUE(Driver().Until("object", std::string(kCanvas) + "Settings Panel/Close")) << Output();
+        ASSERT_NO_FATAL_FAILURE(PassGate());
         Driver().Wait(1);
         ASSERT_TRUE(Driver().Tap(std::string(kCanvas) + "Settings Panel/Close")) << Output();
         Driver().Wait(1);

@@ -25,11 +25,15 @@
 #include "engine/audio/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRect.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/AppConfig.h"
@@ -71,6 +75,36 @@ double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// A scrolling area is no target of its own: it moves what is on it, and those are the targets.
+bool HasTouchHandler(const engine::Object& o) {
+    for (const auto& c : o.Components())
+        if (c->IsActiveAndEnabled() && !dynamic_cast<const engine::ScrollView*>(c.get()) &&
+            !dynamic_cast<const engine::ScrollSnap*>(c.get()) &&
+            (dynamic_cast<const engine::PointerDownHandler*>(c.get()) ||
+             dynamic_cast<const engine::PointerUpHandler*>(c.get()) ||
+             dynamic_cast<const engine::PointerClickHandler*>(c.get()) ||
+             dynamic_cast<const engine::DragHandler*>(c.get())))
+            return true;
+    return false;
+}
+
+bool TakesPressesAbove(const engine::Object& o) {
+    for (const engine::Object* up = o.Parent(); up; up = up->Parent())
+        if (HasTouchHandler(*up)) return true;
+    return false;
+}
+
+// The object whose 3D collider a ray from the point meets first, as the 3D scenes' own pickers find it.
+engine::Object* Under3D(glm::vec2 screen) {
+    const auto cameras = engine::Camera::Views3D();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        const engine::Ray ray = (*it)->ScreenRay(screen);
+        if (auto hit = engine::physics3d::Physics3D::Raycast(ray.origin, ray.direction, (*it)->farClip))
+            return &hit.collider->GetObject();
+    }
+    return nullptr;
 }
 
 bool IsInside(const engine::Object* o, const engine::Object* ancestor) {
@@ -558,6 +592,59 @@ std::string Driver::Tree() {
     for (engine::Scene* s : scenes)
         for (auto& root : s->Roots()) walk(*root, 0);
     return out;
+}
+
+std::vector<Driver::Target> Driver::Targets() {
+    constexpr float kStep = 2, kReach = 400;
+    const auto& pointers = engine::PointerSystem::Instance();
+    const glm::vec2 screen{engine::Screen::Width(), engine::Screen::Height()};
+    std::vector<Target> targets;
+    std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        glm::vec2 centre;
+        engine::Object* object = nullptr;
+        std::string why;
+        // Only what a press in its middle reaches counts: the rest is hidden, covered or off the screen just now.
+        // A 3D piece that a scene-wide handler takes presses for (the 3D maker's swatches and arrows) is a target of
+        // its own: the part of the screen where the press lands on its collider.
+        const bool own = HasTouchHandler(o);
+        const bool piece = !own && o.GetComponent<engine::physics3d::Collider>() && o.Parent() && TakesPressesAbove(o);
+        auto reaches = [&](glm::vec2 p) {
+            if (own) return pointers.PressTarget(p) == &o;
+            engine::Object* top = pointers.Pick(p);
+            return !(top && top->GetComponent<engine::UIRect>()) && IsInside(Under3D(p), &o);
+        };
+        if ((own || piece) && Resolve(o.Path(), centre, &object, &why) && reaches(centre)) {
+            Target t{o.Path()};
+            // A card in a scrolling row may be cut by the row's edge as by the screen's.
+            std::optional<glm::vec4> clip;
+            for (engine::Component* c : o.GetComponentsInChildren<engine::Component>())
+                if (auto* drawn = dynamic_cast<engine::Drawable*>(c); drawn && !clip) clip = drawn->Clip();
+            auto reach = [&](glm::vec2 direction) {
+                float d = kStep;
+                for (; d <= kReach; d += kStep) {
+                    const glm::vec2 p = centre + direction * d;
+                    const bool cut =
+                        clip && (p.x < clip->x || p.y < clip->y || p.x > clip->x + clip->z || p.y > clip->y + clip->w);
+                    if (cut || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) {
+                        t.atEdge = true;
+                        break;
+                    }
+                    if (!reaches(p)) break;
+                }
+                return d - kStep / 2;
+            };
+            t.width = reach({-1, 0}) + reach({1, 0});
+            t.height = reach({0, -1}) + reach({0, 1});
+            targets.push_back(t);
+        }
+        for (engine::Object* child : o.GetTransform().ChildObjects()) walk(*child);
+    };
+    auto scenes = World().Scenes();
+    scenes.push_back(&World().KeptScene());
+    for (engine::Scene* s : scenes)
+        for (auto& root : s->Roots()) walk(*root);
+    return targets;
 }
 
 int Driver::Faults() const { return runtime_ && engine::World::Exists() ? runtime_->GetWorld().FaultCount() : 0; }

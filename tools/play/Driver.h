@@ -73,6 +73,17 @@ public:
     bool Shot(const std::filesystem::path& file);
     void Monkey(double seconds, bool stay);
     std::string Tree();
+    /// Something a finger can press on the screen now, measured through the hit test across its middle: how far
+    /// a press still reaches it left to right and bottom to top, in virtual pixels of the 1080-high screen.
+    struct Target {
+        std::string path;
+        float width = 0, height = 0;
+        bool atEdge = false;  // it runs on past the screen's edge or its scrolling row's, so it may be larger
+    };
+    /// Every object with a touch handler whose middle a finger reaches now.
+    std::vector<Target> Targets();
+    /// The design's least size for a target, in virtual pixels.
+    static constexpr float kMinTarget = 110;
 
     /// The screen point (virtual pixels) a target names, or false with a reason.
     bool Resolve(const std::string& target, glm::vec2& point, engine::Object** object, std::string* why);

@@ -92,6 +92,15 @@ bool Driver::Command(const std::string& line) {
         for (std::string l; std::getline(lines, l);) Print("log", l);
         return true;
     }
+    if (c == "targets") {
+        if (n != 1) return usage("targets");
+        for (const Target& target : Targets())
+            Print("log",
+                  fmt::format("target {} {:.0f}x{:.0f}{}{}", target.path, target.width, target.height,
+                              target.atEdge ? " at the edge" : "",
+                              std::min(target.width, target.height) < kMinTarget && !target.atEdge ? " SMALL" : ""));
+        return true;
+    }
     return Fail("unknown command \"" + c + "\"");
 }
 

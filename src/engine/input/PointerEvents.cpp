@@ -109,6 +109,8 @@ Object* PointerSystem::Pick(glm::vec2 screen) const {
     return best ? best : Pick3D(screen);
 }
 
+Object* PointerSystem::PressTarget(glm::vec2 screen) const { return BubbleAny(Pick(screen)); }
+
 bool PointerSystem::AnyPressed() const {
     for (auto& p : pointers_)
         if (p.event.pressed) return true;

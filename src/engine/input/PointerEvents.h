@@ -64,6 +64,8 @@ public:
     void Process();
     /// The topmost object under a screen point, or null.
     Object* Pick(glm::vec2 screen) const;
+    /// The object a press at a screen point goes to: the first with a handler from the topmost up, or null.
+    Object* PressTarget(glm::vec2 screen) const;
     /// True while any finger is on something that took its press.
     bool AnyPressed() const;
     void Reset() { pointers_.clear(); }

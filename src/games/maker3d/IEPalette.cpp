@@ -18,10 +18,11 @@ namespace {
 constexpr float kColumnFraction = 0.17f, kContentsFraction = 0.23f;
 constexpr float kWideInset = 0.3f, kInset = 0.6f, kHiddenBeyond = 10, kBackgroundX = 2.9f;
 constexpr float kContentsScale = 0.6f;
-constexpr float kHeaderScale = 0.7f, kArrowScale = 0.5f, kRowY = 3.85f;
-constexpr glm::vec3 kHeaderAt{-0.5f, kRowY, 0}, kLeftArrowAt{-2, kRowY, -0.7f}, kRightArrowAt{1.2f, kRowY, -0.7f};
+// The page's header and its arrows are targets like any other: 110 virtual pixels at least.
+constexpr float kHeaderScale = 0.85f, kArrowScale = 0.8f, kRowY = 3.85f;
+constexpr glm::vec3 kHeaderAt{-0.4f, kRowY, 0}, kLeftArrowAt{-2.35f, kRowY, -0.7f}, kRightArrowAt{1.5f, kRowY, -0.7f};
 constexpr float kColumnLift = 0.75f, kItemZ = -0.4f, kSecondColumnX = -1.65f, kFirstColumnX = 0.5f;
-constexpr float kShapeTop = 1.35f, kShapeStep = 0.95f;
+constexpr float kShapeTop = 1.575f, kShapeStep = 1.1f;  // the brushes a target apart
 constexpr int kLastCompactPage = 3;
 
 /// Page 0 items take the recorded height. Their depth is kept: a flat (zero) depth would leave a 3D swatch

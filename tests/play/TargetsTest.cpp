@@ -1,0 +1,99 @@
+// Everything a finger can press is at least 110 virtual pixels across and up, measured through the hit test: on the
+// menus, in the grown-up popups and on the first screen of every game, at the squarest screen and the widest.
+
+#include <fmt/format.h>
+
+#include "PlayFixture.h"
+#include "engine/scene/World.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* kCanvas = "PluginManager/Common Canvas/";
+
+// Pictures being made anew with their families: until they are, what is small on them is reported, not failed.
+struct BeingRedone {
+    const char* game;  // a game's scene, or "" for any
+    const char* part;  // text in the target's path
+};
+constexpr BeingRedone kBeingRedone[] = {
+    {"ConnectTheDots", ""},  // the dots
+    {"TraceShapes", ""},
+    {"TraceLetters", ""},
+    {"", "/Easel/Page/Part_"},            // the areas of a colouring picture
+    {"", "/Serve(Clone)/Plate/Cupcake"},  // the kitchen helper's treats, side by side on their plate
+};
+
+bool Redone(const std::string& game, const std::string& path) {
+    for (const auto& r : kBeingRedone)
+        if ((!*r.game || game == r.game) && path.find(r.part) != std::string::npos) return true;
+    return false;
+}
+
+class Targets : public Playthrough {
+protected:
+    void SetUp() override {}
+
+    /// Adds what is under the least size on the screen now, under the name of the place; what is being made anew in
+    /// `game` goes to `redone`.
+    void Measure(const std::string& where, std::vector<std::string>& small, const std::string& game = "",
+                 std::vector<std::string>* redone = nullptr) {
+        const auto targets = Driver().Targets();
+        EXPECT_FALSE(targets.empty()) << "nothing to press on " << where;
+        for (const auto& t : targets)
+            if (!t.atEdge && std::min(t.width, t.height) < play::Driver::kMinTarget)
+                (redone && Redone(game, t.path) ? *redone : small)
+                    .push_back(fmt::format("{}: {} {:.0f}x{:.0f}", where, t.path, t.width, t.height));
+    }
+    std::string List(const std::vector<std::string>& lines) const {
+        std::string all;
+        for (const auto& l : lines) all += l + "\n";
+        return all;
+    }
+};
+
+TEST_F(Targets, MenusAndGrownUpPopupsAreAllBigEnough) {
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}}) {
+        Start(size, {}, false);
+        const std::string at = fmt::format(" at {}x{}", size.x, size.y);
+        std::vector<std::string> small;
+        ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
+        Driver().Wait(1.5);
+        Measure("home" + at, small);
+        ASSERT_TRUE(Driver().Tap("Home/UI/Settings")) << Output();
+        Driver().Wait(1);
+        Measure("the gate" + at, small);
+        ASSERT_NO_FATAL_FAILURE(PassGate());
+        Driver().Wait(1);
+        Measure("the settings" + at, small);
+        ASSERT_TRUE(Driver().Tap(std::string(kCanvas) + "Settings Panel/Close")) << Output();
+        Driver().Wait(1);
+        ASSERT_TRUE(Driver().Tap("Home/Play")) << Output();
+        ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
+        Driver().Wait(1.5);
+        Measure("the new games" + at, small);
+        Driver().Back();
+        Driver().Wait(1);
+        Measure("the selection" + at, small);
+        EXPECT_TRUE(small.empty()) << List(small);
+    }
+}
+
+TEST_F(Targets, EveryGamesFirstScreenIsAllBigEnough) {
+    std::vector<std::string> small, redone;
+    Start();  // the catalogue is read as the app starts
+    const auto games = play::Driver::OfferedGames();
+    ASSERT_GT(games.size(), 10u);
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}})
+        for (const std::string& game : games) {
+            Start(size, {}, false);
+            ASSERT_TRUE(Driver().Open(game)) << game << "\n" << Output();
+            Driver().Wait(2);
+            Measure(fmt::format("{} at {}x{}", game, size.x, size.y), small, game, &redone);
+        }
+    EXPECT_TRUE(small.empty()) << List(small);
+    if (!redone.empty()) std::cout << "Under the least size, in games being made anew:\n" << List(redone);
+}
+
+}  // namespace
+}  // namespace playtest
