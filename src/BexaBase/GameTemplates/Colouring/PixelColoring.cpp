@@ -7,8 +7,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
@@ -79,12 +79,12 @@ void PixelColoring::OnPointerDown(engine::PointerEvent& e) {
     _historyStack.emplace_back();
     ++_histIndex;
     PaintCell(e.position);
-    stroke_.Begin(engine::World::Current().Time().time, strokeSound);
+    stroke_.Begin(Time().time, strokeSound);
 }
 
 void PixelColoring::OnDrag(engine::PointerEvent& e) {
     PaintCell(e.position);
-    stroke_.Moved(engine::World::Current().Time().time, strokeSound);
+    stroke_.Moved(Time().time, strokeSound);
 }
 
 void PixelColoring::Undo() {

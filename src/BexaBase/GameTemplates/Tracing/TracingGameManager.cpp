@@ -1,6 +1,6 @@
 #include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
 
-#include "engine/scene/World.h"
+#include "engine/scene/Clock.h"
 #include "platform/Log.h"
 
 namespace BexaBase::GameTemplates::Tracing {
@@ -21,7 +21,7 @@ void TracingGameManager::Describe(engine::Type<TracingGameManager>& type) {
 void TracingGameManager::OnEnable() {
     if (!traceInput) return;
     startId_ = traceInput->OnGeometryStart.Subscribe([this](Arclet::Geometry*) {
-        stroke_.Begin(engine::World::Current().Time().time, strokeSound);
+        stroke_.Begin(Time().time, strokeSound);
         if (isFirstClick) {
             isFirstClick = false;
             OnTraceStart.Raise();
@@ -35,7 +35,7 @@ void TracingGameManager::OnEnable() {
         // Reported every frame the finger is down: only a trace that moves on answers.
         if (progress == lastProgress_) return;
         lastProgress_ = progress;
-        stroke_.Moved(engine::World::Current().Time().time, strokeSound);
+        stroke_.Moved(Time().time, strokeSound);
     });
 }
 
