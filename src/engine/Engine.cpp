@@ -14,6 +14,7 @@
 #include "engine/scene/MainThread.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/tween/RestWhenIdle.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@ void RegisterEngineTypes() {
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");
+    registry.Add<RestWhenIdle>("Engine.RestWhenIdle");
     registry.Add<VideoPlayer>("Engine.VideoPlayer");
     physics2d::Register();
     physics3d::Register();

@@ -22,6 +22,9 @@ public:
     void Clear();
     void Emit(int count);
     bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    bool Emitting() const { return emitting_; }
+    /// Emits again after a Stop, going on with its cycle and with no burst.
+    void Resume() { emitting_ = true; }
     int Count() const { return int(particles_.size()); }
 
     void Draw(gfx::Renderer& renderer) override;

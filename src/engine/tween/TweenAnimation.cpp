@@ -36,6 +36,16 @@ void TweenAnimation::Stop() {
     if (running_) running_->Kill();
 }
 
+bool TweenAnimation::Pause() {
+    if (!running_ || !running_->IsPlaying()) return false;
+    running_->Pause();
+    return true;
+}
+
+void TweenAnimation::Resume() {
+    if (running_) running_->Play();
+}
+
 void TweenAnimation::Play() {
     Stop();
     Handle<Transform> t(&GetTransform());

@@ -26,6 +26,9 @@ public:
     /// Plays when `id` matches (several animations may share an object).
     void PlayById(std::string id);
     void Stop();
+    /// Holds a playing animation where it is; Resume lets it go on from there. True when one was held.
+    bool Pause();
+    void Resume();
 
     std::string id;
     Kind kind = Kind::Scale;
