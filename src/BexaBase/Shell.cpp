@@ -15,6 +15,7 @@
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "BexaBase/GameTemplates/DressUp/Register.h"
 #include "BexaBase/GameTemplates/GenericCreator/Register.h"
 #include "BexaBase/GameTemplates/Jigsaw/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
@@ -125,6 +126,7 @@ void Register() {
     GameTemplates::SlidePuzzle::Register();
     GameTemplates::Jigsaw::Register();
     GameTemplates::GenericCreator::Register();
+    GameTemplates::DressUp::Register();
 }
 
 }  // namespace BexaBase

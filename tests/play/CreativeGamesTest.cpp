@@ -138,6 +138,46 @@ TEST_P(CreativeGames, CharacterCreatorDressesAChefWhoIsStillDressedAfterARestart
     LeaveGame();
 }
 
+TEST_P(CreativeGames, DressUpPutsAHatATopTrousersAndShoesOnTheCook) {
+    ASSERT_TRUE(Driver().Open("DressUp")) << Output();
+    const std::string cook = "DressUp/Costume Shop Step(Clone)/Cook/";
+    auto worn = [&](const char* garment) {
+        engine::Object* o = engine::World::Current().Find("DressUp/Costume Shop Step(Clone)/Cook");
+        return o && o->Find(garment) && o->Find(garment)->ActiveSelf();
+    };
+    auto spot = [&](const std::string& name) { return At(*engine::World::Current().Find(cook + name)); };
+    auto drag = [&](const std::string& garment, const std::string& to) {
+        ASSERT_TRUE(Driver().Until("object", garment + " Draggable")) << Output();
+        Driver().Wait(0.8);  // the stand has come in
+        ASSERT_TRUE(Driver().Drag(At(*engine::World::Current().Find(garment + " Draggable")), to, 0.8)) << Output();
+        Driver().Wait(0.3);
+    };
+    ASSERT_TRUE(Driver().Until("object", "Hat Draggable")) << Output();
+    Driver().Wait(1.5);
+    Shot("dressup-start");
+
+    // The hat dropped on the floor goes back to its stand, and nothing is lost.
+    drag("Hat", "0.5,0.95");
+    Driver().Wait(1.2);
+    EXPECT_FALSE(worn("Hat"));
+    drag("Hat", spot("Hat Spot"));
+    EXPECT_TRUE(worn("Hat"));
+    // The top on the hat's place is refused too.
+    drag("Top", spot("Hat Spot"));
+    Driver().Wait(1.2);
+    EXPECT_FALSE(worn("Top"));
+    drag("Top", spot("Top Spot"));
+    EXPECT_TRUE(worn("Top"));
+    drag("Bottom", spot("Bottom Spot"));
+    EXPECT_TRUE(worn("Trousers"));
+    ASSERT_TRUE(Driver().Until("object", "Shoes Draggable")) << Output();
+    Driver().Wait(1);
+    Shot("dressup-play");
+    drag("Shoes", spot("Shoes Spot"));
+    EXPECT_TRUE(worn("Shoes"));
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CreativeGames, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });
 

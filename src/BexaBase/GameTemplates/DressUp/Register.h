@@ -1,0 +1,6 @@
+#pragma once
+// Registers the dress-up game's components.
+
+namespace BexaBase::GameTemplates::DressUp {
+void Register();
+}
