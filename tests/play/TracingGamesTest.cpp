@@ -8,11 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "BexaBase/GameTemplates/Tracing/TraceCues.h"
 #include "BexaBase/GameTemplates/Tracing/TraceDemo.h"
 #include "PlayFixture.h"
 #include "TraceAlong.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -85,6 +87,49 @@ TEST_F(TracingGames, TraceLettersPizzaInIcing) {
         if (letter == 0) Shot("letters-p");
     }
     ExpectEnd();
+}
+
+TEST_F(TracingGames, ATraceShowsWhereToStartWhichWayToGoAndAGlideWhenTheChildWaits) {
+    ASSERT_TRUE(Driver().Open("TraceShapes")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Figure")) << Output();
+    Driver().Wait(0.5);
+    auto& world = engine::World::Current();
+    auto* cues = world.Find("Tracer")->GetComponent<BexaBase::GameTemplates::Tracing::TraceCues>();
+    ASSERT_NE(nullptr, cues);
+    const auto shown = [&world](const char* path) {
+        auto* o = world.Find(path);
+        return o && o->ActiveInHierarchy() && o->GetComponent<engine::SpriteRenderer>()->Enabled();
+    };
+    // Before anything: the start dot under the pencil and the arrow along the first stroke; no glide yet.
+    const auto stroke = cues->StrokeAhead();
+    ASSERT_GE(stroke.size(), 2u);
+    EXPECT_TRUE(shown("Start Dot") && shown("Arrow"));
+    EXPECT_FALSE(shown("Hint"));
+    EXPECT_LT(glm::distance(Where("Start Dot"), Where("Brush")), 0.05f);
+    const glm::vec2 way = glm::normalize(glm::vec2(stroke[1] - stroke[0]));
+    const glm::vec2 ahead = glm::vec2(Where("Arrow") - Where("Start Dot"));
+    EXPECT_GT(glm::dot(glm::normalize(ahead), way), 0.9f);
+    const float turned = glm::radians(world.Find("Arrow")->GetTransform().Euler().z);
+    EXPECT_GT(glm::dot(glm::vec2(std::cos(turned), std::sin(turned)), glm::normalize(ahead)), 0.95f);
+    Shot("shapes-cues");
+
+    // Waiting, the glow sets off from the pencil and runs on along the stroke.
+    Driver().Wait(2.2);
+    ASSERT_TRUE(shown("Hint")) << Output();
+    const float first = glm::distance(Where("Hint"), stroke[0]);
+    Driver().Wait(0.3);
+    EXPECT_GT(glm::distance(Where("Hint"), stroke[0]), first + 0.3f);
+    Shot("shapes-glide");
+
+    // While the finger traces every cue is gone; the figure is traced all the same.
+    auto* figure = world.Find("Figure")->GetComponent<Arclet::GeometryContainer>();
+    ASSERT_NE(nullptr, figure);
+    bool quiet = false;
+    playtrace::TraceAlong(
+        Driver(), *figure, [this] { return Output(); },
+        [&] { quiet = !shown("Start Dot") && !shown("Arrow") && !shown("Hint"); });
+    EXPECT_TRUE(quiet);
+    ASSERT_TRUE(Driver().Until("log", "Not saving index 1")) << Output();
 }
 
 TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {

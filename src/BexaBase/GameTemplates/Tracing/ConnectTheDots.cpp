@@ -53,6 +53,11 @@ void TweenLine(engine::LineRenderer& line, glm::vec4 from, glm::vec4 fromEnd, gl
         &line, [h] { return h->endColor; }, [h](const glm::vec4& c) { h->endColor = c; }, toEnd, seconds)
         .Delay(delay);
 }
+// Only the marker's pictures come and go, so an animation of its own runs on while it is hidden.
+void ShowMarker(const engine::Handle<engine::Object>& marker, bool shown) {
+    if (!marker) return;
+    for (auto* r : marker->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(shown);
+}
 }  // namespace
 
 // Pen -------------------------------------------------------------------------------------------------------------
@@ -139,6 +144,7 @@ void CTDHandler::Describe(engine::Type<CTDHandler>& type) {
         .Field("finalImage", &CTDHandler::finalImage)
         .Field("dotsImage", &CTDHandler::dotsImage)
         .Field("dotsParent", &CTDHandler::dotsParent)
+        .Field("nextDotMarker", &CTDHandler::nextDotMarker)
         .Operation("GameCompleted", &CTDHandler::GameCompleted);
 }
 
@@ -156,6 +162,7 @@ void CTDHandler::Awake() {
         finalImage->SetColor(finalImageStartColor);
         finalImage->SetSortingLayer("Background");
     }
+    ShowMarker(nextDotMarker, false);
 }
 
 void CTDHandler::Start() {
@@ -277,13 +284,29 @@ void CTDHandler::UpdateHighlights() {
         TurnGreen(dotsCount - 1);
         if (nextDotTween) nextDotTween->Kill();
         if (pulsing_) pulsing_->SetLocalScale(pulseScale_);
+        MarkNext(-1, 0);
     } else if (currentDotIndex > 0 && currentDotIndex < dotsCount) {
         Pulse(currentDotIndex, 0);
         TurnGreen(currentDotIndex - 1);
     }
 }
 
+void CTDHandler::MarkNext(int index, float delay) {
+    if (!nextDotMarker) return;
+    if (markerCall_) markerCall_->Kill();
+    ShowMarker(nextDotMarker, false);
+    if (index < 0 || index >= int(dotsPositionTransforms.size()) || !dotsPositionTransforms[size_t(index)]) return;
+    engine::Handle<engine::Object> marker = nextDotMarker, dot = dotsPositionTransforms[size_t(index)];
+    // Placed when it shows: during the intro the dots are still flying to their places.
+    markerCall_ = tween::TweenHandle(&tween::DelayedCall(this, delay, [marker, dot] {
+        if (!marker || !dot) return;
+        marker->GetTransform().SetPosition(dot->GetTransform().Position());
+        ShowMarker(marker, true);
+    }));
+}
+
 void CTDHandler::Pulse(int index, float delay) {
+    MarkNext(index, delay);
     if (nextDotTween) {
         if (pulsing_) pulsing_->SetLocalScale(pulseScale_);
         nextDotTween->Kill();

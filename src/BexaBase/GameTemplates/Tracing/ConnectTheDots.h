@@ -65,6 +65,8 @@ public:
     float dotScale = 0.85f;
     engine::Handle<GameUtils::SpriteRendererGroup> finalImage, dotsImage;
     engine::Handle<engine::Object> dotsParent;
+    /// Optional: shown on the dot to reach next from when it starts pulsing, hidden once the last is reached.
+    engine::Handle<engine::Object> nextDotMarker;
 
 protected:
     void Awake() override;
@@ -75,6 +77,7 @@ private:
     void UpdateHighlights();
     void Pulse(int index, float delay);
     void TurnGreen(int index);
+    void MarkNext(int index, float delay);
 
     std::vector<engine::Handle<engine::Object>> dotsPositionTransforms;
     std::vector<engine::Handle<engine::Object>> dotsRenderTransforms;
@@ -82,6 +85,7 @@ private:
     engine::Handle<CTDPen> pen;
     int dotsCount = 0;
     tween::TweenHandle nextDotTween;
+    tween::TweenHandle markerCall_;
     engine::Handle<engine::Transform> pulsing_;
     glm::vec3 pulseScale_{1};
     bool completed_ = false;

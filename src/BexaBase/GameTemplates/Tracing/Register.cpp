@@ -4,6 +4,7 @@
 #include "BexaBase/GameTemplates/Tracing/EvadeAndCollect.h"
 #include "BexaBase/GameTemplates/Tracing/PathTracing.h"
 #include "BexaBase/GameTemplates/Tracing/ScratchCardManager.h"
+#include "BexaBase/GameTemplates/Tracing/TraceCues.h"
 #include "BexaBase/GameTemplates/Tracing/TraceDemo.h"
 #include "BexaBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "BexaBase/GameTemplates/Tracing/VoxelMap.h"
@@ -15,6 +16,7 @@ void Register() {
     auto& r = engine::Registry::Instance();
     const std::string space = "BexaBase.GameTemplates.Tracing.";
     r.Add<TracingGameManager>(space + "TracingGameManager");
+    r.Add<TraceCues>(space + "TraceCues");
     r.Add<CTDPen>(space + "CTDPen");
     r.Add<CTDHandler>(space + "CTDHandler");
     r.Add<ScratchCardManager>(space + "ScratchCardManager");
