@@ -59,6 +59,31 @@ TEST_F(PixelColouring, PaintsTheCellUnderTheFingerAndClampsOutsideTouches) {
     EXPECT_EQ(kWhite, Cell(2, 0));
 }
 
+TEST_F(PixelColouring, AGridOfTilesHasLinesInItsColourThatRoundEachCellsCorners) {
+    auto& grid = world_->CreateObject("Tiles");
+    auto& renderer = grid.AddComponent<engine::SpriteRenderer>();
+    grid.SetActive(false);
+    auto& creator = grid.AddComponent<PixelGridCreator>();
+    creator._gridSpriteRenderer = engine::Handle<engine::SpriteRenderer>(&renderer);
+    creator._resolution = {2, 2};
+    creator._lineColor = {0.96f, 0.87f, 0.71f, 1};
+    creator._cornerRadius = 10;
+    grid.SetActive(true);
+    const auto& px = renderer.sprite->texture->Pixels();
+    const int w = renderer.sprite->texture->Width();  // 3 + 2 * 53
+    const auto at = [&](int x, int y) {
+        const uint8_t* p = px.data() + (size_t(y) * size_t(w) + size_t(x)) * 4;
+        return glm::u8vec4(p[0], p[1], p[2], p[3]);
+    };
+    const glm::u8vec4 line(245, 222, 181, 255);
+    EXPECT_EQ(line, at(1, 30)) << "a line";
+    EXPECT_EQ(line, at(3, 3)) << "a cell's very corner is rounded off";
+    EXPECT_EQ(line, at(105, 105)) << "so is the far corner of the next cell";
+    EXPECT_EQ(0, at(28, 28).a) << "the cell's middle stays clear for its paint";
+    EXPECT_EQ(0, at(3, 28).a) << "its side is straight between the corners";
+    EXPECT_EQ(0, at(9, 9).a) << "inside the curve";
+}
+
 TEST_F(PixelColouring, UndoAndRedoWholeStrokesAndANewStrokeDropsTheRedoTail) {
     paint_->Undo();  // nothing to undo at the start
     EXPECT_EQ(1, paint_->HistoryIndex());

@@ -80,6 +80,7 @@ void PixelColoring::OnPointerDown(engine::PointerEvent& e) {
     ++_histIndex;
     PaintCell(e.position);
     stroke_.Begin(Time().time, strokeSound);
+    OnPointerDownEvent.Raise();
 }
 
 void PixelColoring::OnDrag(engine::PointerEvent& e) {

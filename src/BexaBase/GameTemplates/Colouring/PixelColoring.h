@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
 
@@ -27,6 +28,7 @@ public:
     static void Describe(engine::Type<PixelColoring>& type) {
         type.Field("brushSprite", &PixelColoring::_brushSprite)
             .Field("strokeSound", &PixelColoring::strokeSound)
+            .Field("OnPointerDown", &PixelColoring::OnPointerDownEvent)
             .Operation("Undo", &PixelColoring::Undo)
             .Operation("Redo", &PixelColoring::Redo)
             .Operation("SetColor", &PixelColoring::SetColor);
@@ -46,6 +48,8 @@ public:
 
     std::shared_ptr<const engine::Sprite> _brushSprite;
     StrokeSound::Clip strokeSound;  // none: the app's common stroke sound
+    /// Each touch that starts on the canvas (to hide a hint, say).
+    engine::EventList<> OnPointerDownEvent;
 
 protected:
     void Start() override { StartRoutine(Prepare()); }
