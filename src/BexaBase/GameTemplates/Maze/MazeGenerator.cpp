@@ -36,7 +36,8 @@ void MazeGenerator::Describe(engine::Type<MazeGenerator>& type) {
         .Operation("ChangeTool", &MazeGenerator::ChangeTool)
         .Operation("ResetMaze", &MazeGenerator::ResetMaze)
         .Check([](const MazeGenerator& m) -> std::string {
-            if (m._currentMode != Mode::Play) return "";
+            // A shared base that a maze of tiles builds on has none of its own.
+            if (m._currentMode != Mode::Play || m._mazeTiles.empty()) return "";
             int starts = 0, ends = 0;
             for (const auto& t : m._mazeTiles) {
                 if (!t) return "a tile of the maze is missing";
