@@ -1,6 +1,7 @@
 // The picture puzzles: strips that push each other along to their order, pre-cut pieces that only their own slot
 // takes and that finish the picture once the last has settled, and pieces that slide in and are counted home.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "../GameUtils/KitFixture.h"
@@ -92,6 +93,27 @@ TEST_F(Slide, OnlyTheOuterStripsDecideThatItIsSolved) {
     EXPECT_FALSE(manager_->IsGameOver());
     manager_->_draggables[2]->SetPosition({3.39f, 0, 0});
     EXPECT_TRUE(manager_->IsGameOver());
+}
+
+TEST_F(Slide, ContentWhoseStripsStartInTheirOrderIsRefused) {
+    SlidePuzzle::Register();
+    File("p/strip.yaml", "name: Strip\ncomponents:\n  BoxCollider2D: {}\n  Draggable: {}\n");
+    auto scene = [](const char* name, float first, float last) {
+        return fmt::format(
+            "name: {}\ncomponents:\n  SlidePuzzleManager: {{_draggables: [A, B, C], _containers: [A, B, C]}}\n"
+            "children:\n  - {{name: A, use: p/strip, position: [{}, 0, 0]}}\n  - {{name: B, use: p/strip}}\n"
+            "  - {{name: C, use: p/strip, position: [{}, 0, 0]}}\n",
+            name, first, last);
+    };
+    File("p/Solved.scene.yaml", scene("Solved", -3.39f, 3.39f));
+    File("p/Mixed.scene.yaml", scene("Mixed", 3.39f, -3.39f));
+    EXPECT_NO_THROW(Content().BuildScene("Mixed"));
+    try {
+        Content().BuildScene("Solved");
+        ADD_FAILURE() << "a puzzle that starts solved was taken";
+    } catch (const engine::ContentError& e) {
+        EXPECT_THAT(e.Problems(), ::testing::ElementsAre(::testing::HasSubstr("the puzzle starts solved")));
+    }
 }
 
 class Jigsaws : public KitFixture {
