@@ -1,0 +1,61 @@
+// The grocer's till and the shop's orders by touch, from the menus to their end, each with a wrong move on the way
+// that costs nothing; pictures of each before and during play at 4:3 and 20:9 when GILVO_PICTURES names a folder.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BexaBase/GameTemplates/Payment/CardPaymentHandler.h"
+#include "SizedPlaythrough.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace playtest {
+namespace {
+
+using BexaBase::GameTemplates::Payment::CardPaymentHandler;
+
+const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
+
+class Till : public SizedPlaythrough {
+protected:
+    static std::string OwnName(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+};
+
+TEST_P(Till, CardPaymentTapsTheCodeInOrderAfterAWrongKey) {
+    ASSERT_TRUE(Driver().Open("CardPayment")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Reader")) << Output();
+    Shot("card-start");
+    Driver().Wait(2.5);  // the code pops up slot by slot
+    auto handler = CardPaymentHandler::Instance();
+    ASSERT_TRUE(handler);
+    auto keyFor = [&](size_t slot) -> const engine::Object& {
+        const std::string want = OwnName(handler->patternSequenceList[slot]->sprite->name);
+        for (auto& key : handler->buttonObjects)
+            if (CardPaymentHandler::KeyOf(key->GetComponent<engine::SpriteRenderer>()->sprite->name) == want)
+                return *key;
+        ADD_FAILURE() << "no key for " << want;
+        return *handler->buttonObjects.front();
+    };
+    const engine::Object& wrong = keyFor(1);
+    ASSERT_TRUE(Driver().Tap(At(wrong))) << Output();
+    Driver().Wait(0.4);
+    EXPECT_EQ(0, handler->Counter()) << "a wrong key costs nothing";
+    for (size_t slot = 0; slot < handler->patternSequenceList.size(); ++slot) {
+        ASSERT_TRUE(Driver().Tap(At(keyFor(slot)))) << Output();
+        Driver().Wait(0.5);
+        EXPECT_EQ(int(slot) + 1, handler->Counter());
+        if (slot == 1) Shot("card-play");
+    }
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Till, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return SizeName(info.param); });
+
+}  // namespace
+}  // namespace playtest
