@@ -21,6 +21,7 @@
 #include "BexaBase/GameTemplates/Matching/Register.h"
 #include "BexaBase/GameTemplates/Maze/Register.h"
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
+#include "BexaBase/GameTemplates/OrderCompletion/Register.h"
 #include "BexaBase/GameTemplates/Payment/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
@@ -127,6 +128,7 @@ void Register() {
     GameTemplates::Jigsaw::Register();
     GameTemplates::GenericCreator::Register();
     GameTemplates::DressUp::Register();
+    GameTemplates::OrderCompletion::Register();
 }
 
 }  // namespace BexaBase

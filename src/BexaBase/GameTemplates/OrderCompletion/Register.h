@@ -1,0 +1,6 @@
+#pragma once
+// Registers the shop order game's components.
+
+namespace BexaBase::GameTemplates::OrderCompletion {
+void Register();
+}
