@@ -8,6 +8,7 @@
 #include "engine/data/TextAsset.h"
 #include "engine/data/Type.h"
 #include "engine/scene/EventList.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace enginetest {
 namespace {
@@ -573,6 +574,27 @@ TEST_F(Core, TweensKeepRunningOnInactiveObjectsAndDieSilentlyWithTheirTarget) {
     world_->Destroy(o);
     Frames(40);
     EXPECT_EQ(0, tween::Runner::Instance().Count());
+}
+
+TEST_F(Core, ATweenAnimationWithAStartPlaysFromThereEachTime) {
+    Object& o = world_->CreateObject("Walker");
+    auto& walk = o.AddComponent<engine::TweenAnimation>();
+    walk.autoPlay = false;
+    walk.kind = engine::TweenAnimation::Kind::LocalMove;
+    walk.fromSet = true;
+    walk.from = {10, 0, 0};
+    walk.to = {2, 0, 0};
+    walk.duration = 0.5f;
+    int done = 0;
+    walk.onComplete.AddListener([&] { ++done; });
+    for (int play = 0; play < 2; ++play) {
+        walk.Play();
+        Frames(1);
+        EXPECT_GT(o.GetTransform().LocalPosition().x, 9) << "starts at its start, wherever it was";
+        Frames(40);
+        EXPECT_EQ(glm::vec3(2, 0, 0), o.GetTransform().LocalPosition());
+    }
+    EXPECT_EQ(2, done);
 }
 
 TEST_F(Core, EulerAnglesReadBackInRangeAndZeroScaleSurvivesReparenting) {

@@ -8,6 +8,8 @@ void TweenAnimation::Describe(Type<TweenAnimation>& type) {
     type.Field("id", &TweenAnimation::id)
         .Field("kind", &TweenAnimation::kind)
         .Field("to", &TweenAnimation::to)
+        .Field("fromSet", &TweenAnimation::fromSet)
+        .Field("from", &TweenAnimation::from)
         .Field("duration", &TweenAnimation::duration)
         .Field("delay", &TweenAnimation::delay)
         .Field("ease", &TweenAnimation::ease)
@@ -49,6 +51,11 @@ void TweenAnimation::Resume() {
 void TweenAnimation::Play() {
     Stop();
     Handle<Transform> t(&GetTransform());
+    if (fromSet) {
+        if (kind == Kind::LocalMove || kind == Kind::Jump) t->SetLocalPosition(from);
+        if (kind == Kind::LocalRotate) t->SetLocalEuler(from);
+        if (kind == Kind::Scale) t->SetLocalScale(from);
+    }
     tween::Tween* made = nullptr;
     switch (kind) {
         case Kind::LocalMove:

@@ -33,6 +33,10 @@ public:
     std::string id;
     Kind kind = Kind::Scale;
     glm::vec3 to{1};
+    /// With `fromSet`, each play first puts the object at `from` (a place, angles or a scale, by kind; punches
+    /// ignore it), so a walk-in plays the same way every time.
+    bool fromSet = false;
+    glm::vec3 from{0};
     float duration = 1;
     float delay = 0;
     tween::Easing ease = tween::kDefaultEase;
