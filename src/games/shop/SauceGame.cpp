@@ -14,6 +14,7 @@ void SauceGame::Describe(engine::Type<SauceGame>& type) {
         .Field("_spoonIdleState", &SauceGame::_spoonIdleState)
         .Field("_spoonPouringState", &SauceGame::_spoonPouringState)
         .Field("_sauceSplash", &SauceGame::_sauceSplash)
+        .Field("_sauceRadius", &SauceGame::_sauceRadius)
         .Field("_hand", &SauceGame::_hand)
         .Field("_progressBarAnimator", &SauceGame::_progressBarAnimator)
         .Field("_progressBarAnimationState", &SauceGame::_progressBarAnimationState)
@@ -45,6 +46,7 @@ void SauceGame::Update() {
     if (InPizzaArea(point)) {
         if (_spoon) _spoon->GetTransform().SetPosition({point, kSpoonZ});
         Press();
+        Splash(point);
     }
     // Outside the pizza's area too: the spoon stays, yet what lies under the finger is spread.
     if (progress_.TakeAt(point) && progress_.Done()) End();
@@ -54,7 +56,6 @@ void SauceGame::Press() {
     if (_pointerDown) return;
     _pointerDown = true;
     if (_spoonAnimator) _spoonAnimator->Play(_spoonPouringState);
-    if (_sauceSplash) _sauceSplash->Play();
     if (_hand && _hand->ActiveSelf()) _hand->SetActive(false);
     OnPointerDown.Raise();
 }
@@ -68,7 +69,26 @@ void SauceGame::Release() {
             tween::Move(holder->GetTransform(), {0, 0, 0}, kRestSeconds);
     }
     if (_sauceSplash) _sauceSplash->Stop();
+    splashing_ = false;
     OnPointerUp.Raise();
+}
+
+bool SauceGame::StaysOnSauce(glm::vec2 point, glm::vec2 middle, float radius, const engine::ParticleSystem& splash) {
+    const float reach = splash.startSize.y * 0.5f + splash.speed.y * splash.lifetime.y;
+    return glm::length(point - middle) <= radius - reach;
+}
+
+void SauceGame::Splash(glm::vec2 point) {
+    if (!_sauceSplash) return;
+    const bool on = _sauceRadius <= 0 || !_sauce ||
+                    StaysOnSauce(point, glm::vec2(_sauce->GetTransform().Position()), _sauceRadius, *_sauceSplash);
+    if (on == splashing_) return;
+    splashing_ = on;
+    if (on) {
+        _sauceSplash->Play();
+    } else {
+        _sauceSplash->Stop();
+    }
 }
 
 void SauceGame::End() {

@@ -1,6 +1,6 @@
 #pragma once
 // The pizza shop's sauce step: the spoon follows the finger over the pizza and every progress collider under the
-// finger is taken; when none is left the sauce layer fades in.
+// finger is taken; when none is left the sauce layer fades in. The spoon lays sauce only where it stays on the pizza.
 
 #include <string>
 
@@ -28,6 +28,9 @@ public:
     static constexpr float kSpoonZ = -1;
     /// Whether the spoon may go to a world point.
     static bool InPizzaArea(glm::vec2 p) { return p.x > kMinX && p.x < kMaxX && p.y > kMinY && p.y < kMaxY; }
+    /// Whether a dab laid at `point` stays, drifting as it may, within `radius` of `middle`: its half size and its
+    /// farthest drift (`startSize`, `speed` and `lifetime` of the splash) are kept from the edge.
+    static bool StaysOnSauce(glm::vec2 point, glm::vec2 middle, float radius, const engine::ParticleSystem& splash);
     static constexpr float kRestSeconds = 0.5f;
     static constexpr float kSauceFadeSeconds = 1;
 
@@ -36,6 +39,8 @@ public:
     engine::Handle<engine::Object> _spoon;
     std::string _spoonIdleState, _spoonPouringState;
     engine::Handle<engine::ParticleSystem> _sauceSplash;
+    /// How far from the sauce layer's middle sauce may lie, in world units; 0 sets no bound.
+    float _sauceRadius = 0;
     engine::Handle<engine::Object> _hand;
     engine::Handle<engine::Animator> _progressBarAnimator;
     std::string _progressBarAnimationState;
@@ -55,9 +60,12 @@ protected:
 private:
     void Press();
     void Release();
+    /// Lays sauce while the spoon is down over the pizza, and stops where a dab would leave it.
+    void Splash(glm::vec2 point);
     void End();
 
     SpreadProgress progress_;
+    bool splashing_ = false;
 };
 
 }  // namespace Tobrel

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -278,6 +279,46 @@ TEST_F(SauceParts, TheBarFollowsTheShareSpreadAndTheLastSpotEndsTheGameOnce) {
     Lift({0, -1});
     EXPECT_EQ(downs + 1, downs_);
     EXPECT_EQ(1, completes_);
+}
+
+TEST_F(SauceParts, TheSpoonLaysSauceOnlyWhereItStaysOnThePizza) {
+    // Sauce lies within 2 of the layer's middle at (1, -1); a dab is up to 1 across and drifts up to 0.2 in its
+    // life, so the spoon lays it within 1.3 of the middle.
+    root_->Find("Sauce Layer")->GetTransform().SetPosition({1, -1, 0});
+    Object& splash = world_->CreateObject("Splash", &root_->Find("Spoon")->GetTransform());
+    auto& dabs = splash.AddComponent<engine::ParticleSystem>();
+    dabs.Clear();  // it plays once made
+    dabs.rate = 60;
+    dabs.startSize = {0.6f, 1};
+    dabs.speed = {0, 0.05f};
+    dabs.lifetime = {3, 4};
+    game_->_sauceSplash = engine::Handle<engine::ParticleSystem>(dabs);
+    game_->_sauceRadius = 2;
+    Spot({-4, 2});  // keeps the game going
+    Frames(1);
+
+    EXPECT_TRUE(Tobrel::SauceGame::StaysOnSauce({2.29f, -1}, {1, -1}, 2, dabs));
+    EXPECT_FALSE(Tobrel::SauceGame::StaysOnSauce({2.31f, -1}, {1, -1}, 2, dabs));
+
+    // Pressed over the rim, then moved in and out again: sauce comes only while the spoon is well inside.
+    Press({1, 1.5f});
+    Frames(10);
+    EXPECT_EQ("Spread", SpoonState()) << "the spoon spreads all the same";
+    EXPECT_EQ(0, dabs.Count());
+    MoveTo({1.5f, -1});
+    Frames(10);
+    const int laid = dabs.Count();
+    EXPECT_GT(laid, 0);
+    MoveTo({3, -1});
+    Frames(10);
+    EXPECT_EQ(laid, dabs.Count()) << "no sauce beyond the pizza";
+    MoveTo({0.5f, -1.5f});
+    Frames(10);
+    EXPECT_GT(dabs.Count(), laid);
+    Lift({0.5f, -1.5f});
+    const int lifted = dabs.Count();
+    Frames(10);
+    EXPECT_EQ(lifted, dabs.Count()) << "none once the finger is up";
 }
 
 TEST_F(SauceParts, ASpotWithoutAColliderKeepsTheGameFromEnding) {
