@@ -1,0 +1,6 @@
+#pragma once
+// Registers the sticker book's components.
+
+namespace BexaBase::GameTemplates::StickerBook {
+void Register();
+}
