@@ -24,6 +24,7 @@
 #include "BexaBase/GameTemplates/OrderCompletion/Register.h"
 #include "BexaBase/GameTemplates/Payment/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
+#include "BexaBase/GameTemplates/StickerBook/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameUtils/Register.h"
@@ -129,6 +130,7 @@ void Register() {
     GameTemplates::GenericCreator::Register();
     GameTemplates::DressUp::Register();
     GameTemplates::OrderCompletion::Register();
+    GameTemplates::StickerBook::Register();
 }
 
 }  // namespace BexaBase
