@@ -563,6 +563,31 @@ TEST_F(Core, ShortestRotationsTurnTheNearWayAndOutQuintEasesOut) {
     EXPECT_GT(tween::Evaluate(tween::OutQuint, 0.2f), tween::Evaluate(tween::OutQuart, 0.2f));
 }
 
+TEST_F(Core, ASpeedBasedTweenLastsAsLongAsItsChangeTakesAtThatSpeed) {
+    Object& o = world_->CreateObject("Truck");
+    Handle<engine::Transform> t(&o.GetTransform());
+    o.GetTransform().SetLocalPosition({2, 0, 0});
+    bool arrived = false;
+    tween::LocalMove(t, {8, 0, 0}, 3).SpeedBased().Ease(tween::Linear).OnComplete([&] { arrived = true; });
+    Frames(60);
+    EXPECT_NEAR(5, o.GetTransform().LocalPosition().x, 0.2f) << "three units a second from where it stood";
+    EXPECT_FALSE(arrived);
+    Frames(62);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(8.f, o.GetTransform().LocalPosition().x);
+
+    // Degrees a second for a turn; a tween with nowhere to go, or no speed, is over at once.
+    tween::LocalRotate(t, {0, 0, 90}, 180).SpeedBased().Ease(tween::Linear);
+    Frames(15);
+    EXPECT_NEAR(45, o.GetTransform().LocalEuler().z, 3);
+    int over = 0;
+    tween::LocalMove(t, {8, 0, 0}, 3).SpeedBased().OnComplete([&] { ++over; });
+    tween::LocalMoveY(t, 4, 0).SpeedBased().OnComplete([&] { ++over; });
+    Frames(2);
+    EXPECT_EQ(2, over);
+    EXPECT_EQ(4.f, o.GetTransform().LocalPosition().y);
+}
+
 TEST_F(Core, TweensKeepRunningOnInactiveObjectsAndDieSilentlyWithTheirTarget) {
     Object& o = world_->CreateObject("Ghost");
     Handle<engine::Transform> t(&o.GetTransform());

@@ -21,17 +21,23 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Finish(bool runCompletion) {
-    if (!started_) {
-        started_ = true;
-        Begin();
-        if (onStart_) onStart_();
-    }
+    if (!started_) Start();
     // The last leg decides where it ends: forwards at the end value, or back at the start after an even yoyo.
     const int legs = loops_ < 0 ? 1 : std::max(1, loops_);
     const bool backwards = loopType_ == LoopType::Yoyo && legs % 2 == 0;
     Apply(backwards ? 0.f : 1.f, legs - 1);
     killed_ = true;
     if (runCompletion && onComplete_) onComplete_();
+}
+
+void Tween::Start() {
+    started_ = true;
+    Begin();
+    if (speedBased_) {
+        const float speed = duration_;
+        duration_ = speed > 0 ? Distance() / speed : 0;
+    }
+    if (onStart_) onStart_();
 }
 
 bool Tween::Step(float dt) {
@@ -52,9 +58,7 @@ bool Tween::Step(float dt) {
         delayLeft_ = 0;
     }
     if (!started_) {
-        started_ = true;
-        Begin();
-        if (onStart_) onStart_();
+        Start();
         if (killed_) return false;
     }
     elapsed_ += dt;

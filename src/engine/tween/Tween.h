@@ -64,6 +64,12 @@ public:
         relative_ = relative;
         return *this;
     }
+    /// The duration given is a speed instead, in units (or degrees) a second: the tween lasts as long as its change
+    /// takes at that speed, worked out when it starts. Not for tweens inside a sequence, whose length is fixed earlier.
+    Tween& SpeedBased(bool speedBased = true) {
+        speedBased_ = speedBased;
+        return *this;
+    }
 
     /// Stops the tween; its completion runs only when asked.
     void Kill(bool complete = false);
@@ -87,9 +93,13 @@ protected:
     virtual void Apply(float eased, int leg) = 0;
     /// Shifts start and end by one leg's change (incremental loops).
     virtual void Advance() {}
+    /// How far one leg goes, for a speed-based tween.
+    virtual float Distance() const { return 0; }
     virtual bool TargetAlive() const { return !anchor_ || anchor_->target; }
     /// Moves time on; false once it is over.
     bool Step(float dt);
+    /// Reads the start values and, for a speed-based tween, turns the speed into a duration.
+    void Start();
     void Finish(bool runCompletion);
 
     const engine::Trackable* target_;
@@ -102,6 +112,7 @@ protected:
     LoopType loopType_ = LoopType::Restart;
     Easing ease_ = kDefaultEase;
     bool relative_ = false;
+    bool speedBased_ = false;
     bool unscaled_ = false;
     bool started_ = false;
     bool delayCounted_ = false;
@@ -144,6 +155,7 @@ protected:
     // Exact at the end; an ease that overshoots (out-back, elastic) goes past it on the way.
     void Apply(float eased, int) override { set_(eased == 1 ? start_ + change_ : start_ + change_ * eased); }
     void Advance() override { start_ += change_; }
+    float Distance() const override { return glm::length(change_); }
 
     std::function<V()> get_;
     std::function<void(const V&)> set_;
@@ -178,6 +190,7 @@ protected:
         to_ = end_ ? *end_ : start_;
     }
     void Apply(float t, int) override { set_(t >= 1 ? to_ : start_ + (to_ - start_) * t + shape_(t)); }
+    float Distance() const override { return glm::length(to_ - start_); }
 
 private:
     std::function<glm::vec3()> get_;
