@@ -4,6 +4,8 @@
 
 #include "engine/data/Type.h"
 #include "engine/physics2d/Simulation_b2.h"
+#include "engine/physics2d/TargetJoint2D.h"
+#include "engine/physics2d/WheelJoint2D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -104,6 +106,11 @@ void Register() {
     registry.Add<CircleCollider2D>("Engine.CircleCollider2D");
     registry.Add<PolygonCollider2D>("Engine.PolygonCollider2D");
     registry.Add<Rigidbody2D>("Engine.Rigidbody2D");
+    registry.Add<JointMotor2D>("Engine.JointMotor2D");
+    registry.Add<JointSuspension2D>("Engine.JointSuspension2D");
+    registry.Add<Joint2D>("Engine.Joint2D");
+    registry.Add<WheelJoint2D>("Engine.WheelJoint2D");
+    registry.Add<TargetJoint2D>("Engine.TargetJoint2D");
 }
 
 void Install(World& world) {

@@ -130,6 +130,11 @@ void Simulation::Reset() {
         e.body = nullptr;
         e.massDirty = true;
     }
+    for (auto& [serial, e] : joints_) {
+        e.joint = nullptr;
+        e.a = e.b = nullptr;
+    }
+    ground_ = nullptr;
     world_.reset();
     touching_.clear();
     triggering_.clear();
@@ -160,9 +165,43 @@ void Simulation::RemoveBody(const Rigidbody2D& body) {
     if (it == bodies_.end()) return;
     if (it->second.body) {
         DetachFromBody(it->second.body);
+        DropJointsOn(it->second.body);
         World().DestroyBody(it->second.body);
     }
     bodies_.erase(it);
+}
+
+void Simulation::AddJoint(Joint2D& joint) { joints_[joint.Serial()].component = &joint; }
+
+void Simulation::RemoveJoint(const Joint2D& joint) {
+    auto it = joints_.find(joint.Serial());
+    if (it == joints_.end()) return;
+    if (it->second.joint) World().DestroyJoint(it->second.joint);
+    joints_.erase(it);
+}
+
+b2Joint* Simulation::JointOf(const Joint2D& joint) {
+    auto it = joints_.find(joint.Serial());
+    if (it == joints_.end()) return nullptr;
+    if (!it->second.joint) Sync();
+    return it->second.joint;
+}
+
+void Simulation::DropJointsOn(b2Body* body) {
+    for (auto& [serial, e] : joints_)
+        if (e.joint && (e.a == body || e.b == body)) {
+            World().DestroyJoint(e.joint);
+            e.joint = nullptr;
+        }
+}
+
+b2Body& Simulation::Ground() {
+    if (!ground_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground_ = World().CreateBody(&def);
+    }
+    return *ground_;
 }
 
 bool Simulation::Live(const Collider2D& collider) const { return colliders_.count(collider.Serial()) != 0; }
@@ -218,6 +257,31 @@ void Simulation::Sync() {
     for (auto& [serial, e] : bodies_) SyncBody(e);
     for (auto& [serial, e] : colliders_) SyncCollider(e);
     for (auto& [serial, e] : bodies_) ApplyMass(e);
+    for (auto& [serial, e] : joints_) SyncJoint(e);
+}
+
+void Simulation::SyncJoint(JointEntry& e) {
+    Joint2D& j = *e.component;
+    auto bodyOf = [this](const Rigidbody2D* rb) -> b2Body* {
+        if (!rb || !rb->IsActiveAndEnabled()) return nullptr;
+        auto it = bodies_.find(rb->Serial());
+        return it == bodies_.end() ? nullptr : it->second.body;
+    };
+    b2Body* a = bodyOf(j.GetObject().GetComponent<Rigidbody2D>());
+    // No body named means the world; a named body that has gone means no joint.
+    b2Body* b = j.connectedBody.RawAnchor() ? bodyOf(j.connectedBody.TryGet()) : &Ground();
+    if (a == b) b = nullptr;
+    if (e.joint && (e.a != a || e.b != b)) {
+        World().DestroyJoint(e.joint);
+        e.joint = nullptr;
+    }
+    if (!e.joint && a && b) {
+        e.joint = j.Create(World(), *a, *b);
+        e.a = a;
+        e.b = b;
+        return;
+    }
+    if (e.joint) j.Apply(*e.joint);
 }
 
 void Simulation::SyncBody(BodyEntry& e) {

@@ -14,6 +14,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactHandler2D.h"
+#include "engine/physics2d/Joint2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -35,6 +36,10 @@ public:
     void RemoveCollider(const Collider2D& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(const Rigidbody2D& body);
+    void AddJoint(Joint2D& joint);
+    void RemoveJoint(const Joint2D& joint);
+    /// The built Box2D joint of a joint component; null until both its bodies exist.
+    b2Joint* JointOf(const Joint2D& joint);
 
     /// Applies transform writes and field changes to Box2D.
     void Sync();
@@ -85,6 +90,12 @@ private:
         std::vector<float> key;
         std::vector<b2Fixture*> fixtures;
     };
+    struct JointEntry {
+        Joint2D* component = nullptr;
+        b2Joint* joint = nullptr;
+        b2Body* a = nullptr;  // the joint's own body and the other, as built
+        b2Body* b = nullptr;
+    };
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
     struct Touch {
         glm::vec2 point{0};
@@ -105,6 +116,11 @@ private:
     void DestroyFixtures(ColliderEntry& entry);
     void DetachFromBody(b2Body* body);
     void ApplyMass(BodyEntry& entry);
+    void SyncJoint(JointEntry& entry);
+    /// Takes down the joints on a body about to go, which Box2D would otherwise free behind our back.
+    void DropJointsOn(b2Body* body);
+    /// A static body at the origin that joints tied to the world hang from.
+    b2Body& Ground();
     BodyEntry* AttachedEntry(const Collider2D& collider);
     void WriteBack();
     void CollectReports();
@@ -113,6 +129,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::map<std::uint64_t, BodyEntry> bodies_;
     std::map<std::uint64_t, ColliderEntry> colliders_;
+    std::map<std::uint64_t, JointEntry> joints_;
+    b2Body* ground_ = nullptr;
     std::map<Pair, Touch> touching_;
     std::set<Pair> triggering_;
     std::map<std::uint64_t, Handle<Collider2D>> handles_;  // for exits of colliders that left

@@ -9,6 +9,8 @@
 #include "engine/physics2d/Decompose.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/TargetJoint2D.h"
+#include "engine/physics2d/WheelJoint2D.h"
 
 namespace enginetest {
 namespace {
@@ -324,6 +326,63 @@ TEST_F(Physics, BodyControlsUseDegreesAndRespondToForces) {
     EXPECT_NEAR(1.0f, box.GetTransform().Position().y, 1e-4f);
 }
 
+TEST_F(Physics, AMotorisedWheelDrivesTheCarOnItsSpringAndAWheelThatGoesTakesItsJoint) {
+    Box("Road", {0, 0, 0}, {200, 1});
+    auto& car = Box("Car", {0, 2, 0}, {2, 0.5f}).GetObject();
+    car.AddComponent<Rigidbody2D>();
+    std::vector<WheelJoint2D*> axles;
+    for (float x : {-0.8f, 0.8f}) {
+        Object& wheel = Make("Wheel", {x, 1.4f, 0});
+        wheel.AddComponent<CircleCollider2D>().radius = 0.4f;
+        wheel.AddComponent<Rigidbody2D>();
+        auto& axle = car.AddComponent<WheelJoint2D>();
+        axle.connectedBody = wheel.GetComponent<Rigidbody2D>();
+        axle.anchor = {x, -0.6f};
+        axles.push_back(&axle);
+    }
+    Steps(100);
+    EXPECT_NEAR(0, car.GetTransform().Position().x, 0.05f) << "a car without a motor stays put";
+    EXPECT_GT(car.GetTransform().Position().y, 1.3f) << "the springs hold the body up over its wheels";
+    for (auto* axle : axles) {
+        axle->useMotor = true;
+        axle->motor.motorSpeed = -360;  // clockwise: rolling to the right
+    }
+    Steps(100);
+    const float driven = car.GetTransform().Position().x;
+    EXPECT_GT(driven, 2.0f);
+    EXPECT_NEAR(-360, axles[0]->JointSpeed(), 20) << "the motor holds its speed";
+
+    world_->DestroyImmediate(*world_->Find("Wheel"));
+    EXPECT_FALSE(axles[0]->Live());
+    EXPECT_TRUE(axles[1]->Live());
+    Steps(50);  // the car limps on with one wheel and nothing dangles from a wheel that went
+    EXPECT_FALSE(axles[0]->Live()) << "a body that went is not replaced by the world";
+}
+
+TEST_F(Physics, ATargetJointPullsTheHeldPointToTheFingerAndLetsGoWhenRemoved) {
+    Physics2D::SetGravity({0, 0});
+    auto& ball = Make("Meatball", {0, 0, 0});
+    ball.AddComponent<CircleCollider2D>().radius = 0.5f;
+    ball.AddComponent<Rigidbody2D>();
+    auto& spring = ball.AddComponent<TargetJoint2D>();
+    spring.anchor = {0.5f, 0};  // held by its right edge
+    spring.target = {0.5f, 0};
+    Steps(1);
+    EXPECT_NEAR(0, ball.GetTransform().Position().x, 1e-3f) << "taking hold does not jerk the body";
+    spring.target = {4, 3};
+    Steps(100);
+    const glm::vec2 centre = ball.GetTransform().Position();
+    const float turned = glm::radians(ball.GetTransform().Euler().z);
+    const glm::vec2 held = centre + 0.5f * glm::vec2(std::cos(turned), std::sin(turned));
+    EXPECT_NEAR(4, held.x, 0.05f) << "the held point, not the centre, comes to the finger";
+    EXPECT_NEAR(3, held.y, 0.05f);
+
+    ball.GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+    world_->Destroy(spring);
+    Steps(50);
+    EXPECT_GT(ball.GetTransform().Position().x, centre.x + 0.8f) << "let go, it flies on freely";
+}
+
 TEST_F(Physics, ContentNamesTheComponentsAndTheirFields) {
     File("p/Crates.scene.yaml", R"(
 children:
@@ -335,6 +394,11 @@ children:
   - name: Ball
     components:
       CircleCollider2D: {radius: 2, isTrigger: true, offset: [1, 0]}
+      Rigidbody2D: {}
+  - name: Truck
+    components:
+      Rigidbody2D: {}
+      WheelJoint2D: {connectedBody: Ball, anchor: [1, -1], useMotor: true, motor: {motorSpeed: -90}, suspension: {frequency: 4}}
 )");
     Content();
     std::string error;
@@ -344,6 +408,12 @@ children:
     EXPECT_EQ(BodyType2D::Kinematic, crate->GetComponent<Rigidbody2D>()->bodyType);
     EXPECT_FLOAT_EQ(0.5f, crate->GetComponent<BoxCollider2D>()->material.bounciness);
     EXPECT_EQ(world_->Find("Ball")->GetComponent<Collider2D>(), Physics2D::OverlapPoint({2.5f, 0}));
+    auto* axle = world_->Find("Truck")->GetComponent<WheelJoint2D>();
+    ASSERT_NE(nullptr, axle);
+    EXPECT_EQ(world_->Find("Ball")->GetComponent<Rigidbody2D>(), axle->connectedBody.TryGet());
+    EXPECT_FLOAT_EQ(-90, axle->motor.motorSpeed);
+    EXPECT_FLOAT_EQ(4, axle->suspension.frequency);
+    EXPECT_TRUE(axle->Live());
 }
 
 }  // namespace
