@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render3d/Render3D.h"
 #include "engine/scene/MainThread.h"
 #include "engine/scene/Object.h"
@@ -31,6 +32,9 @@ void RegisterEngineTypes() {
     registry.Add<SpriteRenderer>("Engine.SpriteRenderer");
     registry.Add<SortingGroup>("Engine.SortingGroup");
     registry.Add<ParticleSystem>("Engine.ParticleSystem");
+    registry.Add<ColorKey>("Engine.ColorKey");
+    registry.Add<Gradient>("Engine.Gradient");
+    registry.Add<TrailRenderer>("Engine.TrailRenderer");
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");

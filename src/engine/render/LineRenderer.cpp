@@ -41,8 +41,9 @@ std::vector<glm::vec3> LineRenderer::WorldPoints() const {
     return out;
 }
 
-std::vector<gfx::Vertex> LineRenderer::BuildStrip() const {
-    std::vector<glm::vec3> pts = WorldPoints();
+std::vector<gfx::Vertex> StripAlong(const std::vector<glm::vec3>& pts, bool loop,
+                                    const std::function<float(float)>& widthAt,
+                                    const std::function<glm::vec4(float)>& colorAt) {
     // Repeated points would have no direction.
     std::vector<glm::vec3> clean;
     for (const auto& q : pts)
@@ -53,7 +54,6 @@ std::vector<gfx::Vertex> LineRenderer::BuildStrip() const {
     float total = 0;
     std::vector<float> along(clean.size(), 0);
     for (size_t i = 1; i < clean.size(); ++i) along[i] = total += glm::distance(clean[i - 1], clean[i]);
-    const float half = width * 0.5f;
     const bool closed = loop && clean.size() > 3;
     for (size_t i = 0; i < clean.size(); ++i) {
         const glm::vec2 p(clean[i]);
@@ -71,17 +71,16 @@ std::vector<gfx::Vertex> LineRenderer::BuildStrip() const {
         const float ml = glm::length(miter);
         miter = ml > 1e-6f ? miter / ml : n1;
         const float cosHalf = glm::dot(miter, n1);
-        const float reach = half / std::max(cosHalf, 1 / kMiterLimit);
         const float t = total > 0 ? along[i] / total : 0;
-        const glm::u8vec4 c(glm::clamp(glm::mix(color, endColor, t), 0.f, 1.f) * 255.f + 0.5f);
+        const float reach = widthAt(t) * 0.5f / std::max(cosHalf, 1 / kMiterLimit);
+        const glm::u8vec4 c(glm::clamp(colorAt(t), 0.f, 1.f) * 255.f + 0.5f);
         out.push_back({glm::vec3(p + miter * reach, clean[i].z), {t, 1}, c});
         out.push_back({glm::vec3(p - miter * reach, clean[i].z), {t, 0}, c});
     }
     return out;
 }
 
-void LineRenderer::Draw(gfx::Renderer& renderer) {
-    const std::vector<gfx::Vertex> strip = BuildStrip();
+void DrawStrip(gfx::Renderer& renderer, const std::vector<gfx::Vertex>& strip, const Sprite* sprite) {
     if (strip.size() < 4) return;
     std::vector<uint16_t> indices;
     indices.reserve((strip.size() / 2 - 1) * 6);
@@ -90,5 +89,12 @@ void LineRenderer::Draw(gfx::Renderer& renderer) {
     const gfx::Texture& tex = sprite && sprite->texture ? *sprite->texture : gfx::Renderer::White();
     renderer.DrawTriangles(tex, strip, indices);
 }
+
+std::vector<gfx::Vertex> LineRenderer::BuildStrip() const {
+    return StripAlong(
+        WorldPoints(), loop, [this](float) { return width; }, [this](float t) { return glm::mix(color, endColor, t); });
+}
+
+void LineRenderer::Draw(gfx::Renderer& renderer) { DrawStrip(renderer, BuildStrip(), sprite.get()); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a polyline of a set width: strokes, trails and paths.
 
+#include <functional>
 #include <vector>
 
 #include "engine/data/Type.h"
@@ -12,6 +13,15 @@ class Path;
 }
 
 namespace engine {
+
+/// A strip along world points, two vertices a point (left then right of the direction of travel), with mitred
+/// corners; each point's width and colour come from its place along the strip, 0 at the first point and 1 at the last.
+/// Repeated points are dropped; fewer than two points make no strip.
+std::vector<gfx::Vertex> StripAlong(const std::vector<glm::vec3>& points, bool loop,
+                                    const std::function<float(float)>& widthAt,
+                                    const std::function<glm::vec4(float)>& colorAt);
+/// Draws a strip from StripAlong, the sprite stretched along it (white when none).
+void DrawStrip(gfx::Renderer& renderer, const std::vector<gfx::Vertex>& strip, const Sprite* sprite);
 
 /// A strip of `width` along its points, with mitred corners (bevelled where they would grow long), coloured from
 /// `color` to `endColor` along its length. When `path` is set the points come from that path each frame.

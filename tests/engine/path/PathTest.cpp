@@ -7,6 +7,7 @@
 #include "engine/path/PathFollower.h"
 #include "engine/physics2d/MeshCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -108,6 +109,41 @@ TEST_F(PathScene, ALineKeepsItsWidthRoundCornersAndMeshCollidersFollowTheirMesh)
     mesh->vertices[2] = {4, 0, 0};  // rebuilt: the outline follows
     Frames(1);
     EXPECT_TRUE(collider.OverlapPoint({11.5f, 0.5f}));
+}
+
+TEST_F(PathScene, ATrailFollowsItsObjectNarrowingAndFadingAlongItsGradientAndShrinksAwayWhenStill) {
+    auto& blade = world_->CreateObject("Blade");
+    auto& trail = blade.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.5f;
+    trail.startWidth = 0.4f;
+    trail.endWidth = 0;
+    trail.colorGradient = {{{0, {1, 1, 1, 1}}, {0.5f, {1, 0.5f, 0, 1}}, {1, {1, 0, 0, 0}}}};
+    for (int i = 1; i <= 10; ++i) {
+        blade.GetTransform().SetPosition({0.2f * float(i), 0, 0});
+        Frames(1);
+    }
+    const auto points = trail.Points();
+    ASSERT_GE(points.size(), 5u);
+    EXPECT_EQ(blade.GetTransform().Position(), points.front()) << "the ribbon starts at the blade";
+    EXPECT_LT(points.back().x, points.front().x - 0.5f);
+    const auto strip = engine::StripAlong(
+        points, false, [&](float t) { return glm::mix(trail.startWidth, trail.endWidth, t); },
+        [&](float t) { return trail.colorGradient.Evaluate(t); });
+    EXPECT_NEAR(0.4f, glm::distance(strip[0].position, strip[1].position), 1e-4f);
+    EXPECT_NEAR(0, glm::distance(strip[strip.size() - 2].position, strip.back().position), 1e-4f);
+    EXPECT_EQ(glm::u8vec4(255, 255, 255, 255), strip[0].color);
+    EXPECT_EQ(0, strip.back().color.a) << "the tail fades out";
+    EXPECT_EQ(glm::vec4(1, 0.75f, 0.5f, 1), trail.colorGradient.Evaluate(0.25f)) << "blended between keys";
+    EXPECT_EQ(glm::vec4(1, 0, 0, 0), trail.colorGradient.Evaluate(2)) << "past the last key it holds";
+
+    Frames(40);  // the blade rests: its points age out
+    EXPECT_EQ(1u, trail.Points().size());
+    trail.emitting = false;
+    blade.GetTransform().SetPosition({5, 0, 0});
+    Frames(1);
+    EXPECT_EQ(1u, trail.Points().size()) << "not emitting, it adds nothing";
+    Frames(30);
+    EXPECT_TRUE(trail.Points().empty());
 }
 
 }  // namespace
