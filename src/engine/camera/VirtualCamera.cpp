@@ -6,6 +6,7 @@
 
 #include "engine/Services.h"
 #include "engine/data/Type.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::camera {
@@ -54,17 +55,24 @@ VirtualCamera::~VirtualCamera() { Forget(this); }
 
 void VirtualCamera::UpdatePose(float deltaTime) {
     Transform& self = GetTransform();
+    glm::vec3 position = self.Position();
+    bool moved = false;
     if (follow) {
         const glm::vec3 target = follow->Position() + followOffset;
-        glm::vec3 position = self.Position();
         if (!snapped_) {
             position = target;
         } else {
             for (int axis = 0; axis < 3; ++axis)
                 position[axis] += (target[axis] - position[axis]) * Closing(damping[axis], deltaTime);
         }
-        self.SetPosition(position);
+        moved = true;
     }
+    for (auto& c : GetObject().Components())
+        if (auto* extension = dynamic_cast<VirtualCameraExtension*>(c.get()); extension && c->Enabled()) {
+            extension->OnPositioned(position);
+            moved = true;
+        }
+    if (moved) self.SetPosition(position);
     snapped_ = true;
     if (lookAt) {
         const glm::vec3 direction = lookAt->Position() + trackedObjectOffset - self.Position();

@@ -16,6 +16,13 @@ class Type;
 
 namespace engine::camera {
 
+/// A component beside a virtual camera that adjusts where it stands once it has placed itself for the frame, before
+/// it aims: the place is this frame's raw position, damping applied.
+struct VirtualCameraExtension {
+    virtual ~VirtualCameraExtension() = default;
+    virtual void OnPositioned(glm::vec3& position) = 0;
+};
+
 /// One framing: a fixed pose, or a follow offset from a target with damping, and optionally a point to look at.
 class VirtualCamera : public Component {
 public:

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "../GameUtils/KitFixture.h"
+#include "BexaBase/GameTemplates/Utilities/LockCameraAtPosition.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
@@ -91,6 +92,27 @@ TEST_F(TemplateUtilities, MovementIsHeldInItsLimitsAfterTheFramesOtherWritesAndA
     o.GetTransform().SetParent(&parent.GetTransform());
     Frames(1);
     EXPECT_FLOAT_EQ(2, o.GetTransform().LocalPosition().x) << "the local position is held";
+}
+
+TEST_F(TemplateUtilities, ALockedFollowCameraFollowsOnlyOnItsFreeAxes) {
+    engine::Object& runner = world_->CreateObject("Runner");
+    engine::Object& rig = world_->CreateObject("Follow Camera");
+    auto& framing = rig.AddComponent<engine::camera::VirtualCamera>();
+    framing.follow = engine::Handle<engine::Transform>(&runner.GetTransform());
+    framing.followOffset = {0, 1, -10};
+    framing.damping = {0.5f, 0.5f, 0};
+    auto& lock = rig.AddComponent<LockCameraAtPosition>();
+    lock.LockY = true;
+    lock.CameraPosition = {7, 3, 7};
+    framing.UpdatePose(0.02f);
+    EXPECT_EQ(glm::vec3(0, 3, -10), rig.GetTransform().Position());
+    runner.GetTransform().SetPosition({4, 9, 0});
+    for (int i = 0; i < 100; ++i) framing.UpdatePose(0.05f);
+    EXPECT_NEAR(4, rig.GetTransform().Position().x, 1e-3f) << "x follows, damped";
+    EXPECT_EQ(3.f, rig.GetTransform().Position().y);
+    lock.SetEnabled(false);
+    framing.UpdatePose(10);
+    EXPECT_NEAR(10, rig.GetTransform().Position().y, 1e-3f) << "unlocked, it follows again";
 }
 
 TEST_F(TemplateUtilities, ARowLaysOutAgainWhenItsChildrenChangeEvenAtTheSameCountAndOnlyThen) {

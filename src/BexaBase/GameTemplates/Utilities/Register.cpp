@@ -2,6 +2,7 @@
 
 #include "BexaBase/GameTemplates/Utilities/A2BTrail.h"
 #include "BexaBase/GameTemplates/Utilities/ActiveEyeControl.h"
+#include "BexaBase/GameTemplates/Utilities/LockCameraAtPosition.h"
 #include "BexaBase/GameTemplates/Utilities/PlayArea.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
@@ -16,6 +17,7 @@ void Register() {
     r.Add<AnchorToSide>(space + "AnchorToSide");
     r.Add<AutoScale>(space + "AutoScale");
     r.Add<DestroyOutOfScreenObject>(space + "DestroyOutOfScreenObject");
+    r.Add<LockCameraAtPosition>(space + "LockCameraAtPosition");
     r.Add<RestrictMovement>(space + "RestrictMovement");
     r.Add<PlayArea>(space + "PlayArea");
     r.Add<WorldSpaceLayoutGroup>(space + "WorldSpaceLayoutGroup");
