@@ -16,6 +16,7 @@
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameTemplates/DressUp/Register.h"
+#include "BexaBase/GameTemplates/Fishing/Register.h"
 #include "BexaBase/GameTemplates/GenericCreator/Register.h"
 #include "BexaBase/GameTemplates/Jigsaw/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
@@ -131,6 +132,7 @@ void Register() {
     GameTemplates::DressUp::Register();
     GameTemplates::OrderCompletion::Register();
     GameTemplates::StickerBook::Register();
+    GameTemplates::Fishing::Register();
 }
 
 }  // namespace BexaBase
