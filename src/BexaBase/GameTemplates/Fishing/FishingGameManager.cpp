@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BexaBase/Core/KitEvents.h"
+#include "engine/animation/Controller.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float kSwingSeconds = 0.25f, kSwingBackSeconds = 0.125f, kSwingDegrees = -30;
 constexpr float kHookArrived = 0.01f;
 constexpr float kLineLength = 2;
+constexpr const char *kActive = "FishingRod_Active", *kReelOut = "FishingRod_ReelOut", *kReelIn = "FishingRod_ReelIn";
 
 glm::vec3 Flat(glm::vec3 p) { return {p.x, p.y, 0}; }
 }  // namespace
@@ -34,6 +36,10 @@ void FishingGameManager::Describe(engine::Type<FishingGameManager>& type) {
         .Check([](const FishingGameManager& m) -> std::string {
             if (!m._firstPoint || !m._lastPoint || !m._spline || !m._hookController || !m._fishingRodAnimator)
                 return "the rod needs its tip, hook end, path, hook and animator";
+            const auto& controller = m._fishingRodAnimator->controller;
+            for (const char* state : {kActive, kReelOut, kReelIn})
+                if (!controller || controller->FindState(state) < 0)
+                    return std::string("the rod's animator needs a state \"") + state + "\"";
             return "";
         });
 }
@@ -58,7 +64,7 @@ void FishingGameManager::PlayRod(const char* state) {
 }
 
 engine::Routine FishingGameManager::Catch(engine::Handle<engine::Transform> fish) {
-    PlayRod("FishingRod_Active");
+    PlayRod(kActive);
     if (_lineAndHook) _lineAndHook->SetEuler({0, 0, 0});
     engine::Handle<engine::Transform> rod;
     if (_fishingRodAnimator) rod = engine::Handle<engine::Transform>(&_fishingRodAnimator->GetTransform());
@@ -67,7 +73,7 @@ engine::Routine FishingGameManager::Catch(engine::Handle<engine::Transform> fish
     if (rod) tween::LocalRotate(rod, {0, 0, 0}, kSwingBackSeconds).Ease(tween::OutBack);
     co_await engine::Seconds(kSwingBackSeconds);
 
-    PlayRod("FishingRod_ReelOut");
+    PlayRod(kReelOut);
     if (!fish || !_lastPoint) {
         _catching = false;
         co_return;
@@ -94,7 +100,7 @@ engine::Routine FishingGameManager::Catch(engine::Handle<engine::Transform> fish
         co_return;
     }
 
-    PlayRod("FishingRod_ReelIn");
+    PlayRod(kReelIn);
     AimPointsAlong(fish->Position());
     const engine::Wait pulled = engine::Until([this] {
         return _splinePoints.empty() || !_splinePoints[0] || _pointTargets.empty() ||
@@ -144,7 +150,7 @@ void FishingGameManager::LateUpdate() {
     if (_reelIn) {
         engine::Transform* fish = _fishTransform.TryGet();
         if (fish && glm::distance(fish->Position(), _firstPointPosition) < kCaughtDistance) {
-            PlayRod("FishingRod_Active");
+            PlayRod(kActive);
             _reelIn = _catching = false;
             engine::Handle<engine::Transform> caught = _fishTransform;
             OnFishCatchSuccess.Raise(caught);
@@ -164,8 +170,8 @@ void FishingGameManager::RefreshLine() {
     for (const auto& p : _splinePoints)
         if (p) path->points.push_back(space.InverseTransformPoint(p->Position()));
     if (_lastPoint) path->points.push_back(space.InverseTransformPoint(_lastPoint->Position()));
-    // A hook that has stopped keeps to its distance along the path, so it stays on the line as the line moves.
-    if (_hookController && !_hookController->playing) _hookController->Place();
+    // The hook keeps to its distance along the path as it stands now, so the line always ends at the hook.
+    if (_hookController) _hookController->Place();
 
     engine::LineRenderer* line = _lineRenderer.TryGet();
     if (!line) return;
