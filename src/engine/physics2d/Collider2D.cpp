@@ -127,4 +127,19 @@ std::vector<ShapePiece> PolygonCollider2D::Pieces() const {
     return out;
 }
 
+void EdgeCollider2D::Describe(engine::Type<EdgeCollider2D>& type) {
+    type.Base<Collider2D>().Field("points", &EdgeCollider2D::points);
+}
+
+std::vector<ShapePiece> EdgeCollider2D::Pieces() const {
+    std::vector<ShapePiece> out;
+    for (size_t i = 1; i < points.size(); ++i) {
+        ShapePiece p;
+        p.kind = ShapePiece::Kind::Edge;
+        p.points = {points[i - 1] + offset, points[i] + offset};
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
 }  // namespace engine::physics2d

@@ -34,9 +34,9 @@ struct Bounds2D {
     bool Intersects2D(const Bounds2D& other) const;
 };
 
-/// One convex piece or circle of a collider's outline, in the collider's local space (offset applied).
+/// One convex piece, circle or line segment of a collider's outline, in the collider's local space (offset applied).
 struct ShapePiece {
-    enum class Kind { Circle, Polygon };
+    enum class Kind { Circle, Polygon, Edge };
     Kind kind = Kind::Polygon;
     glm::vec2 center{0};
     float radius = 0;
@@ -96,6 +96,14 @@ public:
     static void Describe(engine::Type<PolygonCollider2D>& type);
     std::vector<ShapePiece> Pieces() const override;
     std::vector<glm::vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+};
+
+/// A line through `points`, solid from both sides: ground, walls and ramps with no inside. A point never lies in it.
+class EdgeCollider2D : public Collider2D {
+public:
+    static void Describe(engine::Type<EdgeCollider2D>& type);
+    std::vector<ShapePiece> Pieces() const override;
+    std::vector<glm::vec2> points{{-0.5f, 0}, {0.5f, 0}};
 };
 
 }  // namespace engine::physics2d

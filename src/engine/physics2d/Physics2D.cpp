@@ -105,6 +105,7 @@ void Register() {
     registry.Add<BoxCollider2D>("Engine.BoxCollider2D");
     registry.Add<CircleCollider2D>("Engine.CircleCollider2D");
     registry.Add<PolygonCollider2D>("Engine.PolygonCollider2D");
+    registry.Add<EdgeCollider2D>("Engine.EdgeCollider2D");
     registry.Add<Rigidbody2D>("Engine.Rigidbody2D");
     registry.Add<JointMotor2D>("Engine.JointMotor2D");
     registry.Add<JointSuspension2D>("Engine.JointSuspension2D");

@@ -403,6 +403,15 @@ void Simulation::SyncCollider(ColliderEntry& e) {
         }
         std::vector<glm::vec2> corners;
         for (glm::vec2 q : p.points) corners.push_back(map(q));
+        if (p.kind == ShapePiece::Kind::Edge) {
+            const float length = glm::distance(corners[0], corners[1]);
+            if (!(length > b2_linearSlop) || !std::isfinite(length)) continue;  // too short to have a side
+            b2EdgeShape edge;
+            edge.SetTwoSided(ToB2(corners[0]), ToB2(corners[1]));
+            def.shape = &edge;
+            e.fixtures.push_back(e.body->CreateFixture(&def));
+            continue;
+        }
         if (!Acceptable(corners)) continue;  // degenerate (a zero scale, say): no fixture
         std::vector<b2Vec2> verts;
         for (glm::vec2 q : corners) verts.push_back(ToB2(q));

@@ -326,6 +326,22 @@ TEST_F(Physics, BodyControlsUseDegreesAndRespondToForces) {
     EXPECT_NEAR(1.0f, box.GetTransform().Position().y, 1e-4f);
 }
 
+TEST_F(Physics, AnEdgeIsSolidGroundFromEitherSideWithNoInside) {
+    auto& hill = Make("Hill", {0, 0, 0}).AddComponent<EdgeCollider2D>();
+    hill.points = {{-5, 0}, {0, 0}, {5, 2}, {5, 2}};  // a repeated point makes no segment
+    Object& pea = Make("Pea", {-2, 3, 0});
+    pea.AddComponent<CircleCollider2D>().radius = 0.25f;
+    pea.AddComponent<Rigidbody2D>();
+    Object& bubble = Make("Bubble", {-3, -3, 0});
+    bubble.AddComponent<CircleCollider2D>().radius = 0.25f;
+    bubble.AddComponent<Rigidbody2D>().gravityScale = -1;  // rises into the flat from below
+    Steps(150);
+    EXPECT_NEAR(0.25f, pea.GetTransform().Position().y, 0.03f) << "rests on the flat";
+    EXPECT_NEAR(-0.25f, bubble.GetTransform().Position().y, 0.03f) << "held under it";
+    EXPECT_NEAR(5, hill.Bounds().extents.x, 0.05f) << "both segments are built";
+    EXPECT_FALSE(hill.OverlapPoint({-2, 0}));
+}
+
 TEST_F(Physics, AMotorisedWheelDrivesTheCarOnItsSpringAndAWheelThatGoesTakesItsJoint) {
     Box("Road", {0, 0, 0}, {200, 1});
     auto& car = Box("Car", {0, 2, 0}, {2, 0.5f}).GetObject();
