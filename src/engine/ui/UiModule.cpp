@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
@@ -26,6 +27,7 @@ void RegisterUiTypes() {
     registry.Add<ToggleGroup>("Engine.ToggleGroup");
     registry.Add<Toggle>("Engine.Toggle");
     registry.Add<Slider>("Engine.Slider");
+    registry.Add<Joystick>("Engine.Joystick");
     registry.Add<FadeGroup>("Engine.FadeGroup");
     registry.Add<LayoutGroup>("Engine.LayoutGroup");
     registry.Add<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup");

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
@@ -415,6 +416,48 @@ TEST_F(Ui, TogglesInAGroupAndASliderFollowTheFinger) {
     EXPECT_EQ(slider.value, 10);
     slider.SetValue(std::nanf(""));
     EXPECT_EQ(slider.value, 0);
+}
+
+TEST_F(Ui, AJoystickComesToTheThumbAndGivesItsPushUpToFullAndNothingOnceLetGo) {
+    Object& canvas = MakeCanvas();
+    engine::Image& area = MakeImage("Stick Area", canvas, {0, 0}, {800, 800}, glm::vec4(0));
+    auto& stick = area.GetObject().AddComponent<engine::Joystick>();
+    auto centred = [&](const char* name, Object& parent, float size) -> UIRect& {
+        UIRect& r = *MakeImage(name, parent, {0, 0}, {size, size}).GetObject().GetComponent<engine::UIRect>();
+        r.anchorMin = r.anchorMax = glm::vec2(0.5f);
+        r.anchoredPosition = glm::vec2(0);
+        return r;
+    };
+    UIRect& base = centred("Base", area.GetObject(), 300);
+    UIRect& knob = centred("Knob", base.GetObject(), 120);
+    stick.background = engine::Handle<UIRect>(&base);
+    stick.handle = engine::Handle<UIRect>(&knob);
+    Frames(1);
+    EXPECT_EQ(&stick, engine::Joystick::Instance());
+    EXPECT_FALSE(stick.IsHeld());
+
+    Drag({100, 300}, {400, 300}, 4, false);  // lands near the edge: the base stays whole inside the area
+    EXPECT_TRUE(stick.IsHeld());
+    EXPECT_EQ(glm::vec2(150 - 400, 300 - 400), base.anchoredPosition);
+    EXPECT_FLOAT_EQ(1, stick.Horizontal()) << "pushed past the rim, it gives its full length";
+    EXPECT_FLOAT_EQ(0, stick.Vertical());
+    EXPECT_EQ(glm::vec2(150, 0), knob.anchoredPosition) << "the knob stops at the rim";
+    engine::Input::Instance().Move(0, {150 + 75, 300 + 75});
+    Frames(1);
+    EXPECT_NEAR(0.5f, stick.Horizontal(), 1e-4f);
+    EXPECT_NEAR(0.5f, stick.Vertical(), 1e-4f);
+    engine::Input::Instance().Move(0, {150 + 6, 300});
+    Frames(1);
+    EXPECT_EQ(glm::vec2(0), stick.Direction()) << "a wobble in the dead zone is no push";
+
+    engine::Input::Instance().Release(0, {156, 300});
+    Frames(1);
+    EXPECT_FALSE(stick.IsHeld());
+    EXPECT_EQ(glm::vec2(0), stick.Direction());
+    EXPECT_EQ(glm::vec2(0), knob.anchoredPosition);
+    EXPECT_EQ(glm::vec2(0), base.anchoredPosition) << "back where it stood";
+    area.GetObject().SetActive(false);
+    EXPECT_EQ(nullptr, engine::Joystick::Instance());
 }
 
 TEST_F(Ui, ContentBuildsACanvasWithFontsAndBaseFields) {
