@@ -28,6 +28,7 @@
 #include "BexaBase/GameTemplates/StickerBook/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
+#include "BexaBase/GameTemplates/WhackAMole/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
 #include "BexaBase/shell/GameSuggestionMenuHandler.h"
@@ -133,6 +134,7 @@ void Register() {
     GameTemplates::OrderCompletion::Register();
     GameTemplates::StickerBook::Register();
     GameTemplates::Fishing::Register();
+    GameTemplates::WhackAMole::Register();
 }
 
 }  // namespace BexaBase

@@ -21,7 +21,10 @@ struct Size {
 };
 
 /// The test name a size gives its instance.
-inline std::string SizeName(const Size& size) { return std::string(size.name) == "4x3" ? "FourThree" : "TwentyNine"; }
+inline std::string SizeName(const Size& size) {
+    const std::string name = size.name;
+    return name == "4x3" ? "FourThree" : name == "16x9" ? "SixteenNine" : "TwentyNine";
+}
 
 class SizedPlaythrough : public Playthrough, public ::testing::WithParamInterface<Size> {
 protected:
