@@ -439,6 +439,23 @@ TEST_F(Core, ContentErrorsNameFileAndLine) {
     }
 }
 
+TEST_F(Core, ABindingToAComponentItsTargetLacksIsAnErrorBeforeItFires) {
+    // The bell's path from the root is resolved where a step uses it, after the bell's own file is read.
+    File("shared/bell.yaml", "name: Bell\ncomponents:\n  Recorder: {onPoke: [{call: /Dial/Recorder.Add}]}\n");
+    File("k/Shop.scene.yaml", R"(
+name: Shop
+children:
+  - {use: shared/bell}
+  - {name: Dial}
+  - {name: Till, components: {Recorder: {onPoke: [{call: Dial/Recorder.Add}, {set: Dial/Recorder.label, to: x}]}}}
+)");
+    Content();
+    EXPECT_THAT(Content().CheckAll(),
+                ::testing::UnorderedElementsAre("shared/bell.yaml:3: Dial has no Recorder to call",
+                                                "k/Shop.scene.yaml:6: Dial has no Recorder to call",
+                                                "k/Shop.scene.yaml:6: Dial has no Recorder to set"));
+}
+
 TEST_F(Core, ComponentRulesAndAssetAddressesAreCheckedWhereTheFileSetsThem) {
     File("words/apple.json", "{}");
     File("k/pair.yaml", "name: Pair\ncomponents:\n  Pairs: {left: [a], right: [words/apple]}\n");

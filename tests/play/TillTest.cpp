@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "BexaBase/GameTemplates/Payment/CardPaymentHandler.h"
+#include "BexaBase/GameTemplates/Payment/CashPaymentHandler.h"
+#include "BexaBase/GameUtils/Counter.h"
 #include "SizedPlaythrough.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -18,6 +20,7 @@ namespace playtest {
 namespace {
 
 using BexaBase::GameTemplates::Payment::CardPaymentHandler;
+using BexaBase::GameTemplates::Payment::CashPaymentHandler;
 
 const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
@@ -50,6 +53,39 @@ TEST_P(Till, CardPaymentTapsTheCodeInOrderAfterAWrongKey) {
         Driver().Wait(0.5);
         EXPECT_EQ(int(slot) + 1, handler->Counter());
         if (slot == 1) Shot("card-play");
+    }
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+TEST_P(Till, CashPaymentPaysEveryNoteIntoTheDrawerAfterOneDroppedBeside) {
+    ASSERT_TRUE(Driver().Open("CashPayment")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Wallet")) << Output();
+    Driver().Wait(1.5);  // the notes and the cloth fade in, then the hand shows the way
+    Shot("cash-start");
+    auto& world = engine::World::Current();
+    engine::Object* wallet = world.Find("Wallet");
+    ASSERT_TRUE(wallet);
+    auto* counter = wallet->GetComponent<BexaBase::GameUtils::Counter>();
+    auto* handler = wallet->GetComponent<CashPaymentHandler>();
+    ASSERT_TRUE(counter && handler);
+    const engine::Object& till = *world.Find("Till");
+    std::vector<engine::Handle<engine::Object>> notes;
+    for (engine::Object* o : wallet->GetTransform().ChildObjects())
+        if (o->ActiveSelf()) notes.emplace_back(o);
+    ASSERT_EQ(size_t(handler->Sum()), notes.size());
+    ASSERT_EQ(handler->Sum(), counter->targetValue);
+
+    // Dropped on the wall above the shelves: it slides back, and nothing is paid.
+    ASSERT_TRUE(Driver().Drag(At(*notes[0]), "0.3,0.15", 0.6)) << Output();
+    Driver().Wait(1.3);
+    EXPECT_EQ(0, counter->currValue);
+    EXPECT_TRUE(notes[0]->ActiveSelf());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        ASSERT_TRUE(Driver().Drag(At(*notes[i]), At(till), 0.6)) << Output();
+        Driver().Wait(0.6);
+        EXPECT_FALSE(notes[i]->ActiveSelf()) << "a paid note is gone, so it cannot be paid twice";
+        EXPECT_EQ(int(i) + 1, counter->currValue);
+        if (i == 1) Shot("cash-play");
     }
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }

@@ -36,6 +36,14 @@ bool ParseTarget(const YAML::Node& at, const std::string& text, Target& out, Loa
     return true;
 }
 
+bool HasComponentOf(Object& object, const TypeInfo& type) {
+    for (auto& c : object.Components()) {
+        const TypeInfo* t = Registry::Instance().Of(*c);
+        if (t && t->IsA(type)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ReadBindings(const YAML::Node& n, std::vector<Binding>& out, int eventArity, LoadContext& ctx) {
@@ -126,7 +134,13 @@ void ReadBindings(const YAML::Node& n, std::vector<Binding>& out, int eventArity
         if (parseLater)
             b.operation->parseArgument(constant, ctx,
                                        [list, index](Value v) { (*list)[index].constant = std::move(v); });
-        ctx.ResolveObject(what, target.path, [list, index](Object* o) { (*list)[index].target = Handle<Object>(o); });
+        const TypeInfo* type = target.type;
+        // What the target lacks is found now rather than when the event first fires in play.
+        ctx.ResolveObject(what, target.path, [list, index, type, what, isCall, &ctx](Object* o) {
+            (*list)[index].target = Handle<Object>(o);
+            if (type != Registry::Instance().Of<Object>() && !HasComponentOf(*o, *type))
+                ctx.Error(what, o->Name() + " has no " + type->shortName + (isCall ? " to call" : " to set"));
+        });
     }
 }
 

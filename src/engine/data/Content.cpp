@@ -168,7 +168,8 @@ private:
     int outerLine_ = 0;
     std::vector<Fixup> fixups_;
     FieldKey field_{};
-    std::vector<Read> read_;  // kept by the outermost file, checked once the whole tree is built
+    std::vector<Read> read_;                         // kept by the outermost file, checked once the whole tree is built
+    std::vector<std::unique_ptr<FileLoad>> nested_;  // the loads of the files used, kept by the outermost file
     Object* owner_ = nullptr;
 };
 
@@ -199,7 +200,9 @@ std::unique_ptr<Object> Content::FileLoad::BuildNode(const YAML::Node& node, int
             }
             if (parsed) {
                 content_.loading_.push_back(name);
-                FileLoad inner(*this, parsed->file, use);
+                // The outermost file keeps it: a path from its root written here is resolved there, later, and
+                // reports what it finds wrong through this file.
+                auto& inner = *outer_->nested_.emplace_back(std::make_unique<FileLoad>(*this, parsed->file, use));
                 const size_t outerFixups = outer_->fixups_.size(), outerReads = outer_->read_.size();
                 try {
                     object = inner.BuildNode(parsed->doc, depth + 1);
