@@ -170,6 +170,11 @@ TEST_F(KitchenHelper, FromTheFirstLaunchThroughAllFiveJobsAndBack) {
     ASSERT_TRUE(Do(kBake));
     ASSERT_TRUE(Do("wait 7"));
     EXPECT_EQ("Serve(Clone)", Job());
+    // Each cupcake on the plate takes a whole fingertip, none hiding part of another.
+    for (const auto& t : Driver().Targets())
+        if (!t.atEdge) {
+            EXPECT_GE(std::min(t.width, t.height), play::Driver::kMinTarget) << t.path;
+        }
     ASSERT_TRUE(Do(kServe));
     ASSERT_TRUE(Do("until log Sequence Over"));
     EXPECT_EQ(5, Count("event mini_game_completed ")) << Output();

@@ -20,8 +20,7 @@ constexpr BeingRedone kBeingRedone[] = {
     {"ConnectTheDots", ""},  // the dots
     {"TraceShapes", ""},
     {"TraceLetters", ""},
-    {"", "/Easel/Page/Part_"},            // the areas of a colouring picture
-    {"", "/Serve(Clone)/Plate/Cupcake"},  // the kitchen helper's treats, side by side on their plate
+    {"", "/Easel/Page/Part_"},  // the areas of a colouring picture
 };
 
 bool Redone(const std::string& game, const std::string& path) {

@@ -10,6 +10,7 @@
 
 #include "BexaBase/GameTemplates/Tracing/TraceCues.h"
 #include "BexaBase/GameTemplates/Tracing/TraceDemo.h"
+#include "BexaBase/GameUtils/HandTutorialHandler.h"
 #include "PlayFixture.h"
 #include "TraceAlong.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,9 @@ protected:
         if (index == 0) return;
         ASSERT_TRUE(Driver().Until("log", fmt::format("Not saving index {}", index))) << Output();
         Driver().Wait(1.5);
+    }
+    BexaBase::GameUtils::HandTutorialHandler& Hint() {
+        return *engine::World::Current().Find("Hint Hand")->GetComponent<BexaBase::GameUtils::HandTutorialHandler>();
     }
     void ExpectEnd() { EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output(); }
 
@@ -148,6 +152,9 @@ TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {
         }
         ASSERT_TRUE(Driver().Until("log", "All Dots Connected")) << Output();
         if (picture == 0) Shot("dots-star-done");
+        // The pencil has done its work: it fades out with the lines.
+        Driver().Wait(0.8);
+        EXPECT_LT(engine::World::Current().Find("Pen")->GetComponent<engine::SpriteRenderer>()->color.a, 0.05f);
     }
     ExpectEnd();
 }
@@ -178,10 +185,16 @@ TEST_F(TracingGames, DiggingUncoversTheFinds) {
 
 TEST_F(TracingGames, DrawAPathThreeWalks) {
     ASSERT_TRUE(Driver().Open("DrawAPath")) << Output();
+    Driver().Wait(1);
+    EXPECT_TRUE(Hint().Showing());
     for (int walk = 0; walk < 3; ++walk) {
         const float y = 1.5f - float(walk) * 1.5f;
         ASSERT_TRUE(Driver().Press(At({-3.5f, y, 0}))) << Output();
         ASSERT_TRUE(Driver().Move(At({0, y + 1, 0}), 0.4)) << Output();
+        // The hint shows the first path before the touch and goes as the child starts drawing it.
+        if (walk == 0) {
+            EXPECT_FALSE(Hint().Showing());
+        }
         ASSERT_TRUE(Driver().Move(At({3.5f, y, 0}), 0.4)) << Output();
         ASSERT_TRUE(Driver().Release()) << Output();
         if (walk == 0) {

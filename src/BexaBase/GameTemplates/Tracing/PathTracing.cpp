@@ -172,7 +172,8 @@ void DrawingSwipeHandler::Describe(engine::Type<DrawingSwipeHandler>& type) {
     type.Field("_lineRendererTemplate", &DrawingSwipeHandler::_lineRendererTemplate)
         .Field("_lineRendererParent", &DrawingSwipeHandler::_lineRendererParent)
         .Field("_playArea", &DrawingSwipeHandler::_playArea)
-        .Field("_edgeInset", &DrawingSwipeHandler::_edgeInset);
+        .Field("_edgeInset", &DrawingSwipeHandler::_edgeInset)
+        .Field("onStrokeBegin", &DrawingSwipeHandler::onStrokeBegin);
 }
 
 void DrawingSwipeHandler::Update() {
@@ -187,6 +188,7 @@ void DrawingSwipeHandler::Update() {
         stroke_.Add(at);
         drawing_ = true;
         platform::Log("Point added");
+        onStrokeBegin.Raise();
     } else if (drawing_ && touch.phase == engine::TouchPhase::Ended) {
         stroke_.Add(at);
         drawing_ = false;

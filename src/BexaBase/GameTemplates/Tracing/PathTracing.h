@@ -101,6 +101,8 @@ public:
     /// Where strokes may go, and how far inside its edges they keep (half the walker, say).
     engine::Handle<Utilities::PlayArea> _playArea;
     float _edgeInset = 0.4f;
+    /// Raised as a finger starts a stroke (to hide a hint the moment the child starts drawing).
+    engine::EventList<> onStrokeBegin;
     const Stroke& Current() const { return stroke_; }
 
 protected:
