@@ -14,6 +14,7 @@
 #include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/Core/UniqueIDHelper.h"
+#include "BexaBase/GameTemplates/BasketCatch/Register.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameTemplates/DressUp/Register.h"
 #include "BexaBase/GameTemplates/Fishing/Register.h"
@@ -135,6 +136,7 @@ void Register() {
     GameTemplates::StickerBook::Register();
     GameTemplates::Fishing::Register();
     GameTemplates::WhackAMole::Register();
+    GameTemplates::BasketCatch::Register();
 }
 
 }  // namespace BexaBase

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "BexaBase/GameTemplates/BasketCatch/Basket.h"
+#include "BexaBase/GameTemplates/BasketCatch/SimpleObjectSpawner.h"
+#include "BexaBase/GameTemplates/BasketCatch/SimpleRigidBody.h"
 #include "BexaBase/GameTemplates/WhackAMole/Character.h"
 #include "BexaBase/GameTemplates/WhackAMole/WhackAMoleManager.h"
 #include "BexaBase/GameUtils/Counter.h"
@@ -21,6 +24,9 @@
 namespace playtest {
 namespace {
 
+using BexaBase::GameTemplates::BasketCatch::Basket;
+using BexaBase::GameTemplates::BasketCatch::SimpleObjectSpawner;
+using BexaBase::GameTemplates::BasketCatch::SimpleRigidBody;
 using BexaBase::GameTemplates::WhackAMole::Character;
 using BexaBase::GameUtils::Counter;
 
@@ -45,21 +51,24 @@ protected:
                 for (const auto& root : scene->Roots()) n += CountObjects(*root);
         return n;
     }
-    /// The monkey on the game, a second at a time, until the game is over or `seconds` run out: the most objects
-    /// the world held meanwhile.
-    int Mash(const std::string& game, double seconds) {
+    /// The monkey on the game, a second at a time, until its game is done (confetti follows) or `seconds` run out:
+    /// the most objects the world held meanwhile beyond the copies its pools made (`pooled`, none by default).
+    int Mash(const std::string& game, double seconds, const std::function<int()>& pooled) {
         const size_t from = lines_.size();
-        int most = ObjectsOf(game).value_or(0);
-        for (double t = 0; t < seconds && !Saw("Sequence Over", from); t += 1) {
+        auto beyondPools = [&] { return ObjectsOf(game).value_or(0) - (pooled ? pooled() : 0); };
+        int most = beyondPools();
+        for (double t = 0; t < seconds && !Saw("mini_game_completed", from); t += 1) {
             Driver().Monkey(1, true);
-            if (!Saw("Sequence Over", from)) most = std::max(most, ObjectsOf(game).value_or(0));
+            if (!Saw("mini_game_completed", from)) most = std::max(most, beyondPools());
         }
         return most;
     }
     /// Mashes a moment, leaves the game mid-play and finds nothing of type T left; then comes back in and mashes
-    /// until the game is over or `seconds` run out, making nothing beyond what the game held at its start.
+    /// until the game is over or `seconds` run out, making nothing beyond what the game held at its start and the
+    /// copies its pools made (`pooled`, as many as it counts now).
     template <class T>
-    void MashLeaveAndMashAgain(const std::string& game, const std::string& step, double seconds) {
+    void MashLeaveAndMashAgain(const std::string& game, const std::string& step, double seconds,
+                               std::function<int()> pooled = {}) {
         ASSERT_TRUE(Driver().Open(game)) << Output();
         ASSERT_TRUE(Driver().Until("object", step)) << Output();
         Driver().Monkey(2, true);
@@ -67,9 +76,9 @@ protected:
         EXPECT_TRUE(engine::World::Current().FindComponents<T>().empty()) << "what the game made goes with it";
         ASSERT_TRUE(Driver().Open(game)) << Output();
         ASSERT_TRUE(Driver().Until("object", step)) << Output();
-        const int start = ObjectsOf(game).value_or(0);
+        const int start = ObjectsOf(game).value_or(0) - (pooled ? pooled() : 0);
         EXPECT_GT(start, 0);
-        EXPECT_LE(Mash(game, seconds), start) << Output();
+        EXPECT_LE(Mash(game, seconds, pooled), start) << Output();
     }
     static Counter& CounterOf(const std::string& step) {
         return *engine::World::Current().Find(step)->GetComponent<Counter>();
@@ -111,6 +120,70 @@ TEST_P(Arcade, WhackAMoleCatchesEveryMoleAfterAPatOnTheSoil) {
 }
 
 TEST_P(Arcade, WhackAMoleMashedMakesNothing) { MashLeaveAndMashAgain<Character>("WhackAMole", "Patch(Clone)", 600); }
+
+/// The lowest fruit still falling above the basket, or none.
+engine::Object* LowestFalling(const SimpleObjectSpawner& spawner, float above) {
+    engine::Object* lowest = nullptr;
+    for (engine::Object* o : spawner.GetTransform().ChildObjects()) {
+        if (!o->ActiveInHierarchy() || !o->GetComponent<SimpleRigidBody>()) continue;
+        const float y = o->GetTransform().Position().y;
+        if (y > above && (!lowest || y < lowest->GetTransform().Position().y)) lowest = o;
+    }
+    return lowest;
+}
+
+TEST_P(Arcade, BasketCatchCatchesTenFruitsAfterLettingOneFallPast) {
+    ASSERT_TRUE(Driver().Open("BasketCatch")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Orchard(Clone)")) << Output();
+    Shot("basket-start");
+    Counter& counter = CounterOf("Orchard(Clone)");
+    auto& world = engine::World::Current();
+    Basket& basket = *world.FindComponent<Basket>();
+    auto& spawner = *world.FindComponent<SimpleObjectSpawner>();
+    const float basketY = basket.GetTransform().Position().y;
+    // A miss first: the basket goes to the far side of the first fruit, which falls past and out of view, and goes
+    // back to the spawner's pool. It costs nothing.
+    engine::Object* first = nullptr;
+    while (!(first = LowestFalling(spawner, basketY + 1))) Driver().Wait(0.1);
+    const engine::Handle<engine::Object> missed(first);
+    const float away = first->GetTransform().Position().x > 0 ? -5.5f : 5.5f;
+    ASSERT_TRUE(Driver().Drag(At(basket.GetObject()), playtrace::ScreenAt({away, basketY, 0}), 0.6)) << Output();
+    const int before = counter.currValue;
+    bool caught = false;
+    for (int i = 0; i < 100 && missed->ActiveInHierarchy(); ++i) {
+        Driver().Wait(0.1);
+        caught |= missed->Parent() == &basket.containerArea->GetObject();
+    }
+    EXPECT_FALSE(caught);
+    EXPECT_FALSE(missed->ActiveInHierarchy()) << "a missed fruit is cleared once out of view";
+    EXPECT_LE(counter.currValue, before + 1) << "only what fell into the basket where it waited counts";
+    // Then the finger stays on the basket and keeps it under the lowest fruit.
+    ASSERT_TRUE(Driver().Press(At(basket.GetObject()))) << Output();
+    bool pictured = false;
+    for (int steps = 0; counter.currValue < 10 && steps < 2000; ++steps) {
+        engine::Object* fruit = LowestFalling(spawner, basketY + 0.5f);
+        const float x = fruit ? std::clamp(fruit->GetTransform().Position().x, -6.f, 6.f) : 0.f;
+        ASSERT_TRUE(Driver().Move(playtrace::ScreenAt({x, basketY, 0}), 0.1)) << Output();
+        if (!pictured && counter.currValue >= 4) {
+            Shot("basket-play");
+            pictured = true;
+        }
+    }
+    ASSERT_TRUE(Driver().Release()) << Output();
+    EXPECT_EQ(10, counter.currValue);
+    EXPECT_EQ(10, basket.Counter()) << "each fruit counted once";
+    EXPECT_LE(spawner.CopiesMade(), 12) << "missed fruit is handed out again";
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+TEST_P(Arcade, BasketCatchMashedMakesNothingBeyondItsPools) {
+    MashLeaveAndMashAgain<SimpleRigidBody>("BasketCatch", "Orchard(Clone)", 600, [] {
+        auto* spawner = engine::World::Current().FindComponent<SimpleObjectSpawner>();
+        const int copies = spawner ? spawner->CopiesMade() : 0;
+        EXPECT_LE(copies, 40) << "no more copies than the basket holds and the air";
+        return copies;
+    });
+}
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Transform.h"
 
 namespace BexaBase::GameTemplates::Utilities {
@@ -90,7 +91,9 @@ void DestroyOutOfScreenObject::Describe(engine::Type<DestroyOutOfScreenObject>& 
     type.Field("checkInterval", &DestroyOutOfScreenObject::checkInterval);
 }
 
-void DestroyOutOfScreenObject::Start() { StartRoutine(Watch()); }
+void DestroyOutOfScreenObject::OnEnable() {
+    if (!watching_.Running()) watching_ = StartRoutine(Watch());
+}
 
 engine::Routine DestroyOutOfScreenObject::Watch() {
     while (true) {
@@ -100,7 +103,8 @@ engine::Routine DestroyOutOfScreenObject::Watch() {
         const glm::vec3 p = GetTransform().Position() - camera->GetTransform().Position();
         const glm::vec2 viewport{p.x / (camera->HalfWidth() * 2) + 0.5f, p.y / (camera->orthographicSize * 2) + 0.5f};
         if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) {
-            Destroy(GetObject());
+            // A copy from a pool goes back to it; anything else is destroyed.
+            engine::PooledObject::ReleaseOrDestroy(*this, GetObject());
             co_return;
         }
     }

@@ -72,10 +72,12 @@ public:
     float checkInterval = 10;
 
 protected:
-    void Start() override;
+    /// Each time the object is enabled: a pooled copy handed out again is watched afresh.
+    void OnEnable() override;
 
 private:
     engine::Routine Watch();
+    engine::RoutineHandle watching_;
 };
 
 }  // namespace BexaBase::GameTemplates::Utilities
