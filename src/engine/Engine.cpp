@@ -9,6 +9,7 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render3d/Render3D.h"
@@ -35,6 +36,7 @@ void RegisterEngineTypes() {
     registry.Add<ColorKey>("Engine.ColorKey");
     registry.Add<Gradient>("Engine.Gradient");
     registry.Add<TrailRenderer>("Engine.TrailRenderer");
+    registry.Add<SpriteMask>("Engine.SpriteMask");
     registry.Add<AudioSource>("Engine.AudioSource");
     registry.Add<Button>("Engine.Button");
     registry.Add<TweenAnimation>("Engine.TweenAnimation");

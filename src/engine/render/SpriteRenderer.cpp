@@ -8,10 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render3d/MeshPass.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -47,7 +49,19 @@ void SpriteRenderer::Draw(gfx::Renderer& renderer) {
     if (flipY) std::swap(v0, v1);
     std::array<gfx::Vertex, 4> quad = {gfx::Vertex{corners[0], {u0, v0}, c}, gfx::Vertex{corners[1], {u1, v0}, c},
                                        gfx::Vertex{corners[2], {u1, v1}, c}, gfx::Vertex{corners[3], {u0, v1}, c}};
+    if (maskInteraction == SpriteMaskInteraction::None) {
+        renderer.DrawQuad(*sprite->texture, quad, blend);
+        return;
+    }
+    // The shapes of the masks that act on it, then the sprite against them. Masked sprites are few, so the stencil
+    // is written afresh for each.
+    renderer.ClearStencil();
+    for (const SpriteMask* mask : World::Current().FindComponents<SpriteMask>())
+        if (mask->Affects(layer, order)) mask->WriteShape(renderer);
+    renderer.SetStencil(maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? gfx::Stencil::Inside
+                                                                                    : gfx::Stencil::Outside);
     renderer.DrawQuad(*sprite->texture, quad, blend);
+    renderer.SetStencil(gfx::Stencil::Off);
 }
 
 std::optional<glm::vec2> SpriteRenderer::ScreenCenter() const {

@@ -52,6 +52,9 @@ public:
     int order = 0;
 };
 
+/// Whether a sprite shows everywhere, or only inside or outside the sprite masks that act on its layer and order.
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
 class SpriteRenderer : public Component, public Drawable {
 public:
     static void Describe(Type<SpriteRenderer>& type) {
@@ -63,7 +66,8 @@ public:
             .Field("flipY", &SpriteRenderer::flipY)
             .Field("size", &SpriteRenderer::size)
             .Field("blend", &SpriteRenderer::blend)
-            .Field("raycastTarget", &SpriteRenderer::raycastTarget);
+            .Field("raycastTarget", &SpriteRenderer::raycastTarget)
+            .Field("maskInteraction", &SpriteRenderer::maskInteraction);
     }
 
     void Draw(gfx::Renderer& renderer) override;
@@ -89,6 +93,7 @@ public:
     gfx::Blend blend = gfx::Blend::Alpha;
     /// False for what only shows (a hint, a glow): the finger goes through it to what lies below.
     bool raycastTarget = true;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
 protected:
     void OnEnable() override;
@@ -113,3 +118,4 @@ private:
 }  // namespace engine
 
 GILVO_ENUM_NAMES(engine::gfx::Blend, "Alpha", "Additive", "Multiply")
+GILVO_ENUM_NAMES(engine::SpriteMaskInteraction, "None", "VisibleInsideMask", "VisibleOutsideMask")

@@ -8,6 +8,7 @@
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
+#include "BexaBase/GameTemplates/Utilities/SpriteMaskManager.h"
 #include "BexaBase/GameTemplates/Utilities/WorldSpaceLayoutGroup.h"
 
 namespace kittest {
@@ -113,6 +114,28 @@ TEST_F(TemplateUtilities, ALockedFollowCameraFollowsOnlyOnItsFreeAxes) {
     lock.SetEnabled(false);
     framing.UpdatePose(10);
     EXPECT_NEAR(10, rig.GetTransform().Position().y, 1e-3f) << "unlocked, it follows again";
+}
+
+TEST_F(TemplateUtilities, AManagedMaskActsOnExactlyItsTargetsOrderAsTheTargetMoves) {
+    engine::Object& window = world_->CreateObject("Window");
+    auto& mask = window.AddComponent<engine::SpriteMask>();
+    auto& manager = window.AddComponent<SpriteMaskManager>();
+    engine::Object& cake = world_->CreateObject("Cake");
+    auto& picture = cake.AddComponent<engine::SpriteRenderer>();
+    picture.layer = engine::DrawLayer::Foreground;
+    picture.order = 7;
+    Frames(1);
+    EXPECT_TRUE(mask.isCustomRangeActive);
+    EXPECT_FALSE(mask.Affects(engine::DrawLayer::Foreground, 7)) << "no target yet: the range is left as it was";
+    manager.SetMaskTarget(engine::Handle<engine::SpriteRenderer>(&picture));
+    Frames(1);
+    EXPECT_TRUE(mask.Affects(engine::DrawLayer::Foreground, 7));
+    EXPECT_FALSE(mask.Affects(engine::DrawLayer::Foreground, 6));
+    EXPECT_FALSE(mask.Affects(engine::DrawLayer::Foreground, 8));
+    picture.order = 3;
+    Frames(1);
+    EXPECT_TRUE(mask.Affects(engine::DrawLayer::Foreground, 3));
+    EXPECT_FALSE(mask.Affects(engine::DrawLayer::Foreground, 7));
 }
 
 TEST_F(TemplateUtilities, ARowLaysOutAgainWhenItsChildrenChangeEvenAtTheSameCountAndOnlyThen) {

@@ -1,5 +1,6 @@
 #include "gfx_fixture.h"
 
+#include "engine/render/SpriteMask.h"
 #include "engine/render/gfx/Png.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -187,6 +188,41 @@ TEST_F(DrawingTest, ClipScissorsUntilCleared) {
     ExpectNear(At(pixels, 15, 30), {0, 0, 255, 255});
     ExpectNear(At(pixels, 2, 2), {0, 0, 255, 255});
     ExpectNear(At(pixels, 62, 2), {0, 255, 0, 255});
+}
+
+TEST_F(DrawingTest, AMaskShapeShowsDrawsOnlyInsideOrOutsideItUntilCleared) {
+    // The shape's left half is solid, its right half nearly clear: under the cut-off, it is no part of the shape.
+    auto shape = Texture::FromPixels(2, 1, {255, 255, 255, 255, 255, 255, 255, 20});
+    Begin();
+    renderer_->SetStencil(Stencil::Write, 0.2f);
+    renderer_->DrawQuad(*shape, Rect({0, 0}, kFrameSize));
+    renderer_->SetStencil(Stencil::Inside);
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, kFrameSize, kRed));
+    renderer_->SetStencil(Stencil::Outside);
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 24}, kFrameSize, {0, 255, 0, 255}));
+    renderer_->ClearStencil();
+    renderer_->SetStencil(Stencil::Inside);
+    renderer_->DrawQuad(Renderer::White(), Rect({0, 0}, {64, 10}, {255, 255, 255, 255}));  // no shape: hidden
+    renderer_->SetStencil(Stencil::Off);
+    renderer_->DrawQuad(Renderer::White(), Rect({60, 0}, {64, 4}, {255, 255, 0, 255}));
+    auto pixels = Finish();
+    ExpectNear(At(pixels, 10, 15), {255, 0, 0, 255});  // inside: red, and writing the shape drew nothing
+    ExpectNear(At(pixels, 50, 15), {0, 0, 255, 255});
+    ExpectNear(At(pixels, 50, 40), {0, 255, 0, 255});  // outside: green
+    ExpectNear(At(pixels, 10, 40), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 10, 5), {255, 0, 0, 255});
+    ExpectNear(At(pixels, 62, 2), {255, 255, 0, 255});
+
+    // A mask with a custom range acts on the orders after its back and up to its front.
+    engine::SpriteMask mask;
+    EXPECT_TRUE(mask.Affects(engine::DrawLayer::UI, 99));
+    mask.isCustomRangeActive = true;
+    mask.frontSortingOrder = 5;
+    mask.backSortingOrder = 4;
+    for (auto [layer, order, affected] :
+         {std::tuple(engine::DrawLayer::Default, 5, true), std::tuple(engine::DrawLayer::Default, 4, false),
+          std::tuple(engine::DrawLayer::Default, 6, false), std::tuple(engine::DrawLayer::Foreground, 5, false)})
+        EXPECT_EQ(affected, mask.Affects(layer, order)) << order;
 }
 
 TEST_F(DrawingTest, ViewProjectionMapsWorldToScreen) {

@@ -6,6 +6,7 @@
 #include "BexaBase/GameTemplates/Utilities/PlayArea.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
+#include "BexaBase/GameTemplates/Utilities/SpriteMaskManager.h"
 #include "BexaBase/GameTemplates/Utilities/WorldSpaceLayoutGroup.h"
 #include "engine/data/Type.h"
 
@@ -19,6 +20,7 @@ void Register() {
     r.Add<DestroyOutOfScreenObject>(space + "DestroyOutOfScreenObject");
     r.Add<LockCameraAtPosition>(space + "LockCameraAtPosition");
     r.Add<RestrictMovement>(space + "RestrictMovement");
+    r.Add<SpriteMaskManager>(space + "SpriteMaskManager");
     r.Add<PlayArea>(space + "PlayArea");
     r.Add<WorldSpaceLayoutGroup>(space + "WorldSpaceLayoutGroup");
     r.Add<WorldSpaceHorizontalLayoutGroup>(space + "WorldSpaceHorizontalLayoutGroup");

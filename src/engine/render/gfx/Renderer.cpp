@@ -48,16 +48,32 @@ void main() {
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
+uniform float uAlphaCutoff;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
     outColor = texture(uTexture, vUv) * vColor;
+    if (outColor.a <= uAlphaCutoff) discard;
 }
 )";
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
+}
+
+void ApplyStencil(Stencil mode) {
+    if (mode == Stencil::Off) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    const bool write = mode == Stencil::Write;
+    glColorMask(!write, !write, !write, !write);
+    glStencilOp(GL_KEEP, GL_KEEP, write ? GL_REPLACE : GL_KEEP);
+    glStencilFunc(write ? GL_ALWAYS : mode == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
 }
 
 void ApplyBlend(Blend blend) {
@@ -80,6 +96,7 @@ struct Renderer::Gl {
     uint64_t context = 0;
     GLuint program = 0;
     GLint viewProjectionLocation = -1;
+    GLint alphaCutoffLocation = -1;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -113,6 +130,7 @@ bool Renderer::Init(std::string* error) {
     gl->program = detail::LinkProgram(kVertexShader, kFragmentShader, "shader", error);
     if (!gl->program) return false;
     gl->viewProjectionLocation = glGetUniformLocation(gl->program, "uViewProjection");
+    gl->alphaCutoffLocation = glGetUniformLocation(gl->program, "uAlphaCutoff");
     glUseProgram(gl->program);
     glUniform1i(glGetUniformLocation(gl->program, "uTexture"), 0);
 
@@ -148,9 +166,9 @@ void Renderer::BeginRecording(glm::ivec2 framebufferSize, glm::vec4 clearColor, 
 void Renderer::RecordDraw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
                           std::span<const uint16_t> indices) {
     detail::TextureGl::Touch(texture);
-    // The projection and clip in force, each time: cheaper to compare than to track.
-    record_->Add(viewProjection_, clip_.has_value(), clip_.value_or(IRect{}), texture.Version(), blend,
-                 vertices.size());
+    // The projection, clip and stencil in force, each time: cheaper to compare than to track.
+    record_->Add(viewProjection_, clip_.has_value(), clip_.value_or(IRect{}), stencil_, alphaCutoff_, texture.Version(),
+                 blend, vertices.size());
     record_->AddBytes(vertices.data(), vertices.size_bytes());
     record_->Add(indices.size());
     record_->AddBytes(indices.data(), indices.size_bytes());
@@ -164,6 +182,8 @@ void Renderer::BeginFrame(glm::ivec2 framebufferSize, glm::vec4 clearColor) {
     stats_ = {};
     framebufferSize_ = framebufferSize;
     clip_.reset();
+    stencil_ = Stencil::Off;
+    alphaCutoff_ = 0;
     viewProjection_ = glm::ortho(0.0f, static_cast<float>(framebufferSize.x), 0.0f,
                                  static_cast<float>(framebufferSize.y), -kPixelDepthRange, kPixelDepthRange);
     viewProjectionDirty_ = true;
@@ -196,6 +216,28 @@ void Renderer::SetClip(std::optional<IRect> clip) {
     }
     Flush();
     clip_ = clip;
+}
+
+void Renderer::SetStencil(Stencil mode, float alphaCutoff) {
+    if (mode != Stencil::Write) alphaCutoff = 0;
+    if (mode == stencil_ && alphaCutoff == alphaCutoff_) return;
+    if (!record_) Flush();
+    stencil_ = mode;
+    alphaCutoff_ = alphaCutoff;
+}
+
+void Renderer::ClearStencil() {
+    if (record_) {
+        constexpr uint32_t kClearMark = 0x5354434c;  // a clear between draws changes what the next ones show
+        record_->Add(kClearMark);
+        return;
+    }
+    Flush();
+    if (!gl_ || !gl_->Live()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 bool Renderer::StartBatch(const Texture& texture, Blend blend, size_t vertexCount) {
@@ -267,6 +309,8 @@ void Renderer::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    ApplyStencil(stencil_);
+    glUniform1f(gl_->alphaCutoffLocation, stencil_ == Stencil::Write ? alphaCutoff_ : -1.0f);
     glEnable(GL_BLEND);
     ApplyBlend(batchBlend_);
     glActiveTexture(GL_TEXTURE0);
@@ -280,6 +324,7 @@ void Renderer::Flush() {
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
+    if (stencil_ != Stencil::Off) ApplyStencil(Stencil::Off);  // whatever draws next with GL of its own is not masked
     ++stats_.drawCalls;
     vertices_.clear();
     indices_.clear();

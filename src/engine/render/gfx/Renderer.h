@@ -20,6 +20,11 @@ namespace engine::gfx {
 
 enum class Blend { Alpha, Additive, Multiply };
 
+/// How draws use the stencil: not at all; writing a shape into it (nothing shows, and pixels whose alpha is at most
+/// the cut-off are left out of the shape); or showing only inside, or only outside, the shapes written since the last
+/// clear.
+enum class Stencil : uint8_t { Off, Write, Inside, Outside };
+
 struct Vertex {
     glm::vec3 position;
     glm::vec2 uv;
@@ -51,6 +56,9 @@ public:
     void BeginFrame(glm::ivec2 framebufferSize, glm::vec4 clearColor);
     void SetViewProjection(const glm::mat4& viewProjection);  // flushes when it changes
     void SetClip(std::optional<IRect> clip);                  // scissor; flushes when it changes
+    void SetStencil(Stencil mode, float alphaCutoff = 0);     // flushes when it changes
+    /// Empties the stencil of every shape written so far; flushes.
+    void ClearStencil();
     /// Corners: bottom-left, bottom-right, top-right, top-left.
     void DrawQuad(const Texture& texture, const std::array<Vertex, 4>& corners, Blend blend = Blend::Alpha);
     /// Sliced or filled images and meshes. Throws std::out_of_range for an index past the vertices and
@@ -90,6 +98,8 @@ private:
     const Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = Blend::Alpha;
     std::optional<IRect> clip_;
+    Stencil stencil_ = Stencil::Off;
+    float alphaCutoff_ = 0;
     glm::mat4 viewProjection_{1.0f};
     bool viewProjectionDirty_ = true;
     glm::ivec2 framebufferSize_{0, 0};
