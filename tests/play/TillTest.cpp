@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "BexaBase/GameTemplates/OrderCompletion/OrderManager.h"
+#include "BexaBase/GameTemplates/OrderCompletion/OrderObject.h"
 #include "BexaBase/GameTemplates/Payment/CardPaymentHandler.h"
 #include "BexaBase/GameTemplates/Payment/CashPaymentHandler.h"
 #include "BexaBase/GameUtils/Counter.h"
+#include "BexaBase/GameUtils/HandTutorialHandler.h"
 #include "SizedPlaythrough.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -19,6 +23,7 @@
 namespace playtest {
 namespace {
 
+using BexaBase::GameTemplates::OrderCompletion::OrderManager;
 using BexaBase::GameTemplates::Payment::CardPaymentHandler;
 using BexaBase::GameTemplates::Payment::CashPaymentHandler;
 
@@ -27,6 +32,25 @@ const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 class Till : public SizedPlaythrough {
 protected:
     static std::string OwnName(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+    /// Left alone after a move, the hand comes back by itself and presses on one of the pieces still to place.
+    void ExpectHintComesBackOnOneOf(const std::vector<const engine::Object*>& pieces) {
+        engine::Object* hand = engine::World::Current().Find("Hint Hand");
+        ASSERT_TRUE(hand);
+        auto* hint = hand->GetComponent<BexaBase::GameUtils::HandTutorialHandler>();
+        EXPECT_FALSE(hint->Showing()) << "a touch hides the hand";
+        const float step = 0.05f;
+        float waited = 0;
+        for (; !hint->Showing() && waited < 10; waited += step) Driver().Wait(step);
+        ASSERT_TRUE(hint->Showing());
+        EXPECT_GT(waited, 3) << "the child has a while to go on alone first";
+        const glm::vec3 at = hand->GetTransform().Position();
+        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                                [&](const engine::Object* piece) {
+                                    return glm::distance(glm::vec2(at), glm::vec2(piece->GetTransform().Position())) <
+                                           0.3f;
+                                }))
+            << "the hand is at " << at.x << ", " << at.y;
+    }
 };
 
 TEST_P(Till, CardPaymentTapsTheCodeInOrderAfterAWrongKey) {
@@ -86,6 +110,57 @@ TEST_P(Till, CashPaymentPaysEveryNoteIntoTheDrawerAfterOneDroppedBeside) {
         EXPECT_FALSE(notes[i]->ActiveSelf()) << "a paid note is gone, so it cannot be paid twice";
         EXPECT_EQ(int(i) + 1, counter->currValue);
         if (i == 1) Shot("cash-play");
+        if (i == 0) {
+            std::vector<const engine::Object*> unpaid;
+            for (size_t j = 1; j < notes.size(); ++j) unpaid.push_back(notes[j].TryGet());
+            ExpectHintComesBackOnOneOf(unpaid);
+        }
+    }
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+TEST_P(Till, ShopOrdersServesThreeCustomersAfterAnUnorderedArticleIsRefused) {
+    ASSERT_TRUE(Driver().Open("ShopOrders")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Shop")) << Output();
+    auto& world = engine::World::Current();
+    auto* orders = world.Find("Shop")->GetComponent<OrderManager>();
+    ASSERT_TRUE(orders);
+    engine::Object* basketObject = world.Find("Basket");
+    ASSERT_TRUE(basketObject && basketObject->Find("Contents"));
+    const engine::Object& basket = *basketObject;
+    const engine::Transform& contents = basketObject->Find("Contents")->GetTransform();
+    std::vector<const engine::Object*> shelves;
+    for (const char* shelf : {"Top Shelf", "Low Shelf"}) {
+        engine::Object* o = world.Find(shelf);
+        ASSERT_TRUE(o && o->Find("Goods")) << shelf;
+        shelves.push_back(o->Find("Goods"));
+    }
+    for (int customer = 0; customer < 3; ++customer) {
+        Driver().Wait(customer == 0 ? 2.5 : 3.8);  // it walks in, the shelves fill and its order shows
+        if (customer == 0) Shot("orders-start");
+        const auto order = orders->SelectedOrders();
+        ASSERT_GE(order.size(), 2u) << Output();
+        for (auto& article : order) ASSERT_TRUE(article && article->ObjectDraggable->isDraggable) << customer;
+        if (customer == 0) {
+            const engine::Object* other = nullptr;
+            for (const engine::Object* shelf : shelves)
+                for (engine::Object* o : shelf->GetTransform().ChildObjects())
+                    if (std::none_of(order.begin(), order.end(), [&](auto& a) { return &a->GetObject() == o; }))
+                        other = o;
+            ASSERT_TRUE(other);
+            ASSERT_TRUE(Driver().Drag(At(*other), At(basket), 0.6)) << Output();
+            Driver().Wait(1.3);
+            EXPECT_EQ(0, orders->CompletedOrders()) << "an article not ordered is refused";
+            EXPECT_EQ(0, contents.ChildCount());
+            std::vector<const engine::Object*> ordered;
+            for (auto& article : order) ordered.push_back(&article->GetObject());
+            ExpectHintComesBackOnOneOf(ordered);
+        }
+        for (size_t i = 0; i < order.size(); ++i) {
+            ASSERT_TRUE(Driver().Drag(At(order[i]->GetObject()), At(basket), 0.6)) << Output();
+            Driver().Wait(0.6);
+            if (customer == 0 && i == 0) Shot("orders-play");
+        }
     }
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }

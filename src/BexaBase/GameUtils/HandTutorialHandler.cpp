@@ -101,11 +101,12 @@ void HandTutorialHandler::TapAt(glm::vec3 position) {
 
 engine::Routine HandTutorialHandler::DragLoop(engine::Handle<engine::Transform> from,
                                               engine::Handle<engine::Transform> to, float duration) {
-    while (true) {
-        // Read afresh on every pass, so the hint follows targets that move.
+    // Read afresh on every pass, so the hint follows targets that move; one that is gone ends it.
+    while (from && to) {
         handTransform_->SetPosition(AimAt(*from));
         if (handAnimator_) handAnimator_->SetTrigger(kDownTrigger);
         co_await engine::Seconds(kPressSeconds);
+        if (!to) break;
         tween::Move(handTransform_, AimAt(*to), duration).Ease(tween::InOutQuad);
         co_await engine::Seconds(duration);
         co_await engine::Seconds(kRestSeconds);

@@ -8,6 +8,7 @@
 #include "BexaBase/GameUtils/EraserHoverAction.h"
 #include "BexaBase/GameUtils/ForcepsHoverAction.h"
 #include "BexaBase/GameUtils/HandTutorialHandler.h"
+#include "BexaBase/GameUtils/IdleDragHint.h"
 #include "BexaBase/GameUtils/ParticleEffectsHelper.h"
 #include "BexaBase/GameUtils/PhotoTemplateWrapper.h"
 #include "BexaBase/GameUtils/ScaleSpriteToScreen.h"
@@ -54,6 +55,7 @@ void Register() {
     r.Add<ParticleEffectsHelper>(name(kBasic, "ParticleEffectsHelper"));
     r.Add<HandAnimation>(name(kScripts, "HandAnimation"));
     r.Add<HandTutorialHandler>(name(kScripts, "HandTutorialHandler"));
+    r.Add<IdleDragHint>("BexaBase.GameUtils.IdleDragHint");
     r.Add<ScreenShotManager>(name(kScripts, "ScreenShotManager"));
     r.Add<PhotoTemplateWrapper>(name(kScripts, "PhotoTemplateWrapper"));
     r.Add<GetScreenshot>(name(kScripts, "GetScreenshot"));

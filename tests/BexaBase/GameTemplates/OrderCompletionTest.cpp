@@ -15,6 +15,7 @@
 #include "BexaBase/GameTemplates/Utilities/WorldSpaceLayoutGroup.h"
 #include "BexaBase/GameUtils/Container.h"
 #include "BexaBase/GameUtils/Draggable.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace kittest {
 namespace {
@@ -131,7 +132,17 @@ TEST_F(Orders, ShelvesFillFromDistinctTemplatesAndAnOrderOfTwoOrThreeIsCountedIn
     EXPECT_NE(contents_, other->GetTransform().Parent());
     notes_.list.clear();
     const auto order = ordered;
-    for (auto& a : order) ToBasket(*a);
+    auto iconAlpha = [&](size_t i) {
+        return display_->GetTransform().Child(int(i)).GetObject().GetComponent<engine::SpriteRenderer>()->color.a;
+    };
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(1, iconAlpha(i));
+        ToBasket(*order[i]);
+        EXPECT_EQ(OrderManager::kDeliveredIconAlpha, iconAlpha(i)) << "what is in the basket fades on the order";
+        if (i + 1 < order.size()) {
+            EXPECT_EQ(1, iconAlpha(i + 1));
+        }
+    }
     EXPECT_EQ("complete", notes_.Joined());
     for (auto& a : order) {
         EXPECT_EQ(contents_, a->GetTransform().Parent());

@@ -68,6 +68,7 @@ void OrderManager::CreateOrder() {
         do article = random.Element(stock);
         while (std::find(_selectedOrders.begin(), _selectedOrders.end(), article) != _selectedOrders.end());
         _selectedOrders.push_back(article);
+        engine::Handle<engine::SpriteRenderer> shown;
         if (_orderDisplayTransform) {
             engine::Object& icon = CreateObject("Order Icon", _orderDisplayTransform.TryGet());
             icon.GetTransform().SetLocalPosition(glm::vec3(0));
@@ -77,10 +78,13 @@ void OrderManager::CreateOrder() {
             renderer.layer = LayerFor(*_orderDisplayTransform);
             renderer.order = kIconOrder;
             renderer.raycastTarget = false;
+            shown = engine::Handle<engine::SpriteRenderer>(&renderer);
         }
         if (auto& draggable = article->ObjectDraggable) {
             draggable->tagToCompare = kCorrectTag;
-            draggable->onCorrectHandledEvent.AddListener([self] {
+            draggable->onCorrectHandledEvent.AddListener([self, shown] {
+                // What is in the basket fades on the order, so the child sees what is still wanted.
+                if (shown) shown->color.a = kDeliveredIconAlpha;
                 if (self) self->CorrectOrder();
             });
         }

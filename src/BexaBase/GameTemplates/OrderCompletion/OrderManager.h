@@ -14,14 +14,16 @@ namespace BexaBase::GameTemplates::OrderCompletion {
 class ObjectPoolHandler;
 class OrderObject;
 
-/// Only ordered articles carry the tag "Correct" that the basket takes. An order is never larger than the stock on
-/// the shelves, and with empty shelves none is made.
+/// Only ordered articles carry the tag "Correct" that the basket takes, and each one's icon fades once it is in. An
+/// order is never larger than the stock on the shelves, and with empty shelves none is made.
 class OrderManager : public engine::Component {
 public:
     static void Describe(engine::Type<OrderManager>& type);
 
     static constexpr const char* kCorrectTag = "Correct";
     static constexpr int kIconOrder = 2;
+    /// How much of an ordered article's icon still shows once the article is in the basket.
+    static constexpr float kDeliveredIconAlpha = 0.3f;
 
     void CreateOrder();
     void CorrectOrder();
