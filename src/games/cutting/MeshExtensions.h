@@ -1,0 +1,40 @@
+#pragma once
+// Cutting a mesh along a plane into two closed pieces: every triangle the plane crosses is split, the triangles are
+// sorted to either side, and each piece is capped over the cut face in the submesh that wears the inside.
+
+#include <future>
+#include <glm/glm.hpp>
+#include <utility>
+
+#include "engine/scene/Cancellation.h"
+#include "games/cutting/MeshMaker.h"
+
+namespace CuttingGame::Extensions {
+
+/// Points p with dot(normal, p) + distance > 0 are on the positive side; `normal` has length 1.
+struct Plane {
+    glm::vec3 normal{0, 1, 0};
+    float distance = 0;
+    float SignedDistance(glm::vec3 p) const { return glm::dot(normal, p) + distance; }
+};
+
+namespace MeshExtensions {
+
+/// The left piece (the negative side and the plane itself) and the right piece (the positive side), each capped:
+/// the left cap faces along the normal, the right one against it. Throws engine::Cancelled when the token is.
+std::pair<Objects::MeshMaker, Objects::MeshMaker> Cut(Objects::MeshMaker source, const Plane& blade,
+                                                      int capSubMeshIndex, const engine::CancellationToken& token);
+/// The same on a worker thread, after checking the token here.
+std::future<std::pair<Objects::MeshMaker, Objects::MeshMaker>> CutTaskAsync(Objects::MeshMaker source, Plane blade,
+                                                                            int capSubMeshIndex,
+                                                                            engine::CancellationToken token);
+
+bool TriangleNormalCheck(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal);
+/// Per-vertex tangents of one triangle from its positions, texture coordinates and normals; a triangle with no
+/// area in its texture coordinates gets a tangent square to each normal rather than an undefined one.
+void GetTangentsForTriangle(glm::vec4& tangent1, glm::vec4& tangent2, glm::vec4& tangent3, glm::vec3 vertex1,
+                            glm::vec3 vertex2, glm::vec3 vertex3, glm::vec2 uv1, glm::vec2 uv2, glm::vec2 uv3,
+                            glm::vec3 normal1, glm::vec3 normal2, glm::vec3 normal3);
+
+}  // namespace MeshExtensions
+}  // namespace CuttingGame::Extensions
