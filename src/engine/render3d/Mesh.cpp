@@ -12,8 +12,8 @@ Mesh::~Mesh() = default;
 void Mesh::Changed() {
     const size_t n = positions.size();
     auto matches = [n](size_t size) { return size == 0 || size == n; };
-    if (!matches(normals.size()) || !matches(uv0.size()) || !matches(uv1.size()))
-        throw std::invalid_argument("mesh normals and UVs must be empty or one per position");
+    if (!matches(normals.size()) || !matches(tangents.size()) || !matches(uv0.size()) || !matches(uv1.size()))
+        throw std::invalid_argument("mesh normals, tangents and UVs must be empty or one per position");
     for (const auto& indices : submeshes) {
         if (indices.size() % 3 != 0) throw std::invalid_argument("mesh triangles come in index triples");
         for (uint32_t i : indices)

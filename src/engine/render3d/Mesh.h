@@ -1,9 +1,10 @@
 #pragma once
-// A run-time mesh: positions, normals, two UV channels and submeshes, each drawn with its own material.
+// A run-time mesh: positions, normals, tangents, two UV channels and submeshes, each drawn with its own material.
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::gfx {
@@ -19,12 +20,14 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // Normals and UV channels are either empty or as long as the positions; triangles are index triples.
+    // Normals, tangents and UV channels are either empty or as long as the positions; triangles are index triples.
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
+    std::vector<glm::vec4> tangents;  // direction, and the handedness of the bitangent (+1 or -1) in w
     std::vector<glm::vec2> uv0;
     std::vector<glm::vec2> uv1;
     std::vector<std::vector<uint32_t>> submeshes;
+    std::string name;
 
     /// Call after filling or changing the arrays: checks them (std::invalid_argument or std::out_of_range) and
     /// lets the drawing, bounds and colliders built from this mesh follow.

@@ -185,6 +185,25 @@ std::pair<MeshMaker, MeshMaker> Cut(MeshMaker source, const Plane& blade, int ca
     return {std::move(left), std::move(right)};
 }
 
+MeshMaker ToMeshMaker(const engine::render3d::Mesh& mesh) {
+    MeshMaker m;
+    m.Vertices = mesh.positions;
+    m.Uvs = mesh.uv0;
+    m.Normals = mesh.normals;
+    m.Tangents = mesh.tangents;
+    for (const auto& list : mesh.submeshes) m.Submeshes.emplace_back(list.begin(), list.end());
+    return m;
+}
+
+MeshPair Cut(const engine::render3d::Mesh& mesh, const Plane& blade, int capSubMeshIndex,
+             const engine::CancellationToken& token) {
+    auto [leftMaker, rightMaker] = CutTaskAsync(ToMeshMaker(mesh), blade, capSubMeshIndex, token).get();
+    MeshPair pieces{leftMaker.GetMesh(), rightMaker.GetMesh()};
+    pieces.first->name = "Split Mesh Left";
+    pieces.second->name = "Split Mesh Right";
+    return pieces;
+}
+
 std::future<std::pair<MeshMaker, MeshMaker>> CutTaskAsync(MeshMaker source, Plane blade, int capSubMeshIndex,
                                                           engine::CancellationToken token) {
     return engine::RunTask(token, [source = std::move(source), blade, capSubMeshIndex, token]() mutable {

@@ -29,6 +29,14 @@ std::future<std::pair<Objects::MeshMaker, Objects::MeshMaker>> CutTaskAsync(Obje
                                                                             int capSubMeshIndex,
                                                                             engine::CancellationToken token);
 
+using MeshPair = std::pair<std::shared_ptr<engine::render3d::Mesh>, std::shared_ptr<engine::render3d::Mesh>>;
+
+/// The lists of a drawable mesh (main thread): its first texture channel, normals, tangents and submeshes.
+Objects::MeshMaker ToMeshMaker(const engine::render3d::Mesh& mesh);
+/// Cuts on a worker and waits for it: "Split Mesh Left" and "Split Mesh Right". A failed or cancelled cut throws.
+MeshPair Cut(const engine::render3d::Mesh& mesh, const Plane& blade, int capSubMeshIndex,
+             const engine::CancellationToken& token);
+
 bool TriangleNormalCheck(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal);
 /// Per-vertex tangents of one triangle from its positions, texture coordinates and normals; a triangle with no
 /// area in its texture coordinates gets a tangent square to each normal rather than an undefined one.

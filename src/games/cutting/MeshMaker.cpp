@@ -82,4 +82,18 @@ std::future<void> MeshMaker::AddAsync(const MeshMaker& source, engine::Cancellat
     return engine::RunTask(token, [this, &source, token] { Add(source, token); });
 }
 
+std::shared_ptr<engine::render3d::Mesh> MeshMaker::GetMesh() const {
+    static unsigned made = 0;  // names only tell meshes apart when looking at them
+    auto mesh = std::make_shared<engine::render3d::Mesh>();
+    mesh->name = "Generated Mesh " + std::to_string(++made);
+    mesh->positions = Vertices;
+    mesh->normals = Normals;
+    mesh->uv0 = Uvs;
+    mesh->uv1 = Uvs;
+    mesh->tangents = Tangents;
+    for (const auto& list : Submeshes) mesh->submeshes.emplace_back(list.begin(), list.end());
+    mesh->Changed();
+    return mesh;
+}
+
 }  // namespace CuttingGame::Objects

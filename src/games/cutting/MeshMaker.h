@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render3d/Mesh.h"
 #include "engine/scene/Cancellation.h"
 
 namespace CuttingGame::Objects {
@@ -31,6 +32,9 @@ public:
     std::future<MeshMaker> ExtractSubmeshesAsync(std::vector<std::vector<int>> submeshes,
                                                  engine::CancellationToken token) const;
     std::future<void> AddAsync(const MeshMaker& source, engine::CancellationToken token);
+
+    /// A drawable mesh of the lists, its texture coordinates in both channels (main thread only).
+    std::shared_ptr<engine::render3d::Mesh> GetMesh() const;
 
     std::vector<glm::vec3> Vertices;
     std::vector<glm::vec2> Uvs;

@@ -161,6 +161,31 @@ TEST(Slicer, APlaneThatMissesLeavesOnePieceWholeAndTheOtherEmpty) {
     EXPECT_TRUE(left.Submeshes.empty() || left.Submeshes[0].empty());
 }
 
+TEST(Slicer, ADrawableMeshIsCutIntoTwoNamedMeshesWithEveryAttribute) {
+    engine::render3d::Mesh food;
+    const MeshMaker cube = Cube();
+    food.positions = cube.Vertices;
+    food.normals = cube.Normals;
+    food.uv0 = cube.Uvs;
+    food.tangents = cube.Tangents;
+    for (const auto& list : cube.Submeshes) food.submeshes.emplace_back(list.begin(), list.end());
+    food.Changed();
+    auto [left, right] = Cutting::Cut(food, {{0, 0, 1}, 0.2f}, kInside, {});
+    EXPECT_EQ("Split Mesh Left", left->name);
+    EXPECT_EQ("Split Mesh Right", right->name);
+    for (const auto* piece : {left.get(), right.get()}) {
+        EXPECT_EQ(piece->positions.size(), piece->tangents.size());
+        EXPECT_EQ(piece->uv0, piece->uv1);
+        EXPECT_EQ(2u, piece->submeshes.size());
+    }
+    EXPECT_LT(left->BoundsMax().z, -0.19f);
+    EXPECT_GT(right->BoundsMin().z, -0.21f);
+
+    food.tangents.clear();  // a mesh without every attribute cannot be cut
+    food.Changed();
+    EXPECT_THROW(Cutting::Cut(food, {{0, 0, 1}, 0.2f}, kInside, {}), std::out_of_range);
+}
+
 TEST(Slicer, ACancelledCutHandsBackNothing) {
     engine::CancellationToken token;
     token.Cancel();
