@@ -13,7 +13,9 @@
 #include "BexaBase/GameTemplates/Payment/CardPaymentHandler.h"
 #include "BexaBase/GameTemplates/Payment/CashPaymentHandler.h"
 #include "BexaBase/GameUtils/Counter.h"
+#include "BexaBase/GameUtils/Draggable.h"
 #include "BexaBase/GameUtils/HandTutorialHandler.h"
+#include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "SizedPlaythrough.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -163,6 +165,41 @@ TEST_P(Till, ShopOrdersServesThreeCustomersAfterAnUnorderedArticleIsRefused) {
         }
     }
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+TEST_P(Till, LeavingWithAPieceInHandLeavesNoSoundAndNothingBehind) {
+    struct Case {
+        const char* scene;
+        const char* piece;  // under a finger when the child leaves
+        std::vector<const char*> left;
+    };
+    for (const Case& c : {Case{"CashPayment", "Wallet/Green 1", {"Cash(Clone)", "Wallet", "Till", "Hint Hand"}},
+                          Case{"ShopOrders",
+                               "Top Shelf/Goods",
+                               {"Stall(Clone)", "Basket", "Bubble", "Hint Hand", "Woman", "Man", "Person"}}}) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(Driver().Open(c.scene)) << Output();
+        Driver().Wait(3);
+        const std::string path(c.piece);
+        engine::Object* piece = engine::World::Current().Find(path.substr(0, path.find('/')));
+        ASSERT_TRUE(piece && piece->Find(path.substr(path.find('/') + 1))) << Output();
+        piece = piece->Find(path.substr(path.find('/') + 1));
+        if (piece->GetTransform().ChildCount() > 0 && !piece->GetComponent<BexaBase::GameUtils::Draggable>())
+            piece = &piece->GetTransform().Child(0).GetObject();  // the first article on the shelf
+        ASSERT_TRUE(Driver().Press(At(*piece))) << Output();
+        ASSERT_TRUE(Driver().Move("0.5,0.4", 0.3)) << Output();
+        Driver().Back();
+        Driver().Wait(0.8);
+        ASSERT_TRUE(Driver().Release());
+        ConfirmLeave();
+        if (HasFatalFailure()) return;
+        for (const char* left : c.left)
+            EXPECT_EQ(nullptr, engine::World::Current().Find(left)) << left << " was left behind";
+        auto audio = Quibbo::Modules::AudioHandler::AudioHandler::Instance();
+        ASSERT_TRUE(audio);
+        EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a shop sound still plays";
+        EXPECT_EQ(0, Driver().Faults()) << Output();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Till, ::testing::ValuesIn(kSizes),
