@@ -19,7 +19,9 @@ void Rigidbody::Describe(engine::Type<Rigidbody>& type) {
         .Field("freezePosition", &Rigidbody::freezePosition)
         .Field("freezeRotation", &Rigidbody::freezeRotation)
         .Operation("AddImpulse", &Rigidbody::AddImpulse)
-        .Operation("WakeUp", &Rigidbody::WakeUp);
+        .Operation("AddTorqueImpulse", &Rigidbody::AddTorqueImpulse)
+        .Operation("WakeUp", &Rigidbody::WakeUp)
+        .Operation("Sleep", &Rigidbody::Sleep);
 }
 
 Rigidbody::~Rigidbody() { Simulation::Instance().Remove(*this); }
@@ -32,7 +34,13 @@ glm::vec3 Rigidbody::AngularVelocity() const { return Simulation::Instance().Ang
 void Rigidbody::AddForce(glm::vec3 force) { Simulation::Instance().Push(*this, force, 0); }
 void Rigidbody::AddImpulse(glm::vec3 impulse) { Simulation::Instance().Push(*this, impulse, 1); }
 void Rigidbody::AddTorque(glm::vec3 torque) { Simulation::Instance().Push(*this, torque, 2); }
+void Rigidbody::AddTorqueImpulse(glm::vec3 impulse) { Simulation::Instance().Push(*this, impulse, 3); }
+void Rigidbody::SetAngularVelocity(glm::vec3 degreesPerSecond) {
+    Simulation::Instance().SetAngularVelocity(*this, degreesPerSecond);
+}
 void Rigidbody::WakeUp() { Simulation::Instance().WakeUp(*this); }
+void Rigidbody::Sleep() { Simulation::Instance().Sleep(*this); }
+bool Rigidbody::IsSleeping() const { return Simulation::Instance().IsSleeping(*this); }
 
 void Rigidbody::AddExplosionForce(float force, glm::vec3 origin, float radius, float upwardsModifier, bool asImpulse) {
     constexpr float kAtCentre = 1e-5f;

@@ -22,10 +22,16 @@ public:
     void SetVelocity(glm::vec3 velocity);
     /// Degrees a second about each axis.
     glm::vec3 AngularVelocity() const;
-    void AddForce(glm::vec3 force);      // for the next step
-    void AddImpulse(glm::vec3 impulse);  // a change of momentum now
-    void AddTorque(glm::vec3 torque);
+    void AddForce(glm::vec3 force);            // for the next step
+    void AddImpulse(glm::vec3 impulse);        // a change of momentum now
+    void AddTorque(glm::vec3 torque);          // for the next step
+    void AddTorqueImpulse(glm::vec3 impulse);  // a change of spin now
+    /// Degrees a second about each axis.
+    void SetAngularVelocity(glm::vec3 degreesPerSecond);
     void WakeUp();
+    /// Stops it until something touches or pushes it; a sleeping body costs the step nothing.
+    void Sleep();
+    bool IsSleeping() const;
     /// A push away from `origin`, fading to nothing at `radius`; `upwardsModifier` lowers the origin by that much,
     /// which throws things up as well as out. Nothing beyond the radius.
     void AddExplosionForce(float force, glm::vec3 origin, float radius, float upwardsModifier = 0,

@@ -444,6 +444,8 @@ void Simulation::Step(float seconds) {
     s.world.stepSimulation(seconds, 0);
     for (auto& b : s.bodies) {
         if (!b->alive || !b->rigid || b->kinematic) continue;
+        // A body put to sleep and woken by a touch stays awake again, so its stay reports keep coming.
+        if (b->rigid->getActivationState() == ACTIVE_TAG) b->rigid->forceActivationState(DISABLE_DEACTIVATION);
         Transform& t = b->body->GetTransform();
         const btTransform& pose = b->rigid->getWorldTransform();
         t.SetPosition(Glm(pose.getOrigin()));
@@ -680,10 +682,35 @@ void Simulation::Push(const Rigidbody& body, glm::vec3 amount, int kind) {
     if (kind == 0) b->rigid->applyCentralForce(Bt(amount));
     if (kind == 1) b->rigid->applyCentralImpulse(Bt(amount));
     if (kind == 2) b->rigid->applyTorque(Bt(amount));
+    if (kind == 3) b->rigid->applyTorqueImpulse(Bt(amount));
+    b->rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void Simulation::SetAngularVelocity(const Rigidbody& body, glm::vec3 degreesPerSecond) {
+    Sim().Sync();
+    BodyEntry* b = Sim().Find(body);
+    if (!b || !b->rigid || b->kinematic) return;
+    b->rigid->setAngularVelocity(Bt(glm::radians(degreesPerSecond)));
+    b->rigid->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void Simulation::WakeUp(const Rigidbody& body) {
-    if (BodyEntry* b = Sim().Find(body); b && b->rigid) b->rigid->activate(true);
+    if (BodyEntry* b = Sim().Find(body); b && b->rigid) b->rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void Simulation::Sleep(const Rigidbody& body) {
+    Sim().Sync();
+    BodyEntry* b = Sim().Find(body);
+    if (!b || !b->rigid) return;
+    b->rigid->setLinearVelocity(btVector3(0, 0, 0));
+    b->rigid->setAngularVelocity(btVector3(0, 0, 0));
+    b->rigid->forceActivationState(ISLAND_SLEEPING);
+}
+
+bool Simulation::IsSleeping(const Rigidbody& body) {
+    Sim().Sync();
+    BodyEntry* b = Sim().Find(body);
+    return b && b->rigid && b->rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace engine::physics3d

@@ -44,8 +44,11 @@ public:
     glm::vec3 Velocity(const Rigidbody& body);
     void SetVelocity(const Rigidbody& body, glm::vec3 velocity);
     glm::vec3 AngularVelocity(const Rigidbody& body);
-    void Push(const Rigidbody& body, glm::vec3 amount, int kind);  // 0 force, 1 impulse, 2 torque
+    void Push(const Rigidbody& body, glm::vec3 amount, int kind);  // 0 force, 1 impulse, 2 torque, 3 spin impulse
+    void SetAngularVelocity(const Rigidbody& body, glm::vec3 degreesPerSecond);
     void WakeUp(const Rigidbody& body);
+    void Sleep(const Rigidbody& body);
+    bool IsSleeping(const Rigidbody& body);
 
 private:
     friend class engine::Services;

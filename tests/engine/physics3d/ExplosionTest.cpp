@@ -55,5 +55,27 @@ TEST_F(ExplosionTest, AFrozenBodyKeepsItsPlaceWhenSomethingRunsIntoIt) {
     EXPECT_LT(ball.GetTransform().Position().z, 0);  // it did meet the wall
 }
 
+TEST_F(ExplosionTest, ASpinImpulseTurnsABodyAtOnceAndASleepingOneStaysPutUntilPushed) {
+    Rigidbody& top = Body({0, 0, 0});
+    top.angularDrag = 0;
+    top.AddTorqueImpulse({0, 1, 0});
+    EXPECT_GT(top.AngularVelocity().y, 1) << "spinning before any step";
+    Frames(30);
+    EXPECT_GT(std::abs(top.GetTransform().Euler().y), 5.f);
+    top.SetAngularVelocity({0, 0, 90});
+    EXPECT_NEAR(90, top.AngularVelocity().z, 1e-3f);
+
+    Rigidbody& crate = Body({4, 0, 0});
+    crate.useGravity = true;
+    crate.Sleep();
+    EXPECT_TRUE(crate.IsSleeping());
+    Frames(30);
+    EXPECT_EQ(glm::vec3(4, 0, 0), crate.GetTransform().Position()) << "asleep, gravity does not take it";
+    crate.AddImpulse({0, 1, 0});
+    EXPECT_FALSE(crate.IsSleeping()) << "a push wakes it";
+    Frames(10);
+    EXPECT_NE(0.f, crate.GetTransform().Position().y);
+}
+
 }  // namespace
 }  // namespace enginetest
