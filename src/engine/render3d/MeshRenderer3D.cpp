@@ -1,5 +1,7 @@
 #include "engine/render3d/MeshRenderer3D.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/Services.h"
@@ -56,6 +58,20 @@ void MeshRenderer3D::SetMaterial(int submesh, Material material) {
     // Submeshes without an override of their own keep the model's material.
     while (materials.size() <= size_t(submesh)) materials.push_back(MaterialOf(int(materials.size())));
     materials[size_t(submesh)] = std::move(material);
+}
+
+std::optional<Bounds3D> MeshRenderer3D::WorldBounds() const {
+    const Mesh* m = CurrentMesh();
+    if (!m) return std::nullopt;
+    const glm::vec3 lo = m->BoundsMin(), hi = m->BoundsMax();
+    Bounds3D box{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z);
+        const glm::vec3 world = GetTransform().TransformPoint(local);
+        box.min = glm::min(box.min, world);
+        box.max = glm::max(box.max, world);
+    }
+    return box;
 }
 
 std::optional<glm::vec2> MeshRenderer3D::ScreenCenter() const {

@@ -14,6 +14,13 @@
 
 namespace engine::render3d {
 
+/// An axis-aligned box in world space.
+struct Bounds3D {
+    glm::vec3 min{0}, max{0};
+    glm::vec3 Center() const { return (min + max) * 0.5f; }
+    glm::vec3 Size() const { return max - min; }
+};
+
 /// A drawable for targeting and look-up only: the 3D pass, not the 2D draw list, draws it.
 class MeshRenderer3D : public Component, public Drawable {
 public:
@@ -26,6 +33,8 @@ public:
     /// The material of a submesh: an override when given, else the model's, else plain white.
     const Material& MaterialOf(int submesh) const;
     void SetMaterial(int submesh, Material material);
+    /// The box in world space around what it draws, as its object stands now; none without a mesh.
+    std::optional<Bounds3D> WorldBounds() const;
 
     /// Every enabled renderer, in the order they were enabled.
     static const std::vector<MeshRenderer3D*>& All();

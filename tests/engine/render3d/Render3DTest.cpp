@@ -196,6 +196,24 @@ TEST_F(Render3DTest, ACameraThatFitsAnAspectKeepsItsWidthOnNarrowerScreensOnly) 
     }
 }
 
+TEST_F(Render3DTest, ARenderersWorldBoundsFollowItsObjectAndHoldWhatItDraws) {
+    engine::Object& o = world_->CreateObject("Melon");
+    auto& renderer = o.AddComponent<engine::render3d::MeshRenderer3D>();
+    EXPECT_FALSE(renderer.WorldBounds()) << "nothing to draw";
+    renderer.mesh = std::make_shared<engine::render3d::Mesh>();
+    engine::render3d::MeshBuilder(*renderer.mesh).Sphere(1, 12);
+    renderer.mesh->Changed();
+    o.GetTransform().SetPosition({3, 1, 0});
+    o.GetTransform().SetLocalScale({2, 1, 1});
+    o.GetTransform().SetLocalEuler({0, 0, 90});  // the long axis now stands up
+    const auto box = renderer.WorldBounds();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(3, box->Center().x, 1e-4f);
+    EXPECT_NEAR(1, box->Center().y, 1e-4f);
+    EXPECT_NEAR(2, box->Size().x, 1e-3f);
+    EXPECT_NEAR(4, box->Size().y, 1e-3f);
+}
+
 TEST_F(Render3DTest, ALitModelDrawsWithASoftShadowOnTheGround) {
     if (!OpenWindow()) GTEST_SKIP() << "no offscreen GL ES 3 window: " << error_;
     auto& window = window_;
