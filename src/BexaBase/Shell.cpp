@@ -25,8 +25,10 @@
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
 #include "BexaBase/GameTemplates/OrderCompletion/Register.h"
 #include "BexaBase/GameTemplates/Payment/Register.h"
+#include "BexaBase/GameTemplates/Popping/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
 #include "BexaBase/GameTemplates/StickerBook/Register.h"
+#include "BexaBase/GameTemplates/TapInTime/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameTemplates/WhackAMole/Register.h"
@@ -137,6 +139,8 @@ void Register() {
     GameTemplates::Fishing::Register();
     GameTemplates::WhackAMole::Register();
     GameTemplates::BasketCatch::Register();
+    GameTemplates::Popping::Register();
+    GameTemplates::TapInTime::Register();
 }
 
 }  // namespace BexaBase

@@ -10,13 +10,18 @@
 #include <optional>
 #include <string>
 
+#include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/GameTemplates/BasketCatch/Basket.h"
 #include "BexaBase/GameTemplates/BasketCatch/SimpleObjectSpawner.h"
 #include "BexaBase/GameTemplates/BasketCatch/SimpleRigidBody.h"
+#include "BexaBase/GameTemplates/Popping/PopMovingObject.h"
+#include "BexaBase/GameTemplates/TapInTime/TapInTimeMiniGame.h"
+#include "BexaBase/GameTemplates/TapInTime/TapInTimePanel.h"
 #include "BexaBase/GameTemplates/WhackAMole/Character.h"
 #include "BexaBase/GameTemplates/WhackAMole/WhackAMoleManager.h"
 #include "BexaBase/GameUtils/Counter.h"
 #include "SizedPlaythrough.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -27,6 +32,9 @@ namespace {
 using BexaBase::GameTemplates::BasketCatch::Basket;
 using BexaBase::GameTemplates::BasketCatch::SimpleObjectSpawner;
 using BexaBase::GameTemplates::BasketCatch::SimpleRigidBody;
+using BexaBase::GameTemplates::Popping::PopMovingObject;
+using BexaBase::GameTemplates::TapInTime::TapInTimeMiniGame;
+using BexaBase::GameTemplates::TapInTime::TapInTimePanel;
 using BexaBase::GameTemplates::WhackAMole::Character;
 using BexaBase::GameUtils::Counter;
 
@@ -63,7 +71,7 @@ protected:
         }
         return most;
     }
-    /// Mashes a moment, leaves the game mid-play and finds nothing of type T left; then comes back in and mashes
+    /// Taps about the game a moment, leaves it mid-play and finds nothing of type T left; then comes back in and mashes
     /// until the game is over or `seconds` run out, making nothing beyond what the game held at its start and the
     /// copies its pools made (`pooled`, as many as it counts now).
     template <class T>
@@ -71,7 +79,11 @@ protected:
                                std::function<int()> pooled = {}) {
         ASSERT_TRUE(Driver().Open(game)) << Output();
         ASSERT_TRUE(Driver().Until("object", step)) << Output();
-        Driver().Monkey(2, true);
+        for (float x : {0.3f, 0.5f, 0.7f})  // a few taps across the play first
+            for (float y : {0.35f, 0.55f, 0.75f}) {
+                ASSERT_TRUE(Driver().Tap(fmt::format("{},{}", x, y))) << Output();
+                Driver().Wait(0.2);
+            }
         LeaveGame();
         EXPECT_TRUE(engine::World::Current().FindComponents<T>().empty()) << "what the game made goes with it";
         ASSERT_TRUE(Driver().Open(game)) << Output();
@@ -184,6 +196,85 @@ TEST_P(Arcade, BasketCatchMashedMakesNothingBeyondItsPools) {
         return copies;
     });
 }
+
+TEST_P(Arcade, PopDriftersBurstsEveryBubbleAfterAPatOnTheWall) {
+    ASSERT_TRUE(Driver().Open("PopDrifters")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Drifters(Clone)")) << Output();
+    Shot("pop-start");
+    auto& world = engine::World::Current();
+    auto& stars = *world.Find("Drifters(Clone)")->GetComponent<StarProgressPanel>();
+    EXPECT_EQ(8, stars.TargetStars);
+    // A pat on the tiles where no bubble floats only blips.
+    auto clearOfBubbles = [&](glm::vec3 p) {
+        for (PopMovingObject* b : world.FindComponents<PopMovingObject>())
+            if (glm::distance(glm::vec2(b->GetTransform().Position()), glm::vec2(p)) < 2.2f) return false;
+        return true;
+    };
+    glm::vec3 wall{0, 0, 0};
+    for (int i = 0; i < 200 && !clearOfBubbles(wall); ++i) {
+        Driver().Wait(0.05);
+        for (float x : {-5.f, 0.f, 5.f})
+            for (float y : {-1.5f, 1.f, 3.f})
+                if (clearOfBubbles({x, y, 0})) wall = {x, y, 0};
+    }
+    const size_t before = lines_.size();
+    ASSERT_TRUE(Driver().Tap(playtrace::ScreenAt(wall))) << Output();
+    Driver().Wait(0.2);
+    EXPECT_TRUE(Saw("sound splash", before)) << Output();
+    EXPECT_EQ(0, stars.CurrentProgress());
+    for (int burst = 1; burst <= 8; ++burst) {
+        // A bubble may drift on under the finger: tap it again, as a child would.
+        for (int tries = 0; tries < 5 && stars.CurrentProgress() < burst; ++tries) {
+            auto bubbles = world.FindComponents<PopMovingObject>();
+            ASSERT_EQ(size_t(9 - burst), bubbles.size());
+            ASSERT_TRUE(Driver().Tap(At(bubbles.front()->GetObject()))) << Output();
+            Driver().Wait(0.3);
+        }
+        EXPECT_EQ(burst, stars.CurrentProgress());
+        EXPECT_EQ(size_t(8 - burst), world.FindComponents<PopMovingObject>().size());
+        if (burst == 3) Shot("pop-play");
+    }
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+TEST_P(Arcade, PopDriftersMashedMakesNothing) {
+    MashLeaveAndMashAgain<PopMovingObject>("PopDrifters", "Drifters(Clone)", 600);
+}
+
+TEST_P(Arcade, TapInTimeFlipsFivePancakesAfterATapOutOfTheGreen) {
+    ASSERT_TRUE(Driver().Open("TapInTime")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Stall(Clone)")) << Output();
+    Shot("pancake-start");
+    auto& world = engine::World::Current();
+    auto& game = *world.FindComponent<TapInTimeMiniGame>();
+    auto& stars = *game.starProgressPanel;
+    auto& panel = *game.tapInTimePanel;
+    auto* arrow = panel.arrowTransform->GetObject().GetComponent<engine::physics2d::Collider2D>();
+    auto* green = panel.greenAreaTransform->GetObject().GetComponent<engine::physics2d::Collider2D>();
+    const std::string button = At(*world.Find("Stall(Clone)")->Find("Flip Button"));
+    // Where the arrow is against the zone: 0 in its middle, 1 at its edge.
+    auto along = [&] {
+        const auto a = arrow->Bounds(), g = green->Bounds();
+        return std::abs(a.center.x - g.center.x) / g.extents.x;
+    };
+    auto tapWhen = [&](const std::function<bool()>& ready) {
+        for (int i = 0; i < 600 && !ready(); ++i) Driver().Frames(1);
+        ASSERT_TRUE(ready());
+        ASSERT_TRUE(Driver().Tap(button)) << Output();
+    };
+    tapWhen([&] { return along() > 2.5f; });  // well outside the green: the pancake only wobbles
+    Driver().Wait(0.7);
+    EXPECT_EQ(0, stars.CurrentProgress());
+    for (int flip = 1; flip <= 5; ++flip) {
+        tapWhen([&] { return along() < 0.4f; });
+        Driver().Wait(1.1);
+        EXPECT_EQ(flip, stars.CurrentProgress());
+        if (flip == 2) Shot("pancake-play");
+    }
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+}
+
+TEST_P(Arcade, TapInTimeMashedMakesNothing) { MashLeaveAndMashAgain<TapInTimePanel>("TapInTime", "Stall(Clone)", 600); }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });

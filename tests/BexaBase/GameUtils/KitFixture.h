@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "../../engine/EngineFixture.h"
+#include "BexaBase/Core/MiniGame.h"
+#include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
@@ -50,6 +52,12 @@ protected:
         if (setup) setup(t);
         o.SetActive(true);
         return t;
+    }
+
+    /// The mini-game unit and the star row, which template games derive from or count with.
+    static void RegisterMiniGameTypes() {
+        engine::Registry::Instance().Add<MiniGame>("BexaBase.Core.MiniGame");
+        engine::Registry::Instance().Add<StarProgressPanel>("BexaBase.Core.StarProgressPanel");
     }
 
     glm::vec2 ScreenOf(glm::vec3 world) const { return camera_->WorldToScreen(world); }

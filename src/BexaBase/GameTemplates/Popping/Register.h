@@ -1,0 +1,6 @@
+#pragma once
+// Registers the popping components.
+
+namespace BexaBase::GameTemplates::Popping {
+void Register();
+}

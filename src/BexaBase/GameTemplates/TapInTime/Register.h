@@ -1,0 +1,6 @@
+#pragma once
+// Registers the tap-in-time components.
+
+namespace BexaBase::GameTemplates::TapInTime {
+void Register();
+}
