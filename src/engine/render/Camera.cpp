@@ -30,6 +30,11 @@ std::vector<Camera*> Camera::Views3D() {
     return out;
 }
 
+Camera* Camera::Main3D() {
+    const auto views = Views3D();
+    return views.empty() ? nullptr : views.back();
+}
+
 Ray Camera::ScreenRay(glm::vec2 screen) const {
     const glm::vec2 ndc = {screen.x / Screen::Width() * 2 - 1, screen.y / Screen::Height() * 2 - 1};
     const glm::mat4 inverse = glm::inverse(ViewProjection());

@@ -40,6 +40,8 @@ public:
     static Camera* Main();
     /// The enabled 3D cameras, lowest depth (drawn first) first.
     static std::vector<Camera*> Views3D();
+    /// The 3D view drawn last, on top: the one a 3D game aims its rays and screen points through; or null.
+    static Camera* Main3D();
     /// The enabled camera with the lowest depth of any kind, whose clear starts the frame; or null.
     static Camera* First();
 

@@ -92,11 +92,11 @@ void DecalPainter::Stamp(glm::vec2 uv) {
 }
 
 bool DecalPainter::StampAtScreen(glm::vec2 screen) {
-    const auto cameras = Camera::Views3D();
-    if (cameras.empty()) return false;
-    const Ray ray = cameras.back()->ScreenRay(screen);
+    const Camera* camera = Camera::Main3D();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenRay(screen);
     for (const physics3d::RaycastHit& hit :
-         physics3d::Physics3D::RaycastAll(ray.origin, ray.direction, cameras.back()->farClip)) {
+         physics3d::Physics3D::RaycastAll(ray.origin, ray.direction, camera->farClip)) {
         if (hit.collider->isTrigger) continue;
         if (&hit.collider->GetObject() != &GetObject() || hit.submesh < 0) return false;
         if (hit.submesh != submesh) return false;

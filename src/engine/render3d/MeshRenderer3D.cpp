@@ -76,11 +76,10 @@ std::optional<Bounds3D> MeshRenderer3D::WorldBounds() const {
 
 std::optional<glm::vec2> MeshRenderer3D::ScreenCenter() const {
     const Mesh* m = CurrentMesh();
-    const auto cameras = Camera::Views3D();
-    if (!m || cameras.empty()) return std::nullopt;
+    const Camera* camera = Camera::Main3D();
+    if (!m || !camera) return std::nullopt;
     const glm::vec3 centre = GetTransform().TransformPoint((m->BoundsMin() + m->BoundsMax()) * 0.5f);
-    // The last camera drawn is the one on top.
-    const glm::vec4 clip = cameras.back()->ViewProjection() * glm::vec4(centre, 1);
+    const glm::vec4 clip = camera->ViewProjection() * glm::vec4(centre, 1);
     if (clip.w <= 0) return std::nullopt;
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
     return glm::vec2((ndc.x + 1) / 2 * Screen::Width(), (ndc.y + 1) / 2 * Screen::Height());

@@ -153,10 +153,10 @@ void DecalBrush::Update() {
         return;
     }
     // A new stroke starts on whichever painted layer of the pizza the finger meets first.
-    const auto cameras = engine::Camera::Views3D();
-    if (!manager || cameras.empty()) return;
-    const engine::Ray r = cameras.back()->ScreenRay(at);
-    for (const auto& hit : engine::physics3d::Physics3D::RaycastAll(r.origin, r.direction, cameras.back()->farClip)) {
+    const engine::Camera* camera = engine::Camera::Main3D();
+    if (!manager || !camera) return;
+    const engine::Ray r = camera->ScreenRay(at);
+    for (const auto& hit : engine::physics3d::Physics3D::RaycastAll(r.origin, r.direction, camera->farClip)) {
         if (hit.collider->isTrigger) continue;
         for (auto* painter : manager->Decals()) {
             if (&painter->GetObject() != &hit.collider->GetObject() || painter->submesh != hit.submesh) continue;

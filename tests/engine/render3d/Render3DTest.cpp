@@ -208,6 +208,13 @@ TEST_F(Render3DTest, ARenderersWorldBoundsFollowItsObjectAndHoldWhatItDraws) {
     o.GetTransform().SetLocalEuler({0, 0, 90});  // the long axis now stands up
     const auto box = renderer.WorldBounds();
     ASSERT_TRUE(box);
+    EXPECT_EQ(nullptr, engine::Camera::Main3D()) << "no 3D view yet";
+    engine::Camera& under = TopCamera();
+    under.depth = 1;
+    engine::Camera& top = TopCamera();
+    top.depth = 2;
+    EXPECT_EQ(&top, engine::Camera::Main3D()) << "the view drawn last is the one a game aims through";
+    EXPECT_TRUE(renderer.ScreenCenter());
     EXPECT_NEAR(3, box->Center().x, 1e-4f);
     EXPECT_NEAR(1, box->Center().y, 1e-4f);
     EXPECT_NEAR(2, box->Size().x, 1e-3f);
