@@ -318,7 +318,7 @@ children:
     EXPECT_EQ(2, pot->Find("Lid")->GetComponent<Recorder>()->total) << "remove-all keeps data bindings";
 }
 
-TEST_F(Core, ABindingsConstantMayNameAnObjectOrAComponentOfTheFile) {
+TEST_F(Core, ABindingsConstantMayNameAnObjectOrAComponentOfTheFileAndFollowsACopy) {
     // The names resolve once the whole file is read: Shelf comes after the bindings that name it.
     File("k/Pantry.scene.yaml", R"(
 name: Pantry
@@ -345,6 +345,12 @@ components:
     rec->onPoke.Raise(0);
     EXPECT_EQ(pantry->Find("Shelf/Jar"), rec->other.TryGet());
     EXPECT_EQ(pantry->Find("Shelf")->GetComponent<Recorder>(), rec->pointed.TryGet());
+    // In a copy, the constants name the copy's own shelf and jar, as its inner references do.
+    Object& copy = world_->Instantiate(*pantry);
+    auto* copied = copy.GetComponent<Recorder>();
+    copied->onPoke.Raise(0);
+    EXPECT_EQ(copy.Find("Shelf/Jar"), copied->other.TryGet());
+    EXPECT_EQ(copy.Find("Shelf")->GetComponent<Recorder>(), copied->pointed.TryGet());
 
     try {
         Content().BuildScene("Cellar");

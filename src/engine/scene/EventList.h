@@ -86,6 +86,9 @@ struct Codec<EventList<Args...>> {
         to = EventList<Args...>();
         for (auto b : from.Bindings()) {
             b.target = ctx.Remap(b.target);
+            // A constant that names an object or component of the copied tree names its copy, as the target does.
+            if (b.constant)
+                if (auto* h = std::get_if<Handle<Trackable>>(&*b.constant)) *h = ctx.Remap(*h);
             to.Bindings().push_back(std::move(b));
         }
     }
