@@ -24,6 +24,7 @@
 #include "BexaBase/GameTemplates/Maze/Register.h"
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
 #include "BexaBase/GameTemplates/OrderCompletion/Register.h"
+#include "BexaBase/GameTemplates/PathTapping/Register.h"
 #include "BexaBase/GameTemplates/Payment/Register.h"
 #include "BexaBase/GameTemplates/Popping/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
@@ -129,6 +130,7 @@ void Register() {
     GameTemplates::Matching::Register();
     GameTemplates::MemoryMatch::Register();
     GameTemplates::Maze::Register();
+    GameTemplates::PathTapping::Register();
     GameTemplates::Payment::Register();
     GameTemplates::SlidePuzzle::Register();
     GameTemplates::Jigsaw::Register();

@@ -25,6 +25,8 @@ inline std::string SizeName(const Size& size) {
     const std::string name = size.name;
     return name == "4x3" ? "FourThree" : name == "16x9" ? "SixteenNine" : "TwentyNine";
 }
+/// The three shapes an arcade game is looked at in: a phone's, a tablet's and a tall phone's.
+inline const Size kArcadeSizes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class SizedPlaythrough : public Playthrough, public ::testing::WithParamInterface<Size> {
 protected:

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the path games' components.
+
+namespace BexaBase::GameTemplates::PathTapping {
+void Register();
+}
