@@ -18,6 +18,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameTemplates/DressUp/Register.h"
 #include "BexaBase/GameTemplates/Fishing/Register.h"
+#include "BexaBase/GameTemplates/FruitSlicing/Register.h"
 #include "BexaBase/GameTemplates/GenericCreator/Register.h"
 #include "BexaBase/GameTemplates/Jigsaw/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
@@ -131,6 +132,7 @@ void Register() {
     GameTemplates::MemoryMatch::Register();
     GameTemplates::Maze::Register();
     GameTemplates::PathTapping::Register();
+    GameTemplates::FruitSlicing::Register();
     GameTemplates::Payment::Register();
     GameTemplates::SlidePuzzle::Register();
     GameTemplates::Jigsaw::Register();
