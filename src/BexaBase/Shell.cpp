@@ -16,6 +16,7 @@
 #include "BexaBase/Core/UniqueIDHelper.h"
 #include "BexaBase/GameTemplates/BasketCatch/Register.h"
 #include "BexaBase/GameTemplates/Colouring/Register.h"
+#include "BexaBase/GameTemplates/DragAndBounce/Register.h"
 #include "BexaBase/GameTemplates/DressUp/Register.h"
 #include "BexaBase/GameTemplates/Fishing/Register.h"
 #include "BexaBase/GameTemplates/FruitSlicing/Register.h"
@@ -133,6 +134,7 @@ void Register() {
     GameTemplates::Maze::Register();
     GameTemplates::PathTapping::Register();
     GameTemplates::FruitSlicing::Register();
+    GameTemplates::DragAndBounce::Register();
     GameTemplates::Payment::Register();
     GameTemplates::SlidePuzzle::Register();
     GameTemplates::Jigsaw::Register();
