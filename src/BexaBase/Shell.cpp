@@ -18,6 +18,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameTemplates/DragAndBounce/Register.h"
 #include "BexaBase/GameTemplates/DressUp/Register.h"
+#include "BexaBase/GameTemplates/FindTheDifference/Register.h"
 #include "BexaBase/GameTemplates/Fishing/Register.h"
 #include "BexaBase/GameTemplates/FruitSlicing/Register.h"
 #include "BexaBase/GameTemplates/GenericCreator/Register.h"
@@ -143,6 +144,7 @@ void Register() {
     GameTemplates::OrderCompletion::Register();
     GameTemplates::StickerBook::Register();
     GameTemplates::Fishing::Register();
+    GameTemplates::FindTheDifference::Register();
     GameTemplates::WhackAMole::Register();
     GameTemplates::BasketCatch::Register();
     GameTemplates::Popping::Register();
