@@ -530,8 +530,16 @@ bool Driver::Shot(const std::filesystem::path& file) {
 void Driver::Monkey(double seconds, bool stay) {
     auto& rng = engine::Random::Instance();
     const double end = World().Time().unscaledTime + seconds;
+    // Staying keeps the finger off the corner buttons as well as the back key: the back and skip buttons stand in
+    // the top corners, up to 160 virtual pixels from each edge.
+    constexpr float kCorner = 180;
     auto randomPoint = [&] {
-        return glm::vec2(rng.Range(0.f, engine::Screen::Width()), rng.Range(0.f, engine::Screen::Height()));
+        for (;;) {
+            const glm::vec2 p(rng.Range(0.f, engine::Screen::Width()), rng.Range(0.f, engine::Screen::Height()));
+            const bool corner =
+                p.y > engine::Screen::Height() - kCorner && (p.x < kCorner || p.x > engine::Screen::Width() - kCorner);
+            if (!stay || !corner) return p;
+        }
     };
     while (World().Time().unscaledTime < end) {
         const int action = rng.Range(0, 10);
