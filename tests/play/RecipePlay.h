@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "BexaBase/GameUtils/HandTutorialHandler.h"
 #include "PlayFixture.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "TraceAlong.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "play/Driver.h"
@@ -75,6 +77,19 @@ protected:
         Driver().Wait(0.5);
         engine::Object* figure = Find(step + "/Figure");
         ASSERT_NE(nullptr, figure) << step << " is not showing\n" << Output();
+        // As in every trace: a start dot under the brush and an arrow before the finger comes, and once the child
+        // waits a finger gliding along the stroke, for which the hint hand makes way.
+        auto shown = [&](const std::string& cue) {
+            engine::Object* o = Find(step + "/Cues/" + cue);
+            return o && o->GetComponent<engine::SpriteRenderer>()->Enabled();
+        };
+        EXPECT_TRUE(shown("Start Dot") && shown("Arrow")) << step;
+        EXPECT_FALSE(shown("Hint")) << step;
+        Driver().Wait(2.2);
+        EXPECT_TRUE(shown("Hint")) << step;
+        if (engine::Object* hand = Find("Hint Hand")) {
+            EXPECT_FALSE(hand->GetComponent<BexaBase::GameUtils::HandTutorialHandler>()->Showing()) << step;
+        }
         auto* shape = figure->GetComponent<Arclet::GeometryContainer>();
         ASSERT_NE(nullptr, shape);
         playtrace::TraceAlong(

@@ -25,6 +25,7 @@ engine::Routine DecorationGame::SetUp() {
            !_decorationSpawner->PaintManager()->Initialized())
         co_await engine::NextFrame();
     _decorationSpawner->_decorationSprites = _decorationData.front().DecorationSprites;
+    _decorationSpawner->_upright = _decorationData.front().Upright;
     if (_deleteButton)
         _deleteButton->onClick.AddListener([self] {
             if (self) self->Clear();
@@ -35,7 +36,9 @@ void DecorationGame::Select(size_t index) {
     if (_currentSelected) _currentSelected->color = kUnselected;
     _currentSelected = ImageOf(_decorationData[index].UIButton);
     if (_currentSelected) _currentSelected->color = kSelected;
-    if (_decorationSpawner) _decorationSpawner->_decorationSprites = _decorationData[index].DecorationSprites;
+    if (!_decorationSpawner) return;
+    _decorationSpawner->_decorationSprites = _decorationData[index].DecorationSprites;
+    _decorationSpawner->_upright = _decorationData[index].Upright;
 }
 
 void DecorationGame::Clear() {

@@ -21,10 +21,13 @@ public:
     struct DecorationData {
         static void Describe(engine::Type<DecorationData>& type) {
             type.Field("UIButton", &DecorationData::UIButton)
-                .Field("DecorationSprites", &DecorationData::DecorationSprites);
+                .Field("DecorationSprites", &DecorationData::DecorationSprites)
+                .Field("Upright", &DecorationData::Upright);
         }
         engine::Handle<engine::Button> UIButton;
         std::vector<std::shared_ptr<const engine::Sprite>> DecorationSprites;
+        /// The kind stands up on the cake (candles) rather than lying turned any way round.
+        bool Upright = false;
     };
 
     static void Describe(engine::Type<DecorationGame>& type) {

@@ -63,7 +63,7 @@ void DecorationSpawner::Spawn(glm::vec3 point) {
     auto& random = engine::Random::Instance();
     auto sprite = _decorationSprites[size_t(random.Range(0, int(_decorationSprites.size())))];
     if (!sprite) return;
-    const float angle = float(random.Range(0, kTurns));
+    const float angle = float(_upright ? random.Range(-kUprightLean, kUprightLean + 1) : random.Range(0, kTurns));
     engine::Object& drop = CreateObject(sprite->name);
     auto& renderer = drop.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = sprite;

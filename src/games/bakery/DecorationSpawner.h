@@ -36,7 +36,8 @@ public:
             .Field("OnDragEvent", &DecorationSpawner::OnDragEvent)
             .Field("BeforeSpawnEvent", &DecorationSpawner::BeforeSpawnEvent)
             .Field("AfterSpawnEvent", &DecorationSpawner::AfterSpawnEvent)
-            .Field("_decorationSprites", &DecorationSpawner::_decorationSprites);
+            .Field("_decorationSprites", &DecorationSpawner::_decorationSprites)
+            .Field("_upright", &DecorationSpawner::_upright);
     }
 
     void SetDecorationSprite(std::vector<std::shared_ptr<const engine::Sprite>> sprites) {
@@ -59,11 +60,15 @@ public:
     static constexpr float kDropHeight = 1.0f;
     static constexpr float kDropSeconds = 0.25f;
     static constexpr int kDecorationOrder = 99;
+    /// An upright decoration leans at most this many degrees either way.
+    static constexpr int kUprightLean = 8;
 
     float _objectScale = 0.5f;
     engine::EventList<glm::vec3> OnPointerDownEvent, OnPointerUpEvent, OnDragEvent;
     engine::EventList<> BeforeSpawnEvent, AfterSpawnEvent;
     std::vector<std::shared_ptr<const engine::Sprite>> _decorationSprites;
+    /// Decorations that stand up (candles) lean only a little; the others land turned any way round.
+    bool _upright = false;
 
     double _lastTime = 0;
     glm::vec2 _lastPosition{0};

@@ -32,6 +32,8 @@ void SauceGame::Start() {
     progress_.Fill(_colliderParent.TryGet());
     _colliderCount = progress_.count;
     if (_spoon) _spoonAnimator = _spoon->GetComponentInChildren<engine::Animator>(true);
+    if (_spoonAnimator)
+        if (engine::Object* holder = _spoonAnimator->GetObject().Parent()) rest_ = holder->GetTransform().Position();
     _mainCamera = engine::Camera::Main();
 }
 
@@ -66,7 +68,7 @@ void SauceGame::Release() {
     if (_spoonAnimator) {
         _spoonAnimator->Play(_spoonIdleState);
         if (engine::Object* holder = _spoonAnimator->GetObject().Parent())
-            tween::Move(holder->GetTransform(), {0, 0, 0}, kRestSeconds);
+            tween::Move(holder->GetTransform(), rest_, kRestSeconds);
     }
     if (_sauceSplash) _sauceSplash->Stop();
     splashing_ = false;

@@ -66,6 +66,8 @@ private:
 
     SpreadProgress progress_;
     bool splashing_ = false;
+    /// Where the spoon's holder stands as the step starts: it rests there whenever the finger lifts.
+    glm::vec3 rest_{0};
 };
 
 }  // namespace Tobrel

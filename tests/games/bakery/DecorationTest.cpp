@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include "../../BexaBase/GameUtils/KitFixture.h"
 #include "../../platform/TestSupport.h"
@@ -162,7 +163,7 @@ TEST_F(Decorations, TheButtonsChooseTheKindAndDeleteWipesEveryStampButKeepsIt) {
     engine::Object& o = world_->CreateObject("Decorating");
     o.SetActive(false);
     auto& game = o.AddComponent<Bakery::DecorationGame>();
-    game._decorationData = {{&sprinkles, spawner._decorationSprites}, {&berries, {berry}}};
+    game._decorationData = {{&sprinkles, spawner._decorationSprites}, {&berries, {berry}, true}};
     game._decorationSpawner = &spawner;
     game._deleteButton = &bin;
     o.SetActive(true);
@@ -170,13 +171,21 @@ TEST_F(Decorations, TheButtonsChooseTheKindAndDeleteWipesEveryStampButKeepsIt) {
     auto color = [](engine::Button& b) { return b.GetObject().GetComponent<engine::Image>()->color; };
     EXPECT_EQ(Bakery::DecorationGame::kSelected, color(sprinkles));
     EXPECT_EQ(Bakery::DecorationGame::kUnselected, color(berries));
+    EXPECT_FALSE(spawner._upright);
     berries.onClick.Raise();
+    EXPECT_TRUE(spawner._upright);
     EXPECT_EQ(Bakery::DecorationGame::kUnselected, color(sprinkles));
     EXPECT_EQ(Bakery::DecorationGame::kSelected, color(berries));
     ASSERT_EQ(1u, spawner._decorationSprites.size());
     EXPECT_EQ(berry, spawner._decorationSprites.front());
     Seconds(1);
-    Tap({1, 0.5f, 0});
+    // The berries stand up, as candles do: each drop leans a little at most, never lies on its side.
+    for (int i = 0; i < 12; ++i) {
+        Tap({1, 0.5f, 0});
+        const float lean = world_->Find("berry")->GetTransform().LocalEuler().z;
+        EXPECT_LE(std::abs(std::remainder(lean, 360.f)), float(DecorationSpawner::kUprightLean)) << lean;
+        Seconds(0.3);
+    }
     Tap({-2, -1, 0});
     Seconds(0.5);
     EXPECT_EQ(glm::u8vec4(230, 30, 60, 255), PixelAtWorld(spawner, {1, 0.5f}));

@@ -166,6 +166,7 @@ children:
   - name: Spots
   - {name: Sauce Layer, components: {SpriteRenderer: {color: [1, 1, 1, 0]}}}
   - name: Spoon
+    position: [2, -3, 0]
     children:
       - {name: Pivot, components: {Animator: {controller: t/spoon}}}
   - name: Bar
@@ -185,6 +186,7 @@ children:
         spot.GetTransform().SetPosition({at, -0.5f});
         spot.AddComponent<engine::physics2d::CircleCollider2D>().radius = radius;
     }
+    static constexpr glm::vec3 kRest{2, -3, 0};  // where the spoon stands in the step
     glm::vec3 SpoonAt() const { return root_->Find("Spoon")->GetTransform().Position(); }
     engine::StateInfo Bar() const { return root_->Find("Bar")->GetComponent<engine::Animator>()->GetCurrentState(0); }
     std::string SpoonState() const {
@@ -229,7 +231,7 @@ TEST_F(SauceParts, TheSpoonStaysInsideThePizzaYetSpotsOutsideAreStillSpread) {
             EXPECT_FLOAT_EQ(-1, SpoonAt().z);
             EXPECT_EQ(before + 1, downs_);
         } else {
-            EXPECT_NEAR(0, glm::length(glm::vec2(SpoonAt())), 1e-3f) << "the spoon moved";
+            EXPECT_NEAR(0, glm::distance(glm::vec2(kRest), glm::vec2(SpoonAt())), 1e-3f) << "the spoon moved";
             EXPECT_EQ(before, downs_);
         }
         Lift(c.at);
@@ -260,9 +262,9 @@ TEST_F(SauceParts, TheBarFollowsTheShareSpreadAndTheLastSpotEndsTheGameOnce) {
     EXPECT_NEAR(0.25f, Bar().normalizedTime, 1e-4f);
     EXPECT_NEAR(0.25f, root_->Find("Bar/Fill")->GetTransform().LocalScale().x, 1e-3f);
     Lift({-2.1f, -1});
-    // The spoon glides back to the middle of the pizza when the finger lifts.
+    // The spoon glides back to where it rested as the step began when the finger lifts.
     Frames(40);
-    EXPECT_NEAR(0, glm::length(SpoonAt()), 1e-3f);
+    EXPECT_NEAR(0, glm::distance(kRest, SpoonAt()), 1e-3f);
 
     // The rest in one slow stroke; the game ends once, the sauce comes in, the spoon and bar go.
     Press({-1.75f, -1});

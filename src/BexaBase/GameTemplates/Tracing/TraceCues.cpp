@@ -50,7 +50,8 @@ void TraceCues::Describe(engine::Type<TraceCues>& type) {
         .Field("arrowDistance", &TraceCues::arrowDistance)
         .Field("waitSeconds", &TraceCues::waitSeconds)
         .Field("hintSpeed", &TraceCues::hintSpeed)
-        .Field("hintRestSeconds", &TraceCues::hintRestSeconds);
+        .Field("hintRestSeconds", &TraceCues::hintRestSeconds)
+        .Field("onHintShown", &TraceCues::onHintShown);
 }
 
 std::vector<glm::vec3> TraceCues::StrokeAhead() const {
@@ -77,7 +78,9 @@ void TraceCues::Show(bool dot, bool way, bool running) {
     SetShown(startDot, dot);
     SetShown(arrow, way);
     SetShown(hint, running);
+    const bool came = running && !hinting_;
     hinting_ = running;
+    if (came) onHintShown.Raise();
 }
 
 void TraceCues::LateUpdate() {

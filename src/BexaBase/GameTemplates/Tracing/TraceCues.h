@@ -7,6 +7,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Handle.h"
 #include "tracing/TraceInput.h"
 
@@ -33,6 +34,8 @@ public:
     float waitSeconds = 2;
     float hintSpeed = 3;           // world units a second
     float hintRestSeconds = 0.7f;  // at the end of a run before the next
+    /// Raised each time the gliding hint comes up (a scene's own hint hand may make way for it).
+    engine::EventList<> onHintShown;
 
 protected:
     void LateUpdate() override;
