@@ -24,7 +24,7 @@
 namespace tracingplay {
 namespace {
 
-class TracingGames : public playtest::Playthrough {
+class TracingGamesPlay : public playtest::Playthrough {
 protected:
     static std::string At(glm::vec3 world) { return playtrace::ScreenAt(world); }
     glm::vec3 Where(const std::string& path) {
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(TracingGames, ScratchCardRubbedRowByRowToTheCake) {
+TEST_F(TracingGamesPlay, ScratchCardRubbedRowByRowToTheCake) {
     ASSERT_TRUE(Driver().Open("ScratchCard")) << Output();
     Shot("scratch-start");
     // The foil covers the card's middle, about 7.8 by 5.4 units; rows a finger's width apart rub it all away.
@@ -72,7 +72,7 @@ TEST_F(TracingGames, ScratchCardRubbedRowByRowToTheCake) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, TraceShapesFiveFiguresInIcing) {
+TEST_F(TracingGamesPlay, TraceShapesFiveFiguresInIcing) {
     ASSERT_TRUE(Driver().Open("TraceShapes")) << Output();
     for (int figure = 0; figure < 5; ++figure) {
         NextStep(figure);
@@ -83,7 +83,7 @@ TEST_F(TracingGames, TraceShapesFiveFiguresInIcing) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, TraceLettersPizzaInIcing) {
+TEST_F(TracingGamesPlay, TraceLettersPizzaInIcing) {
     ASSERT_TRUE(Driver().Open("TraceLetters")) << Output();
     for (int letter = 0; letter < 5; ++letter) {
         NextStep(letter);
@@ -93,7 +93,7 @@ TEST_F(TracingGames, TraceLettersPizzaInIcing) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, ATraceShowsWhereToStartWhichWayToGoAndAGlideWhenTheChildWaits) {
+TEST_F(TracingGamesPlay, ATraceShowsWhereToStartWhichWayToGoAndAGlideWhenTheChildWaits) {
     ASSERT_TRUE(Driver().Open("TraceShapes")) << Output();
     ASSERT_TRUE(Driver().Until("object", "Figure")) << Output();
     Driver().Wait(0.5);
@@ -136,7 +136,7 @@ TEST_F(TracingGames, ATraceShowsWhereToStartWhichWayToGoAndAGlideWhenTheChildWai
     ASSERT_TRUE(Driver().Until("log", "Not saving index 1")) << Output();
 }
 
-TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {
+TEST_F(TracingGamesPlay, ConnectTheDotsThreePicturesByTaps) {
     ASSERT_TRUE(Driver().Open("ConnectTheDots")) << Output();
     for (int picture = 0; picture < 3; ++picture) {
         NextStep(picture);
@@ -159,7 +159,7 @@ TEST_F(TracingGames, ConnectTheDotsThreePicturesByTaps) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, DiggingUncoversTheFinds) {
+TEST_F(TracingGamesPlay, DiggingUncoversTheFinds) {
     ASSERT_TRUE(Driver().Open("Digging")) << Output();
     Shot("dig-start");
     bool down = false;
@@ -183,7 +183,7 @@ TEST_F(TracingGames, DiggingUncoversTheFinds) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, DrawAPathThreeWalks) {
+TEST_F(TracingGamesPlay, DrawAPathThreeWalks) {
     ASSERT_TRUE(Driver().Open("DrawAPath")) << Output();
     Driver().Wait(1);
     EXPECT_TRUE(Hint().Showing());
@@ -206,7 +206,7 @@ TEST_F(TracingGames, DrawAPathThreeWalks) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, EvadeAndCollectThreeWalksFromTheSnail) {
+TEST_F(TracingGamesPlay, EvadeAndCollectThreeWalksFromTheSnail) {
     ASSERT_TRUE(Driver().Open("EvadeAndCollect")) << Output();
     Shot("evade-start");
     for (int walk = 0; walk < 3; ++walk) {
@@ -221,7 +221,7 @@ TEST_F(TracingGames, EvadeAndCollectThreeWalksFromTheSnail) {
     ExpectEnd();
 }
 
-TEST_F(TracingGames, TheDemonstrationFillsItselfUntilTheHandButton) {
+TEST_F(TracingGamesPlay, TheDemonstrationFillsItselfUntilTheHandButton) {
     ASSERT_TRUE(Driver().Switch("TraceDemo")) << Output();
     ASSERT_TRUE(Driver().Until("object", "TraceDemo/Figure")) << Output();
     Driver().Wait(3);
