@@ -18,6 +18,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 #include "BexaBase/GameTemplates/DragAndBounce/Register.h"
 #include "BexaBase/GameTemplates/DressUp/Register.h"
+#include "BexaBase/GameTemplates/Driving/Register.h"
 #include "BexaBase/GameTemplates/FindTheDifference/Register.h"
 #include "BexaBase/GameTemplates/Fishing/Register.h"
 #include "BexaBase/GameTemplates/FruitSlicing/Register.h"
@@ -149,6 +150,7 @@ void Register() {
     GameTemplates::BasketCatch::Register();
     GameTemplates::Popping::Register();
     GameTemplates::TapInTime::Register();
+    GameTemplates::Driving::Register();
 }
 
 }  // namespace BexaBase
