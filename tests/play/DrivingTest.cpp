@@ -97,6 +97,54 @@ TEST_P(Driving, HoldToFlyLeftMidFlightLeavesNothingBehind) {
     EXPECT_TRUE(engine::World::Current().FindComponents<DTLManager>().empty());
 }
 
+TEST_P(Driving, TwoLaneDriveTapsIntoEachTreatsLaneAfterAPuddleAndStopsAtTheMarket) {
+    ASSERT_TRUE(Driver().Open("TwoLaneDrive")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Drive(Clone)")) << Output();
+    Driver().Wait(0.5);
+    Shot("truck-start");
+    auto& world = engine::World::Current();
+    DTLManager& drive = *world.FindComponent<DTLManager>();
+    int picked = 0, hit = 0;
+    drive.OnPickObject.AddListener([&] { ++picked; });
+    drive.OnHitObject.AddListener([&] { ++hit; });
+    // A tap anywhere switches lanes: into the lane of each treat ahead, and into that of the first puddle, which
+    // only splashes the truck.
+    bool pictured = false;
+    const size_t before = lines_.size();
+    for (int steps = 0; !Saw("Sequence Over", before) && steps < 1500; ++steps) {
+        const float x = drive._vehicleTransform->Position().x;
+        InteractableObject* next = Next(x);
+        if (next && !next->IsPickable() && hit > 0) next = nullptr;
+        if (next && drive.LaneSet() && drive.AcceptsInput() && !drive.CarStopped()) {
+            const bool wantBottom = next->GetTransform().Position().y < drive._minY + 0.5f;
+            if (wantBottom != drive.IsInBottomLane()) {
+                ASSERT_TRUE(Driver().Tap("0.6,0.4")) << Output();
+            }
+        }
+        Driver().Wait(0.05);
+        if (!pictured && picked >= 2) {
+            Shot("truck-play");
+            pictured = true;
+        }
+    }
+    EXPECT_TRUE(Saw("Sequence Over", before)) << Output();
+    EXPECT_TRUE(Saw("sound whoosh", before)) << "each tap whooshes";
+    EXPECT_TRUE(Saw("sound pop", before)) << "a treat pops as it is picked up";
+    EXPECT_GE(hit, 1) << "a puddle driven through";
+    EXPECT_GE(picked, 6);
+}
+
+TEST_P(Driving, TwoLaneDriveLeftMidwayLeavesNothingBehind) {
+    ASSERT_TRUE(Driver().Open("TwoLaneDrive")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Drive(Clone)")) << Output();
+    ASSERT_TRUE(Driver().Tap("0.5,0.5")) << Output();
+    Driver().Wait(3);
+    EXPECT_FALSE(engine::World::Current().FindComponents<InteractableObject>().empty());
+    LeaveGame();
+    EXPECT_TRUE(engine::World::Current().FindComponents<InteractableObject>().empty())
+        << "what the game laid out goes with it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Driving, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
