@@ -21,6 +21,12 @@ Joint2D::~Joint2D() { Simulation::Instance().RemoveJoint(*this); }
 void Joint2D::OnEnable() { Simulation::Instance().AddJoint(*this); }
 void Joint2D::OnDisable() { Simulation::Instance().RemoveJoint(*this); }
 
+b2Vec2 Joint2D::ToB2(glm::vec2 v) { return {v.x, v.y}; }
+
+void Joint2D::SpringOf(b2Joint& joint, float frequency, float dampingRatio, float& stiffness, float& damping) {
+    b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint.GetBodyA(), joint.GetBodyB());
+}
+
 bool Joint2D::Live() const { return Simulation::Instance().JointOf(*this) != nullptr; }
 
 }  // namespace engine::physics2d

@@ -9,6 +9,7 @@
 class b2Body;
 class b2Joint;
 class b2World;
+struct b2Vec2;
 
 namespace engine {
 template <class T>
@@ -46,7 +47,18 @@ protected:
     /// Brings a built joint up to date with the fields; runs before every step.
     virtual void Apply(b2Joint&) {}
 
+    static b2Vec2 ToB2(glm::vec2 v);
+    /// Sets a joint's spring to `frequency` (Hz) and `dampingRatio` for the masses of its two bodies.
+    template <class J>
+    static void SetSpring(J& joint, float frequency, float dampingRatio) {
+        float stiffness = 0, damping = 0;
+        SpringOf(joint, frequency, dampingRatio, stiffness, damping);
+        joint.SetStiffness(stiffness);
+        joint.SetDamping(damping);
+    }
+
 private:
+    static void SpringOf(b2Joint& joint, float frequency, float dampingRatio, float& stiffness, float& damping);
     std::uint64_t serial_;
 };
 

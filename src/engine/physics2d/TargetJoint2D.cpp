@@ -5,10 +5,6 @@
 
 namespace engine::physics2d {
 
-namespace {
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-}  // namespace
-
 void TargetJoint2D::Describe(engine::Type<TargetJoint2D>& type) {
     type.Base<Joint2D>()
         .Field("target", &TargetJoint2D::target)
@@ -33,10 +29,7 @@ void TargetJoint2D::Apply(b2Joint& base) {
     auto& joint = static_cast<b2MouseJoint&>(base);
     joint.SetTarget(ToB2(target));
     joint.SetMaxForce(maxForce);
-    float stiffness = 0, damping = 0;
-    b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint.GetBodyA(), joint.GetBodyB());
-    joint.SetStiffness(stiffness);
-    joint.SetDamping(damping);
+    SetSpring(joint, frequency, dampingRatio);
 }
 
 }  // namespace engine::physics2d

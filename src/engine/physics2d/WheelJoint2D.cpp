@@ -8,8 +8,6 @@
 namespace engine::physics2d {
 
 namespace {
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-
 b2Vec2 Axis(float degrees) {
     const float a = glm::radians(degrees);
     return {std::cos(a), std::sin(a)};
@@ -57,11 +55,7 @@ void WheelJoint2D::Apply(b2Joint& base) {
     joint.EnableMotor(useMotor);
     joint.SetMotorSpeed(glm::radians(motor.motorSpeed));
     joint.SetMaxMotorTorque(motor.maxMotorTorque);
-    float stiffness = 0, damping = 0;
-    b2LinearStiffness(stiffness, damping, suspension.frequency, suspension.dampingRatio, joint.GetBodyA(),
-                      joint.GetBodyB());
-    joint.SetStiffness(stiffness);
-    joint.SetDamping(damping);
+    SetSpring(joint, suspension.frequency, suspension.dampingRatio);
 }
 
 }  // namespace engine::physics2d
