@@ -54,14 +54,17 @@ TEST_F(RestWhenIdleTest, RestsBetweenNudgesAndATouchWakesEverything) {
     EXPECT_TRUE(rest_->Resting());
     EXPECT_FALSE(Moving());
     EXPECT_FALSE(sparks_->Emitting());
-    Frames(30);  // the last sparks live out their life
-    EXPECT_EQ(0, sparks_->Count());
+    const int held = sparks_->Count();  // the last sparks hold still where they are
+    EXPECT_GT(held, 0);
+    Frames(30);
+    EXPECT_EQ(held, sparks_->Count());
     Frames(90);  // two seconds of rest, then a nudge: the motion wakes, the emitters do not
     EXPECT_FALSE(rest_->Resting());
     EXPECT_TRUE(Moving());
     EXPECT_FALSE(sparks_->Emitting());
     Frames(30);  // and rests again
     EXPECT_TRUE(rest_->Resting());
+    EXPECT_EQ(0, sparks_->Count());  // what was held lived out its life in the nudge
     EXPECT_FALSE(Moving());
 
     Tap({100, 100});

@@ -163,6 +163,12 @@ double Driver::CpuPercentSinceLast() {
     return share;
 }
 
+uint64_t Driver::FramesDrawnSinceLast() {
+    const uint64_t shown = runtime_->FramesShown(), since = shown - framesFrom_;
+    framesFrom_ = shown;
+    return since;
+}
+
 bool Driver::Start() {
     wallStart_ = WallNow();
     cpuWallFrom_ = wallStart_;

@@ -95,6 +95,8 @@ public:
     void Print(const std::string& kind, const std::string& text);
     /// The CPU the whole process took since the last call (or the start), in % of one core.
     double CpuPercentSinceLast();
+    // Frames put on the screen since the last call: a screen at rest should put almost none.
+    uint64_t FramesDrawnSinceLast();
 
     static constexpr double kStep = 1.0 / 60;
     static constexpr double kUntilLimit = 60;
@@ -114,6 +116,7 @@ private:
     std::vector<double> frameMs_;
     double wallStart_ = 0;
     double cpuFrom_ = 0, cpuWallFrom_ = 0;  // where the next CPU share is counted from
+    uint64_t framesFrom_ = 0;
     glm::vec2 finger_{0};
     bool fingerDown_ = false;
     int sink_ = 0;

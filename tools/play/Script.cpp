@@ -83,7 +83,8 @@ bool Driver::Command(const std::string& line) {
     }
     if (c == "cpu") {
         if (n != 1) return usage("cpu");
-        Print("log", fmt::format("cpu_percent={:.1f}", CpuPercentSinceLast()));
+        const double share = CpuPercentSinceLast();
+        Print("log", fmt::format("cpu_percent={:.1f} frames_drawn={}", share, FramesDrawnSinceLast()));
         return true;
     }
     if (c == "tree") {

@@ -86,6 +86,7 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Update() {
+    if (frozen_) return;
     const float dt = World::Current().Time().deltaTime;
     if (emitting_) {
         elapsed_ += dt;

@@ -26,6 +26,10 @@ public:
     /// Emits again after a Stop, going on with its cycle and with no burst.
     void Resume() { emitting_ = true; }
     int Count() const { return int(particles_.size()); }
+    /// Holds every particle still where it is, and the emission with it, until thawed.
+    void Freeze() { frozen_ = true; }
+    void Thaw() { frozen_ = false; }
+    bool Frozen() const { return frozen_; }
 
     void Draw(gfx::Renderer& renderer) override;
     DrawLayer Layer() const override { return layer; }
@@ -74,6 +78,7 @@ private:
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool frozen_ = false;
     float elapsed_ = 0;
     float owed_ = 0;
 };

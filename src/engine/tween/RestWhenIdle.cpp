@@ -32,11 +32,17 @@ void RestWhenIdle::Hold() {
     resting_ = true;
     for (TweenAnimation* t : GetObject().GetComponentsInChildren<TweenAnimation>())
         if (t->Pause()) heldTweens_.emplace_back(t);
-    for (ParticleSystem* p : GetObject().GetComponentsInChildren<ParticleSystem>())
+    for (ParticleSystem* p : GetObject().GetComponentsInChildren<ParticleSystem>()) {
         if (p->Emitting() && p->loop) {
-            p->Stop();  // what is alive lives out its life
+            p->Stop();
             heldEmitters_.emplace_back(p);
         }
+        // What is alive holds still where it is, rather than drifting on (and being drawn) for the rest of its life.
+        if (p->Count() > 0 && !p->Frozen()) {
+            p->Freeze();
+            frozen_.emplace_back(p);
+        }
+    }
 }
 
 void RestWhenIdle::Wake(bool emitters) {
@@ -44,6 +50,9 @@ void RestWhenIdle::Wake(bool emitters) {
     for (auto& t : heldTweens_)
         if (t) t->Resume();
     heldTweens_.clear();
+    for (auto& p : frozen_)
+        if (p) p->Thaw();
+    frozen_.clear();
     if (!emitters) return;
     for (auto& p : heldEmitters_)
         if (p) p->Resume();

@@ -1,7 +1,7 @@
 #pragma once
-// A screen that nobody touches comes to rest: after a few seconds its looping motions hold still and its emitters
-// stop, and every few seconds the motions wake for a moment, a nudge to play. A touch wakes everything at once. A
-// screen at rest draws no frames, so a tablet left on it stays cool.
+// A screen that nobody touches comes to rest: after a few seconds its looping motions and its particles hold still
+// and its emitters stop, and now and then the motions wake for a moment, a nudge to play. A touch wakes everything at
+// once. A screen at rest draws no frames, so a tablet left on it stays cool.
 
 #include <vector>
 
@@ -19,7 +19,7 @@ public:
     static void Describe(Type<RestWhenIdle>& type);
 
     float after = 2.5;  // seconds without a touch before the first rest
-    float rest = 7;     // seconds each rest lasts
+    float rest = 12;    // seconds each rest lasts
     float nudge = 1;    // seconds of motion between two rests (emitters stay stopped until a touch)
 
     bool Resting() const { return resting_; }
@@ -37,6 +37,7 @@ private:
     // What this rest held, so that waking lets go of only that (not what was stopped for its own reasons).
     std::vector<Handle<TweenAnimation>> heldTweens_;
     std::vector<Handle<ParticleSystem>> heldEmitters_;
+    std::vector<Handle<ParticleSystem>> frozen_;
 };
 
 }  // namespace engine
