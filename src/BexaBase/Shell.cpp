@@ -24,6 +24,7 @@
 #include "BexaBase/GameTemplates/FruitSlicing/Register.h"
 #include "BexaBase/GameTemplates/GenericCreator/Register.h"
 #include "BexaBase/GameTemplates/Jigsaw/Register.h"
+#include "BexaBase/GameTemplates/JumpOnPlatform/Register.h"
 #include "BexaBase/GameTemplates/Matching/Register.h"
 #include "BexaBase/GameTemplates/Maze/Register.h"
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
@@ -151,6 +152,7 @@ void Register() {
     GameTemplates::Popping::Register();
     GameTemplates::TapInTime::Register();
     GameTemplates::Driving::Register();
+    GameTemplates::JumpOnPlatform::Register();
 }
 
 }  // namespace BexaBase

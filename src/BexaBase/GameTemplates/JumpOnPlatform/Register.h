@@ -1,0 +1,6 @@
+#pragma once
+// Registers the climbing components.
+
+namespace BexaBase::GameTemplates::JumpOnPlatform {
+void Register();
+}
