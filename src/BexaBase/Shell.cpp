@@ -34,6 +34,8 @@
 #include "BexaBase/GameTemplates/Popping/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
 #include "BexaBase/GameTemplates/StickerBook/Register.h"
+#include "BexaBase/GameTemplates/SwipeToShoot/Register.h"
+#include "BexaBase/GameTemplates/TapDressUp/Register.h"
 #include "BexaBase/GameTemplates/TapInTime/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
@@ -153,6 +155,8 @@ void Register() {
     GameTemplates::TapInTime::Register();
     GameTemplates::Driving::Register();
     GameTemplates::JumpOnPlatform::Register();
+    GameTemplates::SwipeToShoot::Register();
+    GameTemplates::TapDressUp::Register();
 }
 
 }  // namespace BexaBase

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the swipe-to-shoot game's components.
+
+namespace BexaBase::GameTemplates::SwipeToShoot {
+void Register();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the tap dress-up game's components.
+
+namespace BexaBase::GameTemplates::TapDressUp {
+void Register();
+}
