@@ -39,6 +39,7 @@
 #include "BexaBase/GameTemplates/TapInTime/Register.h"
 #include "BexaBase/GameTemplates/Tracing/Register.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
+#include "BexaBase/GameTemplates/VerticalShooter/Register.h"
 #include "BexaBase/GameTemplates/WhackAMole/Register.h"
 #include "BexaBase/GameUtils/Register.h"
 #include "BexaBase/shell/GameCatalogue.h"
@@ -157,6 +158,7 @@ void Register() {
     GameTemplates::JumpOnPlatform::Register();
     GameTemplates::SwipeToShoot::Register();
     GameTemplates::TapDressUp::Register();
+    GameTemplates::VerticalShooter::Register();
 }
 
 }  // namespace BexaBase

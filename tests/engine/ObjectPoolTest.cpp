@@ -86,6 +86,21 @@ TEST_F(Pool, WhoeverIsDoneWithACopyGivesItBackAndAnythingElseIsDestroyed) {
     EXPECT_EQ(1, pool.CountIdle());
 }
 
+TEST_F(Pool, AMixedPoolCopiesTheTemplateItPicksForEachNewCopyOnly) {
+    engine::Object& other = world_->CreateObject("Pear");
+    std::vector<engine::Handle<engine::Object>> picks{engine::Handle<engine::Object>(original_),
+                                                      engine::Handle<engine::Object>(&other)};
+    size_t next = 0;
+    engine::ObjectPool pool(*owner_, [&] { return picks[next++ % picks.size()]; });
+    engine::Object& a = pool.Get(nullptr, {});
+    engine::Object& b = pool.Get(nullptr, {});
+    EXPECT_EQ(glm::vec3(2), a.GetTransform().LocalScale());
+    EXPECT_EQ(glm::vec3(1), b.GetTransform().LocalScale()) << "the second pick";
+    pool.Release(b);
+    EXPECT_EQ(&b, &pool.Get(nullptr, {})) << "an idle copy is handed out whatever its template";
+    EXPECT_EQ(2u, next) << "and picks nothing";
+}
+
 TEST_F(Pool, ACopyOutlivingItsPoolIsDestroyedWhenGivenBack) {
     engine::Handle<engine::Object> alive;
     {

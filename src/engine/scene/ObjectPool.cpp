@@ -12,7 +12,7 @@ namespace detail {
 
 struct PoolCore {
     Handle<Component> owner;
-    Handle<Object> original;
+    std::function<Handle<Object>()> pick;
     PoolCallbacks callbacks;
     size_t maxIdle = 0;
     Handle<Transform> parking;
@@ -45,9 +45,14 @@ struct PoolCore {
 
 ObjectPool::ObjectPool(const Component& owner, Handle<Object> original, PoolCallbacks callbacks, size_t maxIdle,
                        Transform* parking)
+    : ObjectPool(
+          owner, [original = std::move(original)] { return original; }, std::move(callbacks), maxIdle, parking) {}
+
+ObjectPool::ObjectPool(const Component& owner, std::function<Handle<Object>()> pick, PoolCallbacks callbacks,
+                       size_t maxIdle, Transform* parking)
     : core_(std::make_shared<detail::PoolCore>()) {
     core_->owner = Handle<Component>(const_cast<Component*>(&owner));
-    core_->original = std::move(original);
+    core_->pick = std::move(pick);
     core_->callbacks = std::move(callbacks);
     core_->maxIdle = maxIdle;
     core_->parking = Handle<Transform>(parking ? parking : &owner.GetTransform());
@@ -64,7 +69,8 @@ Object& ObjectPool::Get(Transform* parent, glm::vec3 position) {
         core.idle.pop_back();
         copy->GetTransform().SetParent(parent, false);
     } else {
-        copy = &core.owner->Instantiate(*core.original, parent);
+        const Handle<Object> original = core.pick();
+        copy = &core.owner->Instantiate(*original, parent);
         auto& mark = copy->GetComponent<PooledObject>() ? *copy->GetComponent<PooledObject>()
                                                         : copy->AddComponent<PooledObject>();
         mark.pool_ = core_;

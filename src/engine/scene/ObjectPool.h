@@ -28,13 +28,16 @@ namespace detail {
 struct PoolCore;
 }
 
-/// Copies of `original` made through the owner's door. A returned copy is deactivated and waits under the pool's
+/// Copies of `original` made through the owner's door (or of whichever template `pick` names for each new copy: a
+/// pool of mixed copies hands out whichever is idle). A returned copy is deactivated and waits under the pool's
 /// parking place (the owner's object unless told otherwise); an idle copy that has been destroyed meanwhile is
 /// skipped. Copies carry a `PooledObject`, so whoever is done with one gives it back without knowing the pool.
 class ObjectPool {
 public:
     ObjectPool(const Component& owner, Handle<Object> original, PoolCallbacks callbacks = {}, size_t maxIdle = 64,
                Transform* parking = nullptr);
+    ObjectPool(const Component& owner, std::function<Handle<Object>()> pick, PoolCallbacks callbacks = {},
+               size_t maxIdle = 64, Transform* parking = nullptr);
     ~ObjectPool();
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;

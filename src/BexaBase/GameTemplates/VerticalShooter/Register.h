@@ -1,0 +1,6 @@
+#pragma once
+// Registers the pooled vertical shooter's components.
+
+namespace BexaBase::GameTemplates::VerticalShooter {
+void Register();
+}
