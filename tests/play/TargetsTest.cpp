@@ -11,38 +11,17 @@ namespace {
 
 constexpr const char* kCanvas = "PluginManager/Common Canvas/";
 
-// Pictures being made anew with their families: until they are, what is small on them is reported, not failed.
-struct BeingRedone {
-    const char* game;  // a game's scene, or "" for any
-    const char* part;  // text in the target's path
-};
-constexpr BeingRedone kBeingRedone[] = {
-    {"ConnectTheDots", ""},  // the dots
-    {"TraceShapes", ""},
-    {"TraceLetters", ""},
-    {"", "/Easel/Page/Part_"},  // the areas of a colouring picture
-};
-
-bool Redone(const std::string& game, const std::string& path) {
-    for (const auto& r : kBeingRedone)
-        if ((!*r.game || game == r.game) && path.find(r.part) != std::string::npos) return true;
-    return false;
-}
-
 class Targets : public Playthrough {
 protected:
     void SetUp() override {}
 
-    /// Adds what is under the least size on the screen now, under the name of the place; what is being made anew in
-    /// `game` goes to `redone`.
-    void Measure(const std::string& where, std::vector<std::string>& small, const std::string& game = "",
-                 std::vector<std::string>* redone = nullptr) {
+    /// Adds what is under the least size on the screen now, under the name of the place.
+    void Measure(const std::string& where, std::vector<std::string>& small) {
         const auto targets = Driver().Targets();
         EXPECT_FALSE(targets.empty()) << "nothing to press on " << where;
         for (const auto& t : targets)
             if (!t.atEdge && std::min(t.width, t.height) < play::Driver::kMinTarget)
-                (redone && Redone(game, t.path) ? *redone : small)
-                    .push_back(fmt::format("{}: {} {:.0f}x{:.0f}", where, t.path, t.width, t.height));
+                small.push_back(fmt::format("{}: {} {:.0f}x{:.0f}", where, t.path, t.width, t.height));
     }
     std::string List(const std::vector<std::string>& lines) const {
         std::string all;
@@ -79,7 +58,7 @@ TEST_F(Targets, MenusAndGrownUpPopupsAreAllBigEnough) {
 }
 
 TEST_F(Targets, EveryGamesFirstScreenIsAllBigEnough) {
-    std::vector<std::string> small, redone;
+    std::vector<std::string> small;
     Start();  // the catalogue is read as the app starts
     const auto games = play::Driver::OfferedGames();
     ASSERT_GT(games.size(), 10u);
@@ -88,10 +67,9 @@ TEST_F(Targets, EveryGamesFirstScreenIsAllBigEnough) {
             Start(size, {}, false);
             ASSERT_TRUE(Driver().Open(game)) << game << "\n" << Output();
             Driver().Wait(2);
-            Measure(fmt::format("{} at {}x{}", game, size.x, size.y), small, game, &redone);
+            Measure(fmt::format("{} at {}x{}", game, size.x, size.y), small);
         }
     EXPECT_TRUE(small.empty()) << List(small);
-    if (!redone.empty()) std::cout << "Under the least size, in games being made anew:\n" << List(redone);
 }
 
 }  // namespace

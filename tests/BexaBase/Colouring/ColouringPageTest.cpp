@@ -105,6 +105,46 @@ TEST_F(ColouringPage, ABucketFromACornerFillsTheWholePartAsOneUndoStateAndNothin
     EXPECT_EQ(white, PagePixel(page, 0, 0));
 }
 
+TEST_F(ColouringPage, ASmallAreaTakesAPressBesideItAndTheBigOneAroundItThoseFartherOff) {
+    // A 40-pixel square ringed by a line in the middle of a wide white page.
+    constexpr int w = 400, h = 240, inner = 20, ring = 4;
+    std::vector<uint8_t> px(size_t(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = std::abs(x - w / 2), dy = std::abs(y - h / 2);
+            if (std::max(dx, dy) >= inner && std::max(dx, dy) < inner + ring) {
+                uint8_t* p = px.data() + (size_t(y) * w + size_t(x)) * 4;
+                p[0] = p[1] = p[2] = 40;
+            }
+        }
+    engine::Object& o = world_->CreateObject("Page");
+    o.SetActive(false);
+    auto& r = o.AddComponent<engine::SpriteRenderer>();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "test/dot_page";
+    sprite->texture = engine::gfx::Texture::FromPixels(w, h, std::move(px));
+    r.sprite = sprite;
+    auto& page = o.AddComponent<ColoringMultipleSprites>();
+    page.CurrentBrushData.BrushColor = {0, 0, 1, 1};
+    o.SetActive(true);
+    Frames(3);
+    ASSERT_EQ(2, page.PartCount());
+    page.SetIsBucketColoring(true);
+    const int small = page.Part(0)->Mask().size() < page.Part(1)->Mask().size() ? 0 : 1;
+    auto filled = [&](int part) { return page.Part(part)->Painter()->PixelAt(10, 10) == glm::u8vec4(0, 0, 255, 255); };
+    // On the big area, half a fingertip from the square's middle: the square fills, the rest stays white.
+    Press({0.45f, 0, 0});
+    Release();
+    Seconds(page.FillDuration + 0.2);
+    EXPECT_TRUE(filled(small));
+    EXPECT_FALSE(filled(1 - small));
+    // Farther off, the big area takes the press.
+    Press({1.4f, 0.8f, 0});
+    Release();
+    Seconds(page.FillDuration + 0.2);
+    EXPECT_TRUE(filled(1 - small));
+}
+
 TEST_F(ColouringPage, AStrokeAcrossTheLineStaysInThePartItStartedIn) {
     auto& page = MakePage();
     Press(At(60, 60));

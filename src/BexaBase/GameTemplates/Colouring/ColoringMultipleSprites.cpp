@@ -6,6 +6,7 @@
 
 #include "BexaBase/GameTemplates/Colouring/GrowingDisc.h"
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gfx/Png.h"
@@ -29,6 +30,12 @@ constexpr int kOpaqueOnly = 254;
 constexpr int kOutlineOver = 199;  // outline pixels more opaque than this cover the paint in a saved page
 constexpr float kFillReach = 1.414f;
 constexpr float kFillPadding = 2.5f;
+// An area narrower than a fingertip takes a press this far across around its middle, in virtual pixels of the
+// 1080-high screen: a little over the least target, so a small area is still a whole target.
+constexpr float kTouchDiameter = 120;
+constexpr float kVirtualHeight = 1080;
+constexpr float kHalfHeight = 5.76f;  // the 2D camera's, when there is none
+constexpr float kSmallArea = 2;  // areas whose box is under this many fingertips on a side get the circle
 
 int RoundHalfEven(float v) { return int(std::nearbyint(v)); }
 
@@ -144,7 +151,15 @@ engine::Routine ColoringMultipleSprites::InitializeRoutine() {
             platform::Warning("the saved painting {} is {}x{}, not the page's {}x{}: opening it unpainted",
                               SavePath().string(), loadedTexture_->Width(), loadedTexture_->Height(), width, height);
     }
-    for (size_t i = 0; i < areas.size(); ++i) BuildPart(int(i), areas[i], loaded);
+    // Smaller areas are drawn above bigger ones (their pixels never overlap), so where a small area's touch circle
+    // reaches over a neighbour, the press goes to the small one.
+    std::vector<int> bySize(areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) bySize[i] = int(i);
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [&](int a, int b) { return areas[size_t(a)].size() > areas[size_t(b)].size(); });
+    std::vector<int> rank(areas.size());
+    for (size_t r = 0; r < bySize.size(); ++r) rank[size_t(bySize[r])] = int(r);
+    for (size_t i = 0; i < areas.size(); ++i) BuildPart(int(i), rank[i], areas[i], loaded);
 
     // The outline lies above the last part, on the page's own layer, so paint never covers it.
     if (!BorderTexture) {
@@ -160,6 +175,8 @@ engine::Routine ColoringMultipleSprites::InitializeRoutine() {
     renderer.sprite = BorderTexture;
     renderer.layer = spriteRenderer_->layer;
     renderer.order = spriteRenderer_->order + int(areas.size()) + 1;
+    // A press on a line goes through to the area whose touch circle reaches there.
+    renderer.raycastTarget = false;
     border_ = engine::Handle<engine::Object>(&outline);
 
     loading_ = false;
@@ -170,7 +187,8 @@ engine::Routine ColoringMultipleSprites::InitializeRoutine() {
     OnLoadingComplete.Raise();
 }
 
-void ColoringMultipleSprites::BuildPart(int index, const std::vector<int>& area, const std::vector<uint8_t>& loaded) {
+void ColoringMultipleSprites::BuildPart(int index, int rank, const std::vector<int>& area,
+                                        const std::vector<uint8_t>& loaded) {
     const auto& page = *sprite_->texture;
     const int width = page.Width();
     int minX = width, minY = page.Height(), maxX = -1, maxY = -1;
@@ -207,7 +225,16 @@ void ColoringMultipleSprites::BuildPart(int index, const std::vector<int>& area,
     auto& renderer = part.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = sprite;
     renderer.layer = spriteRenderer_->layer;
-    renderer.order = spriteRenderer_->order + index + 1;
+    renderer.order = spriteRenderer_->order + rank + 1;
+    // An area that may be too small for a fingertip across or up (measured from its middle, a bent one reaches
+    // less than its box) takes presses in a circle of a fingertip around its middle too.
+    const engine::Camera* camera = engine::Camera::Main();
+    const float worldPerVirtual = 2 * (camera ? camera->orthographicSize : kHalfHeight) / kVirtualHeight;
+    const float pageScale = std::abs(GetTransform().LossyScale().x);
+    const float side = float(std::min(maxX - minX, maxY - minY) + 1) / sprite_->pixelsPerUnit * pageScale;
+    if (!area.empty() && pageScale > 0 && side < kSmallArea * kTouchDiameter * worldPerVirtual)
+        part.AddComponent<engine::physics2d::CircleCollider2D>().radius =
+            kTouchDiameter * worldPerVirtual / 2 / pageScale;
     // The receiver comes first: it decides whether the painting component takes the press.
     auto& receiver = part.AddComponent<ColoringPart>();
     receiver.page = engine::Handle<ColoringMultipleSprites>(this);
@@ -250,8 +277,10 @@ engine::Routine ColoringMultipleSprites::BucketFill(engine::Handle<ColoringPart>
     PaintBoard* board = part->GetObject().GetComponent<PaintBoard>();
     InitBrush(CurrentBrushData, board, true);
     const auto& renderer = *part->GetObject().GetComponent<engine::SpriteRenderer>();
-    const glm::ivec2 t = WorldToTexture(engine::Camera::Main()->ScreenToWorld(screen), renderer);
     const int w = renderer.sprite->texture->Width(), h = renderer.sprite->texture->Height();
+    // A press in a small area's touch circle may lie off its own pixels: the fill grows from the nearest point of it.
+    const glm::ivec2 t = glm::clamp(WorldToTexture(engine::Camera::Main()->ScreenToWorld(screen), renderer),
+                                    glm::ivec2(0), glm::ivec2(w - 1, h - 1));
     const float ppu = renderer.sprite->pixelsPerUnit;
     // The reach from the touch to the part's farthest edges, a little beyond.
     const float target =

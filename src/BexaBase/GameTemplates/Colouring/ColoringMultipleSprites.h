@@ -124,7 +124,8 @@ private:
     engine::Routine InitializeRoutine();
     engine::Routine SaveRoutine();
     engine::Routine BucketFill(engine::Handle<ColoringPart> part, glm::vec2 screen);
-    void BuildPart(int index, const std::vector<int>& area, const std::vector<uint8_t>& loaded);
+    /// Part `index`, drawn `rank` places above the page (the biggest area lowest).
+    void BuildPart(int index, int rank, const std::vector<int>& area, const std::vector<uint8_t>& loaded);
 
     bool _isBucketColoring = false;
     bool loading_ = false;
