@@ -27,6 +27,11 @@ void Entity::Awake() {
     overlapFilter_.layerMask = InteractionLayer::Mask;
     overlapFilter_.useTriggers = false;
 
+    // The twins are for touches and for the entities' overlap tests, which ask the world rather than wait for
+    // contacts: they meet nothing, so a tappable wall or a moving body's twin is never a second solid shape that
+    // pushes the game's bodies about.
+    for (int layer = 0; layer < engine::physics2d::kLayerCount; ++layer)
+        engine::physics2d::Physics2D::IgnoreLayerCollision(InteractionLayer::Index, layer);
     if (Collider2D* placed = GetInteractionCollider()) {
         interactionCollider_ = engine::Handle<Collider2D>(placed);
         return;

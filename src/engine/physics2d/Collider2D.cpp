@@ -19,7 +19,9 @@ std::atomic<std::uint64_t> gNextSerial{1};
 std::uint64_t NextSerial() { return gNextSerial++; }
 
 void PhysicsMaterial2D::Describe(engine::Type<PhysicsMaterial2D>& type) {
-    type.Field("friction", &PhysicsMaterial2D::friction).Field("bounciness", &PhysicsMaterial2D::bounciness);
+    type.Field("friction", &PhysicsMaterial2D::friction)
+        .Field("bounciness", &PhysicsMaterial2D::bounciness)
+        .Field("bounceThreshold", &PhysicsMaterial2D::bounceThreshold);
 }
 
 bool Bounds2D::Contains(glm::vec2 p) const {

@@ -21,6 +21,9 @@ struct PhysicsMaterial2D {
     static void Describe(engine::Type<PhysicsMaterial2D>& type);
     float friction = 0.4f;
     float bounciness = 0;
+    // Contacts slower than this along their normal (units a second) do not bounce: a slow drifter that meets a wall
+    // at a glancing angle would otherwise lose its push off it and slide along it. The lower of two colliders' holds.
+    float bounceThreshold = 1;
 };
 
 /// An axis-aligned box in world space; z comes from the collider's transform.

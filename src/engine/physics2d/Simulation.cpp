@@ -387,6 +387,7 @@ void Simulation::SyncCollider(ColliderEntry& e) {
     def.density = kDensity;
     def.friction = c.material.friction;
     def.restitution = c.material.bounciness;
+    def.restitutionThreshold = c.material.bounceThreshold;
     def.isSensor = c.isTrigger;
     def.userData.pointer = uintptr_t(c.Serial());
     for (const ShapePiece& p : pieces) {

@@ -6,6 +6,7 @@
 #include "BexaBase/GameUtils/SortingLayers.h"
 #include "BexaBase/GameUtils/SpriteRendererGroup.h"
 #include "KitFixture.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace kittest {
 namespace {
@@ -101,6 +102,27 @@ TEST_F(Entities, OverlapTestsSeeOnlyOtherEntitiesAndNotWhileTheirCollidersAreOff
     b.SetColliderActive(false);
     EXPECT_TRUE(a.OverlappingInteractionColliders().empty());
     EXPECT_FALSE(b.GetTouchCollider()->Enabled());
+}
+
+TEST_F(Entities, TwinsPushNothing) {
+    // A drifting body that is itself tappable, inside a big tappable wall: neither twin is a solid in its way.
+    Physics2D::SetGravity({0, 0});
+    engine::Object& wall = world_->CreateObject("Wall");
+    wall.AddComponent<BoxCollider2D>().size = {20, 8};
+    wall.GetComponent<BoxCollider2D>()->isTrigger = true;
+    wall.AddComponent<Entity>();
+    engine::Object& ball = world_->CreateObject("Ball");
+    ball.AddComponent<CircleCollider2D>().radius = 0.5f;
+    auto& body = ball.AddComponent<Rigidbody2D>();
+    ball.AddComponent<Entity>();
+    Frames(1);
+    body.SetVelocity({1, 0.5f});
+    Frames(60);
+    EXPECT_NEAR(1.0f, ball.GetTransform().Position().x, 0.05f);
+    EXPECT_NEAR(0.5f, ball.GetTransform().Position().y, 0.05f);
+    EXPECT_NEAR(1.0f, body.Velocity().x, 1e-3f);
+    // Their overlap tests still see each other.
+    EXPECT_EQ(1u, ball.GetComponent<Entity>()->OverlappingInteractionColliders().size());
 }
 
 TEST_F(Entities, AGroupSetsEveryRendererAndReadsTheFirst) {

@@ -326,6 +326,28 @@ TEST_F(Physics, BodyControlsUseDegreesAndRespondToForces) {
     EXPECT_NEAR(1.0f, box.GetTransform().Position().y, 1e-4f);
 }
 
+TEST_F(Physics, ASlowGlancingHitBouncesOnlyUnderTheBounceThreshold) {
+    Physics2D::SetGravity({0, 0});
+    // A drifter meets a wall above it at a glancing angle, half a unit a second along the wall's normal.
+    for (float threshold : {1.0f, 0.05f}) {
+        auto& wall = Box("Wall", {0, 2, 0}, {40, 1});
+        wall.material = {0, 1};
+        auto& ball = Make("Ball", {0, 0, 0}).AddComponent<CircleCollider2D>();
+        ball.radius = 0.5f;
+        ball.material = {0, 1, threshold};
+        auto& body = ball.GetObject().AddComponent<Rigidbody2D>();
+        body.SetVelocity({2, 0.5f});
+        Steps(150);
+        if (threshold >= 1)
+            EXPECT_NEAR(0.0f, body.Velocity().y, 0.05f) << "under the default threshold it slides along the wall";
+        else
+            EXPECT_NEAR(-0.5f, body.Velocity().y, 0.05f) << "a low threshold lets it bounce off";
+        EXPECT_NEAR(2.0f, body.Velocity().x, 0.05f);
+        world_->DestroyImmediate(wall.GetObject());
+        world_->DestroyImmediate(ball.GetObject());
+    }
+}
+
 TEST_F(Physics, AnEdgeIsSolidGroundFromEitherSideWithNoInside) {
     auto& hill = Make("Hill", {0, 0, 0}).AddComponent<EdgeCollider2D>();
     hill.points = {{-5, 0}, {0, 0}, {5, 2}, {5, 2}};  // a repeated point makes no segment
