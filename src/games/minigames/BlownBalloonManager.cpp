@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-#include "Quibbo/PluginManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
+#include "games/minigames/Sound.h"
 
 namespace MiniGames {
 
 namespace {
-
-void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
-    if (clip && ::PluginManager::Instance) ::PluginManager::Instance->PlaySound(clip);
-}
 
 engine::physics2d::Collider2D* ColliderOf(engine::Object& o) {
     if (auto* c = o.GetComponent<engine::physics2d::Collider2D>()) return c;
@@ -102,7 +98,7 @@ void BlownBalloonManager::Create(glm::vec3 point) {
     balloons.push_back(balloon);
     StartRoutine(PopAfter(balloon, maxLifetime));
     Effect(balloonSpawnEffect, point);
-    PlaySound(balloonSpawnSound);
+    PlayClip(balloonSpawnSound);
     onBalloonBlown.Raise();
 }
 
@@ -137,7 +133,7 @@ void BlownBalloonManager::Pop(engine::Handle<engine::Object> balloon) {
         std::find_if(balloons.begin(), balloons.end(), [&](const auto& b) { return b && balloon && &*b == &*balloon; });
     if (!balloon || found == balloons.end()) return;
     Effect(balloonPopEffect, balloon->GetTransform().Position());
-    PlaySound(balloonPopSound);
+    PlayClip(balloonPopSound);
     balloons.erase(found);
     // Entries of balloons destroyed some other way are dropped as they are met.
     std::erase_if(balloons, [](const auto& b) { return !b; });

@@ -1,12 +1,25 @@
 #include "engine/data/Type.h"
 #include "games/Families.h"
 #include "games/minigames/BlownBalloonManager.h"
+#include "games/minigames/ObjectFlyingGameHandler.h"
+#include "games/minigames/PizzaSlicer.h"
+#include "games/minigames/TapPopGameHandler.h"
+#include "games/minigames/TapPopGamePathFollower.h"
+#include "games/minigames/ToppingSceneParts.h"
 
 namespace games::minigames {
 
 void Register() {
     auto& r = engine::Registry::Instance();
     r.Add<MiniGames::BlownBalloonManager>("MiniGames.BlownBalloonManager");
+    r.Add<MiniGames::TapPopGameHandler>("MiniGames.TapPopGameHandler");
+    r.Add<MiniGames::TapPopGamePathFollower>("MiniGames.TapPopGamePathFollower");
+    r.Add<MiniGames::ObjectFlyingGameHandler>("MiniGames.ObjectFlyingGameHandler");
+    r.Add<MiniGames::PizzaSlicer>("MiniGames.PizzaSlicer");
+    r.Add<MiniGames::ObjectDestroyer>("MiniGames.ObjectDestroyer");
+    r.Add<MiniGames::ToppingCount>("MiniGames.ToppingCount");
+    r.Add<MiniGames::TestGamePlay>("MiniGames.TestGamePlay");
+    r.Add<MiniGames::TestGameplay2>("MiniGames.TestGameplay2");
 }
 
 }  // namespace games::minigames

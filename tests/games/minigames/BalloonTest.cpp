@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../BexaBase/GameUtils/KitFixture.h"
+#include "BexaBase/GameTemplates/PathTapping/Register.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "games/Families.h"
 #include "games/minigames/BlownBalloonManager.h"
@@ -18,6 +19,7 @@ class Balloons : public KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
+        BexaBase::GameTemplates::PathTapping::Register();  // the family builds on the tapping template
         games::minigames::Register();
     }
     /// A manager whose play area is a 10 x 6 box around the origin (none with `withArea` false), blowing up balloons
