@@ -5,6 +5,8 @@
 #include "games/minigames/PizzaSlicer.h"
 #include "games/minigames/TapPopGameHandler.h"
 #include "games/minigames/TapPopGamePathFollower.h"
+#include "games/minigames/TapToFeedGameManager.h"
+#include "games/minigames/TapToFeedObject.h"
 #include "games/minigames/ToppingSceneParts.h"
 
 namespace games::minigames {
@@ -14,6 +16,9 @@ void Register() {
     r.Add<MiniGames::BlownBalloonManager>("MiniGames.BlownBalloonManager");
     r.Add<MiniGames::TapPopGameHandler>("MiniGames.TapPopGameHandler");
     r.Add<MiniGames::TapPopGamePathFollower>("MiniGames.TapPopGamePathFollower");
+    r.Add<MiniGames::TapToFeedGameManager>("MiniGames.TapToFeedGameManager");
+    r.Add<MiniGames::TapToFeedGameManager::Character>("MiniGames.FeedingCharacter");
+    r.Add<MiniGames::TapToFeedObject>("MiniGames.TapToFeedObject");
     r.Add<MiniGames::ObjectFlyingGameHandler>("MiniGames.ObjectFlyingGameHandler");
     r.Add<MiniGames::PizzaSlicer>("MiniGames.PizzaSlicer");
     r.Add<MiniGames::ObjectDestroyer>("MiniGames.ObjectDestroyer");
