@@ -10,10 +10,15 @@
 #include <optional>
 #include <string>
 
+#include "BexaBase/Core/SceneObjectPool.h"
 #include "BexaBase/Core/StarProgressPanel.h"
 #include "BexaBase/GameTemplates/BasketCatch/Basket.h"
 #include "BexaBase/GameTemplates/BasketCatch/SimpleObjectSpawner.h"
 #include "BexaBase/GameTemplates/BasketCatch/SimpleRigidBody.h"
+#include "BexaBase/GameTemplates/DragAndBounce/DragAndBounceObject.h"
+#include "BexaBase/GameTemplates/Driving/InteractableObject.h"
+#include "BexaBase/GameTemplates/FruitSlicing/FNFruit.h"
+#include "BexaBase/GameTemplates/PathTapping/TappingGamePathFollower.h"
 #include "BexaBase/GameTemplates/Popping/PopMovingObject.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimeMiniGame.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimePanel.h"
@@ -32,6 +37,10 @@ namespace {
 using BexaBase::GameTemplates::BasketCatch::Basket;
 using BexaBase::GameTemplates::BasketCatch::SimpleObjectSpawner;
 using BexaBase::GameTemplates::BasketCatch::SimpleRigidBody;
+using BexaBase::GameTemplates::DragAndBounce::DragAndBounceObject;
+using BexaBase::GameTemplates::Driving::InteractableObject;
+using BexaBase::GameTemplates::FruitSlicing::FNFruit;
+using BexaBase::GameTemplates::PathTapping::TappingGamePathFollower;
 using BexaBase::GameTemplates::Popping::PopMovingObject;
 using BexaBase::GameTemplates::TapInTime::TapInTimeMiniGame;
 using BexaBase::GameTemplates::TapInTime::TapInTimePanel;
@@ -91,6 +100,45 @@ protected:
         const int start = ObjectsOf(game).value_or(0) - (pooled ? pooled() : 0);
         EXPECT_GT(start, 0);
         EXPECT_LE(Mash(game, seconds, pooled), start) << Output();
+    }
+    /// What the games that throw things in have in flight at a moment, or hidden for the next throw: theirs to count,
+    /// made as they go and let go or hidden.
+    template <class Thrown>
+    static int InFlight(const std::string& game) {
+        int n = 0;
+        if (engine::Scene* scene = engine::World::Current().FindScene(game))
+            for (const auto& root : scene->Roots())
+                for (Thrown* t : root->GetComponentsInChildren<Thrown>(true)) n += CountObjects(t->GetObject());
+        return n;
+    }
+    /// For those games: the monkey mashes a few seconds at a time, for up to ten minutes or until the game is over,
+    /// and each time the finger lifts, what it set off (bursts, splashes, halves) has a moment to end; beyond what is
+    /// in flight then, the game holds no more than at its start.
+    template <class Thrown>
+    void MashAndSettle(const std::string& game, const std::string& step) {
+        ASSERT_TRUE(Driver().Open(game)) << Output();
+        ASSERT_TRUE(Driver().Until("object", step)) << Output();
+        // What the scene's pool parks for the next throw is the game's too, as long as it stays a handful.
+        auto parked = [] {
+            auto* pool = engine::World::Current().FindComponent<SceneObjectPool>();
+            return pool ? CountObjects(pool->GetObject()) - 1 : 0;
+        };
+        auto beyondFlight = [&] {
+            EXPECT_LE(parked(), 40);
+            return ObjectsOf(game).value_or(0) - InFlight<Thrown>(game) - parked();
+        };
+        Driver().Wait(1);  // the victory confetti is loaded aside, and comes in once
+        const int start = beyondFlight();
+        const size_t from = lines_.size();
+        int checks = 0;
+        for (double t = 0; t < 600; t += 6.5) {
+            Driver().Monkey(3, true);
+            Driver().Wait(3.5);  // the longest of them, a sliced fruit's halves, last three seconds
+            if (!ObjectsOf(game) || Saw("mini_game_completed", from)) break;  // played to its end
+            EXPECT_LE(beyondFlight(), start) << Output();
+            ++checks;
+        }
+        EXPECT_GT(checks, 0);
     }
     static Counter& CounterOf(const std::string& step) {
         return *engine::World::Current().Find(step)->GetComponent<Counter>();
@@ -275,6 +323,28 @@ TEST_P(Arcade, TapInTimeFlipsFivePancakesAfterATapOutOfTheGreen) {
 }
 
 TEST_P(Arcade, TapInTimeMashedMakesNothing) { MashLeaveAndMashAgain<TapInTimePanel>("TapInTime", "Stall(Clone)", 600); }
+
+TEST_P(Arcade, PathTapMashedMakesNothingBeyondWhatFlies) {
+    MashAndSettle<TappingGamePathFollower>("PathTap", "Sweet Shop Treats(Clone)");
+}
+
+TEST_P(Arcade, FruitSliceMashedMakesNothingBeyondWhatFlies) {
+    MashAndSettle<FNFruit>("FruitSlice", "Juice Bar Slicing(Clone)");
+}
+
+TEST_P(Arcade, BouncePlanetsMashedMakesNothing) {
+    MashLeaveAndMashAgain<DragAndBounceObject>("BouncePlanets", "Dinner Table Bounce(Clone)", 600);
+}
+
+TEST_P(Arcade, HoldToFlyMashedMakesNothingBeyondWhatLiesAhead) {
+    MashLeaveAndMashAgain<InteractableObject>("HoldToFly", "Flight(Clone)", 600,
+                                              [] { return InFlight<InteractableObject>("HoldToFly"); });
+}
+
+TEST_P(Arcade, TwoLaneDriveMashedMakesNothingBeyondWhatLiesAhead) {
+    MashLeaveAndMashAgain<InteractableObject>("TwoLaneDrive", "Drive(Clone)", 600,
+                                              [] { return InFlight<InteractableObject>("TwoLaneDrive"); });
+}
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });
