@@ -32,6 +32,7 @@
 #include "BexaBase/GameTemplates/PathTapping/Register.h"
 #include "BexaBase/GameTemplates/Payment/Register.h"
 #include "BexaBase/GameTemplates/Popping/Register.h"
+#include "BexaBase/GameTemplates/Racing/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
 #include "BexaBase/GameTemplates/StickerBook/Register.h"
 #include "BexaBase/GameTemplates/SwipeToShoot/Register.h"
@@ -158,6 +159,7 @@ void Register() {
     GameTemplates::JumpOnPlatform::Register();
     GameTemplates::SwipeToShoot::Register();
     GameTemplates::TapDressUp::Register();
+    GameTemplates::Racing::Register();
     GameTemplates::VerticalShooter::Register();
 }
 

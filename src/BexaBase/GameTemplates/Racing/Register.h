@@ -1,0 +1,6 @@
+#pragma once
+// Registers the racing game's components.
+
+namespace BexaBase::GameTemplates::Racing {
+void Register();
+}
