@@ -21,8 +21,9 @@ namespace engine::physics2d {
 class Rigidbody2D;
 class Simulation;
 
-/// Ties the body on this object to `connectedBody`, or to a fixed point of the world when none is named. The joint is
-/// built once both bodies exist and is dropped when either goes; a body that went is not replaced by the world.
+/// Ties the body on this object (or, without one, on its nearest ancestor that has one) to `connectedBody`, or to a
+/// fixed point of the world when none is named. The joint is built once both bodies exist and is dropped when either
+/// goes; a body that went is not replaced by the world.
 class Joint2D : public Component {
 public:
     static void Describe(engine::Type<Joint2D>& type);

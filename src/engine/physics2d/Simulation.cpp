@@ -267,7 +267,11 @@ void Simulation::SyncJoint(JointEntry& e) {
         auto it = bodies_.find(rb->Serial());
         return it == bodies_.end() ? nullptr : it->second.body;
     };
-    b2Body* a = bodyOf(j.GetObject().GetComponent<Rigidbody2D>());
+    // As a collider does, a joint on an object without a body of its own ties the nearest ancestor's: a car's
+    // second axle sits on a child of the body, as one object can be named for only one joint of a kind.
+    const Rigidbody2D* own = nullptr;
+    for (const Object* o = &j.GetObject(); o && !own; o = o->Parent()) own = o->GetComponent<Rigidbody2D>();
+    b2Body* a = bodyOf(own);
     // No body named means the world; a named body that has gone means no joint.
     b2Body* b = j.connectedBody.RawAnchor() ? bodyOf(j.connectedBody.TryGet()) : &Ground();
     if (a == b) b = nullptr;

@@ -397,6 +397,28 @@ TEST_F(Physics, AMotorisedWheelDrivesTheCarOnItsSpringAndAWheelThatGoesTakesItsJ
     EXPECT_FALSE(axles[0]->Live()) << "a body that went is not replaced by the world";
 }
 
+TEST_F(Physics, AJointOnAChildWithoutABodyTiesItsAncestorsBody) {
+    Physics2D::SetGravity({0, 0});
+    auto& car = Box("Car", {0, 2, 0}, {2, 0.5f}).GetObject();
+    car.AddComponent<Rigidbody2D>();
+    Object& axle = world_->CreateObject("Front Axle", &car.GetTransform());
+    Object& wheel = Make("Wheel", {0.8f, 1.4f, 0});
+    wheel.AddComponent<CircleCollider2D>().radius = 0.4f;
+    wheel.AddComponent<Rigidbody2D>();
+    auto& joint = axle.AddComponent<WheelJoint2D>();
+    joint.connectedBody = wheel.GetComponent<Rigidbody2D>();
+    joint.anchor = {0.8f, -0.6f};
+    Steps(1);
+    EXPECT_TRUE(joint.Live());
+    car.GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
+    Steps(50);
+    EXPECT_GT(car.GetTransform().Position().x, 1.2f);
+    EXPECT_GT(wheel.GetTransform().Position().x, 1.6f) << "the wheel goes along with the body";
+    EXPECT_NEAR(1, glm::distance(glm::vec2(wheel.GetTransform().Position()), glm::vec2(car.GetTransform().Position())),
+                0.1f)
+        << "held at the axle";
+}
+
 TEST_F(Physics, ATargetJointPullsTheHeldPointToTheFingerAndLetsGoWhenRemoved) {
     Physics2D::SetGravity({0, 0});
     auto& ball = Make("Meatball", {0, 0, 0});

@@ -1,6 +1,8 @@
 #include "BexaBase/GameTemplates/Driving/Register.h"
 
+#include "BexaBase/GameTemplates/Driving/DSLManager.h"
 #include "BexaBase/GameTemplates/Driving/DTLManager.h"
+#include "BexaBase/GameTemplates/Driving/InfiniteObjectSpawner.h"
 #include "BexaBase/GameTemplates/Driving/InteractableObject.h"
 #include "BexaBase/GameTemplates/Driving/PressArea.h"
 #include "engine/data/Type.h"
@@ -14,6 +16,8 @@ void Register() {
     r.Add<InteractableObject>(space + "InteractableObject");
     r.Add<InteractableObjectHandler>(space + "InteractableObjectHandler");
     r.Add<PressArea>(space + "PressArea");
+    r.Add<DSLManager>(space + "DSLManager");
+    r.Add<InfiniteObjectSpawner>(space + "InfiniteObjectSpawner");
 }
 
 }  // namespace BexaBase::GameTemplates::Driving
