@@ -16,8 +16,11 @@
 #include "BexaBase/GameTemplates/BasketCatch/SimpleObjectSpawner.h"
 #include "BexaBase/GameTemplates/BasketCatch/SimpleRigidBody.h"
 #include "BexaBase/GameTemplates/DragAndBounce/DragAndBounceObject.h"
+#include "BexaBase/GameTemplates/Driving/DSLManager.h"
+#include "BexaBase/GameTemplates/Driving/InfiniteObjectSpawner.h"
 #include "BexaBase/GameTemplates/Driving/InteractableObject.h"
 #include "BexaBase/GameTemplates/FruitSlicing/FNFruit.h"
+#include "BexaBase/GameTemplates/JumpOnPlatform/StandardJumpPlatform.h"
 #include "BexaBase/GameTemplates/PathTapping/TappingGamePathFollower.h"
 #include "BexaBase/GameTemplates/Popping/PopMovingObject.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimeMiniGame.h"
@@ -38,8 +41,11 @@ using BexaBase::GameTemplates::BasketCatch::Basket;
 using BexaBase::GameTemplates::BasketCatch::SimpleObjectSpawner;
 using BexaBase::GameTemplates::BasketCatch::SimpleRigidBody;
 using BexaBase::GameTemplates::DragAndBounce::DragAndBounceObject;
+using BexaBase::GameTemplates::Driving::DSLManager;
+using BexaBase::GameTemplates::Driving::InfiniteObjectSpawner;
 using BexaBase::GameTemplates::Driving::InteractableObject;
 using BexaBase::GameTemplates::FruitSlicing::FNFruit;
+using BexaBase::GameTemplates::JumpOnPlatform::StandardJumpPlatform;
 using BexaBase::GameTemplates::PathTapping::TappingGamePathFollower;
 using BexaBase::GameTemplates::Popping::PopMovingObject;
 using BexaBase::GameTemplates::TapInTime::TapInTimeMiniGame;
@@ -344,6 +350,20 @@ TEST_P(Arcade, HoldToFlyMashedMakesNothingBeyondWhatLiesAhead) {
 TEST_P(Arcade, TwoLaneDriveMashedMakesNothingBeyondWhatLiesAhead) {
     MashLeaveAndMashAgain<InteractableObject>("TwoLaneDrive", "Drive(Clone)", 600,
                                               [] { return InFlight<InteractableObject>("TwoLaneDrive"); });
+}
+
+TEST_P(Arcade, PlatformClimbMashedMakesNothing) {
+    MashLeaveAndMashAgain<StandardJumpPlatform>("PlatformClimb", "Climb(Clone)", 600);
+}
+
+TEST_P(Arcade, HillDriveMashedMakesNothingBeyondTheLaneAroundTheCar) {
+    MashLeaveAndMashAgain<DSLManager>("HillDrive", "Drive(Clone)", 600, [] {
+        // The lane's pieces come and go with the car: each is a stretch of ground and the four things beside it.
+        auto* lane = engine::World::Current().FindComponent<InfiniteObjectSpawner>();
+        const int pieces = lane ? int(lane->SpawnedObjects().size()) : 0;
+        EXPECT_LE(pieces, 6) << "the whole lane to a little past the farm shop is six stretches";
+        return pieces * 6;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kSizes),
