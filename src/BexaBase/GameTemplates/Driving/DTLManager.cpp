@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 
 namespace BexaBase::GameTemplates::Driving {
@@ -45,9 +45,8 @@ engine::Routine DTLManager::Begin() {
     if (_background) {
         _backgrounds[0] = _background;
         const glm::vec3 at = _background->Position();
-        auto& world = engine::World::Current();
         for (int i = 1; i < 3; ++i) {
-            engine::Object& copy = world.Instantiate(_background->GetObject(), &GetTransform());
+            engine::Object& copy = Instantiate(_background->GetObject(), &GetTransform());
             const float side = i == 1 ? -1.f : 1.f;
             copy.GetTransform().SetPosition({at.x + side * kBackgroundWidth, at.y, at.z});
             _backgrounds[i] = engine::Handle<engine::Transform>(&copy.GetTransform());

@@ -8,7 +8,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
 
 namespace BexaBase::GameTemplates::Driving {
 
@@ -83,12 +82,11 @@ void InteractableObjectHandler::Start() {
     auto* vehicleCol = _vehicleInteractable
                            ? _vehicleInteractable->GetObject().GetComponent<engine::physics2d::BoxCollider2D>()
                            : nullptr;
-    auto& world = engine::World::Current();
     auto& random = engine::Random::Instance();
     for (int i = 0; i < _count; ++i) {
         const auto& original = _interactableObjectTemplates[size_t(i) % n];
         if (!original) continue;
-        engine::Object& copy = world.Instantiate(*original, &GetTransform());
+        engine::Object& copy = Instantiate(*original, &GetTransform());
         const float y = random.Range(0.f, 1.f) < 0.5f ? _maxY : _minY;
         copy.GetTransform().SetPosition({_startX + _deltaX * float(i), y, 0});
         if (auto* object = copy.GetComponent<InteractableObject>())

@@ -4,8 +4,8 @@
 
 #include "BexaBase/Core/KitEvents.h"
 #include "engine/animation/Controller.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 
 namespace BexaBase::GameTemplates::Fishing {
@@ -131,7 +131,7 @@ void FishingGameManager::MovePoints(float dt) {
 }
 
 void FishingGameManager::LateUpdate() {
-    const float dt = engine::World::Current().Time().deltaTime;
+    const float dt = Time().deltaTime;
     if (_reelIn) {
         engine::Transform* fish = _fishTransform.TryGet();
         if (!fish) {
