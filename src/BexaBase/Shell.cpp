@@ -33,6 +33,7 @@
 #include "BexaBase/GameTemplates/Payment/Register.h"
 #include "BexaBase/GameTemplates/Popping/Register.h"
 #include "BexaBase/GameTemplates/Racing/Register.h"
+#include "BexaBase/GameTemplates/Shooter/Register.h"
 #include "BexaBase/GameTemplates/SlidePuzzle/Register.h"
 #include "BexaBase/GameTemplates/StickerBook/Register.h"
 #include "BexaBase/GameTemplates/SwipeToShoot/Register.h"
@@ -161,6 +162,7 @@ void Register() {
     GameTemplates::TapDressUp::Register();
     GameTemplates::Racing::Register();
     GameTemplates::VerticalShooter::Register();
+    GameTemplates::Shooter::Register();
 }
 
 }  // namespace BexaBase

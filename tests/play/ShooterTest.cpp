@@ -1,6 +1,7 @@
-// The shooters by touch, from the menus to their end: the child holds the flying truck and drags it under the bugs,
-// a volley into the empty sky on the way costing nothing; leaving mid-play leaves no bug or sprinkle behind, and a
-// long mash makes nothing beyond the pools. Pictures before and during play at 16:9, 4:3 and 20:9 when
+// The shooters by touch, from the menus to their end: the child holds the flying truck or the teapot airship and
+// drags it under the bugs, a volley into the empty sky on the way costing nothing, and the game ends once however
+// many sprinkles are still flying; leaving mid-play leaves no bug or sprinkle behind, and a long mash makes no more
+// than is out at once. Pictures before and during play at 16:9, 4:3 and 20:9 when
 // GILVO_PICTURES names a folder.
 
 #include <gmock/gmock.h>
@@ -10,6 +11,10 @@
 #include <cmath>
 #include <string>
 
+#include "BexaBase/GameTemplates/Shooter/BulletLogic.h"
+#include "BexaBase/GameTemplates/Shooter/EnemyLogic.h"
+#include "BexaBase/GameTemplates/Shooter/PowerUpManager.h"
+#include "BexaBase/GameTemplates/Shooter/Shooter_BulletSpawner.h"
 #include "BexaBase/GameTemplates/VerticalShooter/Vertical2dShooterBullet.h"
 #include "BexaBase/GameTemplates/VerticalShooter/Vertical2dShooterEnemy.h"
 #include "BexaBase/GameTemplates/VerticalShooter/Vertical2dShooterPlayer.h"
@@ -22,6 +27,12 @@
 namespace playtest {
 namespace {
 
+using BexaBase::GameTemplates::Shooter::BulletLogic;
+using BexaBase::GameTemplates::Shooter::DefaultEnemy;
+using BexaBase::GameTemplates::Shooter::EnemyLogic;
+using BexaBase::GameTemplates::Shooter::PowerUpEnemy;
+using BexaBase::GameTemplates::Shooter::PowerUpManager;
+using BexaBase::GameTemplates::Shooter::Shooter_BulletSpawner;
 using BexaBase::GameTemplates::VerticalShooter::Vertical2dShooter_Bullet;
 using BexaBase::GameTemplates::VerticalShooter::Vertical2dShooter_Enemy;
 using BexaBase::GameTemplates::VerticalShooter::Vertical2dShooter_Player;
@@ -97,6 +108,9 @@ TEST_P(Shooters, SkyShooterSprinklesTwelveBugsAfterAVolleyIntoTheEmptySky) {
     EXPECT_GE(counter.currValue, 12);
     EXPECT_TRUE(Saw("sound boing", before)) << "a bug sprinkled away boings";
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+    EXPECT_EQ(1, std::count_if(lines_.begin() + long(before), lines_.end(),
+                               [](const std::string& l) { return l.find("Game Ended") != std::string::npos; }))
+        << "hits after the last count end nothing again";
 }
 
 TEST_P(Shooters, SkyShooterLeftMidPlayLeavesNothingAndAMashMakesNothingBeyondItsPools) {
@@ -114,7 +128,7 @@ TEST_P(Shooters, SkyShooterLeftMidPlayLeavesNothingAndAMashMakesNothingBeyondIts
     ASSERT_TRUE(Driver().Open("SkyShooter")) << Output();
     ASSERT_TRUE(Driver().Until("object", "Fields(Clone)")) << Output();
     size_t most = 0;
-    for (int t = 0; t < 120 && engine::World::Current().Find("Fields(Clone)"); ++t) {
+    for (int t = 0; t < 600 && engine::World::Current().Find("Fields(Clone)"); ++t) {
         Driver().Monkey(1, true);
         auto& world = engine::World::Current();
         most = std::max(most, world.FindComponents<Vertical2dShooter_Bullet>().size() +
@@ -122,6 +136,94 @@ TEST_P(Shooters, SkyShooterLeftMidPlayLeavesNothingAndAMashMakesNothingBeyondIts
     }
     // The sprinkles' pool and the four kinds of bug with the five the manager keeps out.
     EXPECT_LE(most, 20u + 4u + 5u) << Output();
+}
+
+/// Where the teapot's spout is, from its middle.
+constexpr float kSpout = 1.35f;
+
+/// The flyer that the teapot's spout can reach, `lead` ahead of where it glides, soonest gone; the bugs before the
+/// treats.
+EnemyLogic* NextTarget(float lead) {
+    EnemyLogic* best = nullptr;
+    float bestX = 0;
+    for (auto* e : engine::World::Current().FindComponents<EnemyLogic>()) {
+        if (!e->Anchor) continue;  // one kept asleep to copy
+        const float x = e->GetTransform().Position().x - lead - kSpout;
+        if (x < -6.2f || x > 6.2f) continue;
+        const bool bug = dynamic_cast<DefaultEnemy*>(e) != nullptr;
+        if (!best || (bug && !dynamic_cast<DefaultEnemy*>(best)) ||
+            (bug == (dynamic_cast<DefaultEnemy*>(best) != nullptr) && x < bestX)) {
+            best = e;
+            bestX = x;
+        }
+    }
+    return best;
+}
+
+TEST_P(Shooters, PowerShooterSprinklesFifteenBugsAfterAVolleyIntoTheEmptySky) {
+    ASSERT_TRUE(Driver().Open("PowerShooter")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Picnic(Clone)")) << Output();
+    Shot("power-shooter-start");
+    auto& world = engine::World::Current();
+    Counter& counter = *world.Find("Picnic(Clone)")->GetComponent<Counter>();
+    engine::Object& teapot = *world.Find("Picnic(Clone)")->Find("Teapot");
+    const float y = teapot.GetTransform().Position().y;
+    // A miss first: before any bug has glided into view the teapot is held and pours into the empty sky.
+    const size_t before = lines_.size();
+    ASSERT_TRUE(Driver().Press(At(teapot))) << Output();
+    EXPECT_TRUE(Saw("sound tap", before)) << "the teapot answers the touch";
+    Driver().Wait(0.8);
+    EXPECT_FALSE(world.FindComponents<BulletLogic>().empty()) << "sprinkles fly while it is held";
+    EXPECT_EQ(0, counter.currValue) << "sprinkles into the empty sky cost nothing";
+    // Then the finger keeps it under the next bug, a little ahead of where it glides, and stays down to the end.
+    bool pictured = false, powered = false;
+    for (int steps = 0; counter.currValue < 15 && steps < 4000; ++steps) {
+        EnemyLogic* target = NextTarget(0.9f);
+        const float x = target ? target->GetTransform().Position().x - 0.9f - kSpout : 0.f;
+        ASSERT_TRUE(Driver().Move(Point(x, y), 0.1)) << Output();
+        powered |= Shooter_BulletSpawner::BulletSpawnLogic->FireRate != 3 ||
+                   Shooter_BulletSpawner::BulletSpawnLogic->BulletLocalLocations.size() != 1 ||
+                   Shooter_BulletSpawner::BulletSpawnLogic->Scale != 1;
+        if (!pictured && counter.currValue >= 4) {
+            Shot("power-shooter-play");
+            pictured = true;
+        }
+    }
+    EXPECT_GE(counter.currValue, 15);
+    EXPECT_TRUE(Saw("sound boing", before)) << "a bug sprinkled away boings";
+    if (powered) {
+        EXPECT_TRUE(Saw("sound sparkle", before)) << "a power comes on with a chime";
+    }
+    ASSERT_TRUE(Driver().Release()) << Output();
+    EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
+    EXPECT_EQ(1, std::count_if(lines_.begin() + long(before), lines_.end(),
+                               [](const std::string& l) { return l.find("Game Ended") != std::string::npos; }))
+        << "hits after the last count end nothing again";
+}
+
+TEST_P(Shooters, PowerShooterLeftMidPlayLeavesNothingAndAMashMakesNothingOutOfView) {
+    ASSERT_TRUE(Driver().Open("PowerShooter")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Picnic(Clone)")) << Output();
+    engine::Object& teapot = *engine::World::Current().Find("Picnic(Clone)")->Find("Teapot");
+    ASSERT_TRUE(Driver().Press(At(teapot))) << Output();
+    ASSERT_TRUE(Driver().Move(Point(3, teapot.GetTransform().Position().y), 1)) << Output();
+    Driver().Wait(4);
+    ASSERT_FALSE(engine::World::Current().FindComponents<BulletLogic>().empty());
+    ASSERT_TRUE(Driver().Release()) << Output();
+    LeaveGame();
+    EXPECT_TRUE(engine::World::Current().FindComponents<EnemyLogic>().empty());
+    EXPECT_TRUE(engine::World::Current().FindComponents<BulletLogic>().empty());
+    ASSERT_TRUE(Driver().Open("PowerShooter")) << Output();
+    ASSERT_TRUE(Driver().Until("object", "Picnic(Clone)")) << Output();
+    size_t most = 0;
+    for (int t = 0; t < 600 && engine::World::Current().Find("Picnic(Clone)"); ++t) {
+        Driver().Monkey(1, true);
+        auto& world = engine::World::Current();
+        most = std::max(most, world.FindComponents<BulletLogic>().size() + world.FindComponents<EnemyLogic>().size());
+    }
+    // What is out at once: sprinkles live about a second and a half, seven at most a second, three at a time;
+    // flyers cross in at most twenty seconds, one every second or more; and the seven kept asleep.
+    EXPECT_LE(most, 35u + 20u + 7u) << Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Shooters, ::testing::ValuesIn(kArcadeSizes),
