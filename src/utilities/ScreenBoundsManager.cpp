@@ -1,9 +1,10 @@
 #include "utilities/ScreenBoundsManager.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
 namespace utilities {
 namespace {
-
-constexpr glm::vec2 kDefaultScreen{1920, 1080};
 
 std::function<glm::vec2()>& ScreenSource() {
     static std::function<glm::vec2()> source;
@@ -30,14 +31,19 @@ void ScreenBoundsManager::Configure(std::function<glm::vec2()> screenSize,
 float ScreenBoundsManager::CameraOrthographicSize() {
     auto& taken = TakenSize();
     if (!taken) {
-        std::optional<float> camera = CameraSource() ? CameraSource()() : std::nullopt;
+        std::optional<float> camera;
+        if (CameraSource())
+            camera = CameraSource()();
+        else if (const engine::Camera* main = engine::Camera::Main())
+            camera = main->orthographicSize;
         taken = camera.value_or(kDefaultOrthographicSize);
     }
     return *taken;
 }
 
 float ScreenBoundsManager::GetScreenHalfWidth() {
-    const glm::vec2 screen = ScreenSource() ? ScreenSource()() : kDefaultScreen;
+    const glm::vec2 screen =
+        ScreenSource() ? ScreenSource()() : glm::vec2(engine::Screen::Width(), engine::Screen::Height());
     return screen.y > 0 ? screen.x / screen.y * CameraOrthographicSize() : 0.f;
 }
 

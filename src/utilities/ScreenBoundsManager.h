@@ -8,15 +8,16 @@
 
 namespace utilities {
 
-/// Half and full sizes of the world area the main 2D camera shows. The camera's half-height is taken once, on
-/// first use; until the drawing module hands in its sources the screen is 1920 x 1080 with no main camera.
+/// Half and full sizes of the world area the main 2D camera shows, for the window's shape now. The camera's
+/// half-height is taken once, on first use.
 class ScreenBoundsManager {
 public:
     /// The half-height used when there is no main camera (a 2D camera is 11.52 units high).
     static constexpr float kDefaultOrthographicSize = 5.76f;
 
-    /// `screenSize` gives the screen in pixels; `mainCameraSize` the main camera's orthographic half-height, or
-    /// none without a main camera. Forgets the half-height taken so far.
+    /// Replaces where the sizes come from: `screenSize` gives the screen in pixels, `mainCameraSize` the main
+    /// camera's orthographic half-height or none without one. An empty source is the engine's own: the virtual
+    /// screen and the main camera. Forgets the half-height taken so far.
     static void Configure(std::function<glm::vec2()> screenSize, std::function<std::optional<float>()> mainCameraSize);
 
     static float CameraOrthographicSize();

@@ -23,6 +23,7 @@
 #include "BexaBase/GameTemplates/JumpOnPlatform/StandardJumpPlatform.h"
 #include "BexaBase/GameTemplates/PathTapping/TappingGamePathFollower.h"
 #include "BexaBase/GameTemplates/Popping/PopMovingObject.h"
+#include "BexaBase/GameTemplates/Shooter/EnemyLogic.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimeMiniGame.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimePanel.h"
 #include "BexaBase/GameTemplates/WhackAMole/Character.h"
@@ -48,6 +49,7 @@ using BexaBase::GameTemplates::FruitSlicing::FNFruit;
 using BexaBase::GameTemplates::JumpOnPlatform::StandardJumpPlatform;
 using BexaBase::GameTemplates::PathTapping::TappingGamePathFollower;
 using BexaBase::GameTemplates::Popping::PopMovingObject;
+using BexaBase::GameTemplates::Shooter::EnemyLogic;
 using BexaBase::GameTemplates::TapInTime::TapInTimeMiniGame;
 using BexaBase::GameTemplates::TapInTime::TapInTimePanel;
 using BexaBase::GameTemplates::WhackAMole::Character;
@@ -363,6 +365,17 @@ TEST_P(Arcade, HillDriveMashedMakesNothingBeyondTheLaneAroundTheCar) {
         const int pieces = lane ? int(lane->SpawnedObjects().size()) : 0;
         EXPECT_LE(pieces, 6) << "the whole lane to a little past the farm shop is six stretches";
         return pieces * 6;
+    });
+}
+
+TEST_P(Arcade, PowerShooterMashedMakesNothingBeyondWhatFlies) {
+    // What flies is the game's to make and let go: the bugs and treats gliding over the picnic and the sprinkles.
+    MashLeaveAndMashAgain<EnemyLogic>("PowerShooter", "Picnic(Clone)", 600, [] {
+        int n = 0;
+        if (engine::Object* step = engine::World::Current().Find("Picnic(Clone)"))
+            for (const char* flying : {"Flyers", "Sprinkles"})
+                if (engine::Object* parent = step->Find(flying)) n += CountObjects(*parent) - 1;
+        return n;
     });
 }
 

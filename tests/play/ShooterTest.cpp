@@ -1,8 +1,8 @@
 // The shooters by touch, from the menus to their end: the child holds the flying truck or the teapot airship and
 // drags it under the bugs, a volley into the empty sky on the way costing nothing, and the game ends once however
-// many sprinkles are still flying; leaving mid-play leaves no bug or sprinkle behind, and a long mash makes no more
-// than is out at once. Pictures before and during play at 16:9, 4:3 and 20:9 when
-// GILVO_PICTURES names a folder.
+// many sprinkles are still flying; leaving mid-play leaves no bug or sprinkle behind, and a long mash of the truck
+// makes no more than its pools hold (the teapot's is mashed with the other arcade games). Pictures before and during
+// play at 16:9, 4:3 and 20:9 when GILVO_PICTURES names a folder.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include "BexaBase/GameTemplates/VerticalShooter/Vertical2dShooterPlayer.h"
 #include "BexaBase/GameUtils/Counter.h"
 #include "SizedPlaythrough.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -93,6 +95,14 @@ TEST_P(Shooters, SkyShooterSprinklesTwelveBugsAfterAVolleyIntoTheEmptySky) {
     EXPECT_TRUE(truck.IsFiring());
     EXPECT_GE(world.FindComponents<Vertical2dShooter_Bullet>().size(), 2u) << "sprinkles fly while it is held";
     EXPECT_EQ(0, counter.currValue) << "sprinkles into the empty sky cost nothing";
+    // However far the finger goes, the truck stays whole on the screen, whatever its shape.
+    const float half = engine::Camera::Main()->HalfWidth();
+    const float e = truck.GetObject().GetComponent<engine::physics2d::Collider2D>()->Bounds().extents.x;
+    for (float side : {-1.f, 1.f}) {
+        ASSERT_TRUE(Driver().Move(side < 0 ? "0.01,0.84" : "0.99,0.84", 0.3)) << Output();
+        Driver().Wait(0.2);
+        EXPECT_NEAR(side * (half - e), truck.GetTransform().Position().x, 0.05f) << "at the screen's edge";
+    }
     // Then the finger stays on the truck and keeps it under the lowest bug in view.
     bool pictured = false;
     for (int steps = 0; counter.currValue < 12 && steps < 3000; ++steps) {
@@ -140,6 +150,8 @@ TEST_P(Shooters, SkyShooterLeftMidPlayLeavesNothingAndAMashMakesNothingBeyondIts
 
 /// Where the teapot's spout is, from its middle.
 constexpr float kSpout = 1.35f;
+/// How far from the middle the teapot flies, so that it stays whole inside the 4:3 middle.
+constexpr float kReach = 5.7f;
 
 /// The flyer that the teapot's spout can reach, `lead` ahead of where it glides, soonest gone; the bugs before the
 /// treats.
@@ -149,7 +161,7 @@ EnemyLogic* NextTarget(float lead) {
     for (auto* e : engine::World::Current().FindComponents<EnemyLogic>()) {
         if (!e->Anchor) continue;  // one kept asleep to copy
         const float x = e->GetTransform().Position().x - lead - kSpout;
-        if (x < -6.2f || x > 6.2f) continue;
+        if (x < -kReach || x > kReach) continue;
         const bool bug = dynamic_cast<DefaultEnemy*>(e) != nullptr;
         if (!best || (bug && !dynamic_cast<DefaultEnemy*>(best)) ||
             (bug == (dynamic_cast<DefaultEnemy*>(best) != nullptr) && x < bestX)) {
@@ -175,6 +187,15 @@ TEST_P(Shooters, PowerShooterSprinklesFifteenBugsAfterAVolleyIntoTheEmptySky) {
     Driver().Wait(0.8);
     EXPECT_FALSE(world.FindComponents<BulletLogic>().empty()) << "sprinkles fly while it is held";
     EXPECT_EQ(0, counter.currValue) << "sprinkles into the empty sky cost nothing";
+    // However far the finger goes, the teapot stops whole on the screen, inside its 4:3 middle.
+    const float half = engine::Camera::Main()->HalfWidth();
+    const float e = teapot.GetComponent<engine::physics2d::Collider2D>()->Bounds().extents.x;
+    for (float side : {-1.f, 1.f}) {
+        ASSERT_TRUE(Driver().Move(side < 0 ? "0.01,0.84" : "0.99,0.84", 0.3)) << Output();
+        Driver().Wait(0.2);
+        EXPECT_NEAR(side * kReach, teapot.GetTransform().Position().x, 0.05f) << "at its limit";
+        EXPECT_LE(kReach + e, std::min(half, 7.68f)) << "whole on the screen";
+    }
     // Then the finger keeps it under the next bug, a little ahead of where it glides, and stays down to the end.
     bool pictured = false, powered = false;
     for (int steps = 0; counter.currValue < 15 && steps < 4000; ++steps) {
@@ -201,7 +222,7 @@ TEST_P(Shooters, PowerShooterSprinklesFifteenBugsAfterAVolleyIntoTheEmptySky) {
         << "hits after the last count end nothing again";
 }
 
-TEST_P(Shooters, PowerShooterLeftMidPlayLeavesNothingAndAMashMakesNothingOutOfView) {
+TEST_P(Shooters, PowerShooterLeftMidPlayLeavesNothing) {
     ASSERT_TRUE(Driver().Open("PowerShooter")) << Output();
     ASSERT_TRUE(Driver().Until("object", "Picnic(Clone)")) << Output();
     engine::Object& teapot = *engine::World::Current().Find("Picnic(Clone)")->Find("Teapot");
@@ -209,21 +230,16 @@ TEST_P(Shooters, PowerShooterLeftMidPlayLeavesNothingAndAMashMakesNothingOutOfVi
     ASSERT_TRUE(Driver().Move(Point(3, teapot.GetTransform().Position().y), 1)) << Output();
     Driver().Wait(4);
     ASSERT_FALSE(engine::World::Current().FindComponents<BulletLogic>().empty());
+    ASSERT_FALSE(engine::World::Current().FindComponents<EnemyLogic>().empty());
     ASSERT_TRUE(Driver().Release()) << Output();
     LeaveGame();
     EXPECT_TRUE(engine::World::Current().FindComponents<EnemyLogic>().empty());
     EXPECT_TRUE(engine::World::Current().FindComponents<BulletLogic>().empty());
+    // Coming back in, nothing is held: the teapot pours nothing until it is touched again.
     ASSERT_TRUE(Driver().Open("PowerShooter")) << Output();
     ASSERT_TRUE(Driver().Until("object", "Picnic(Clone)")) << Output();
-    size_t most = 0;
-    for (int t = 0; t < 600 && engine::World::Current().Find("Picnic(Clone)"); ++t) {
-        Driver().Monkey(1, true);
-        auto& world = engine::World::Current();
-        most = std::max(most, world.FindComponents<BulletLogic>().size() + world.FindComponents<EnemyLogic>().size());
-    }
-    // What is out at once: sprinkles live about a second and a half, seven at most a second, three at a time;
-    // flyers cross in at most twenty seconds, one every second or more; and the seven kept asleep.
-    EXPECT_LE(most, 35u + 20u + 7u) << Output();
+    Driver().Wait(2);
+    EXPECT_TRUE(engine::World::Current().FindComponents<BulletLogic>().empty()) << Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Shooters, ::testing::ValuesIn(kArcadeSizes),

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/Screen.h"
 #include "utilities/AnimatorExtensions.h"
 #include "utilities/CollectionsExtension.h"
 #include "utilities/Collider2DExtension.h"
@@ -285,7 +286,15 @@ TEST_F(Extensions, ScreenBoundsFollowTheAspectAndTakeTheCameraOnce) {
 
     ScreenBoundsManager::Configure([] { return glm::vec2(2400, 1080); }, [] { return std::optional<float>(); });
     EXPECT_FLOAT_EQ(5.76f, ScreenBoundsManager::GetScreenHalfHeight()) << "no main camera";
+
+    // By default the bounds follow the window's own shape, not a 16:9 one.
     ScreenBoundsManager::Configure({}, {});
+    const glm::ivec2 window = engine::Screen::WindowSize();
+    engine::Screen::SetWindowSize({1024, 768});
+    EXPECT_NEAR(7.68f, ScreenBoundsManager::GetScreenHalfWidth(), 1e-3f);
+    engine::Screen::SetWindowSize({2400, 1080});
+    EXPECT_NEAR(12.8f, ScreenBoundsManager::GetScreenHalfWidth(), 1e-3f);
+    engine::Screen::SetWindowSize(window);
 }
 
 TEST_F(Extensions, IsPlayingFollowsTheCurrentStateByNameAndByHash) {
