@@ -79,6 +79,8 @@ public:
     std::vector<AnimState> states;
     int defaultState = 0;
     std::vector<Transition> transitions;
+    /// For a controller built by an `OverrideController`: the plain controller whose clips it swaps; else null.
+    std::shared_ptr<const Controller> base;
 
     /// -1 when there is none.
     int FindState(std::string_view state) const;

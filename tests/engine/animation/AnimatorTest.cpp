@@ -6,6 +6,7 @@
 
 #include "../EngineFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/OverrideController.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Transform.h"
 
@@ -375,6 +376,42 @@ transitions:
     EXPECT_THAT(problems, testing::Contains(HasSubstr("bad.anim.yaml:5: no state \"B\"")));
     EXPECT_THAT(problems, testing::Contains(HasSubstr("bad.anim.yaml:6: a transition needs conditions or an exit")));
     EXPECT_EQ(7u, problems.size()) << testing::PrintToString(problems);
+}
+
+TEST_F(Anim, AnOverrideSwapsOneClipAndOverridesOfOverridesStayOneLayerOverTheBase) {
+    File("a/twirl.clip.yaml", R"(
+length: 0.5
+curves:
+  - {path: Child, property: localPosition.z, keys: [[0, 0], [0.5, 4]]}
+)");
+    Load();
+    const auto base = animator_->controller;
+    const auto twirl = Content().Find<engine::Clip>("a/twirl");
+    ASSERT_TRUE(twirl);
+
+    engine::OverrideController first(base);
+    auto pairs = first.GetOverrides();
+    ASSERT_EQ(2u, pairs.size()) << "each clip once, the clipless state left out";
+    EXPECT_EQ("a/hop", pairs[1].original->name);
+    pairs[1].replacement = twirl;
+    first.ApplyOverrides(pairs);
+    animator_->controller = first.Build();
+    animator_->SetTrigger("jump");
+    Frames(3, kStep);
+    EXPECT_EQ("Hop", animator_->GetCurrentState().name) << "the base's states and transitions";
+    EXPECT_GT(child_->LocalPosition().z, 1.f) << "playing the new clip";
+    EXPECT_EQ(0.f, child_->LocalPosition().y) << "not the one it replaced";
+
+    // Made from the override the animator now plays, the next override reads its swap and lies over the same base.
+    engine::OverrideController second(animator_->controller);
+    EXPECT_EQ(base, second.Base());
+    EXPECT_EQ(twirl, second.GetOverrides()[1].replacement);
+    auto again = second.GetOverrides();
+    again[1].replacement = nullptr;
+    second.ApplyOverrides(again);
+    const auto built = second.Build();
+    EXPECT_EQ(base, built->base);
+    EXPECT_EQ(base->states[1].clip, built->states[1].clip) << "an empty replacement plays the base's clip";
 }
 
 }  // namespace
