@@ -3,6 +3,8 @@
 #include "games/minigames/BlownBalloonManager.h"
 #include "games/minigames/ObjectFlyingGameHandler.h"
 #include "games/minigames/PizzaSlicer.h"
+#include "games/minigames/SizeSortingCharacter.h"
+#include "games/minigames/SizeSortingGameManager.h"
 #include "games/minigames/TapPopGameHandler.h"
 #include "games/minigames/TapPopGamePathFollower.h"
 #include "games/minigames/TapToFeedGameManager.h"
@@ -25,6 +27,9 @@ void Register() {
     r.Add<MiniGames::ToppingCount>("MiniGames.ToppingCount");
     r.Add<MiniGames::TestGamePlay>("MiniGames.TestGamePlay");
     r.Add<MiniGames::TestGameplay2>("MiniGames.TestGameplay2");
+    r.Add<MiniGames::SizeSortingGameManager>("MiniGames.SizeSortingGameManager");
+    r.Add<MiniGames::SizeSortingCharacter>("MiniGames.SizeSortingCharacter");
+    r.Add<MiniGames::Food>("MiniGames.Food");
 }
 
 }  // namespace games::minigames
