@@ -1,6 +1,9 @@
 #include "engine/data/Type.h"
 #include "games/Families.h"
 #include "games/minigames/BlownBalloonManager.h"
+#include "games/minigames/ChompingMonsterCharacterController.h"
+#include "games/minigames/ChompingMonsterGameManager.h"
+#include "games/minigames/ChompingMonsterObject.h"
 #include "games/minigames/ObjectFlyingGameHandler.h"
 #include "games/minigames/PizzaSlicer.h"
 #include "games/minigames/SizeSortingCharacter.h"
@@ -30,6 +33,11 @@ void Register() {
     r.Add<MiniGames::SizeSortingGameManager>("MiniGames.SizeSortingGameManager");
     r.Add<MiniGames::SizeSortingCharacter>("MiniGames.SizeSortingCharacter");
     r.Add<MiniGames::Food>("MiniGames.Food");
+    r.Add<MiniGames::ChompingMonsterGameManager>("MiniGames.ChompingMonsterGameManager");
+    r.Add<MiniGames::ChompingMonsterGameTemplates>("MiniGames.ChompingMonsterGameTemplates");
+    r.Add<MiniGames::ChompingMonsterCharacterController>("MiniGames.ChompingMonsterCharacterController");
+    r.Add<MiniGames::ChompingMonsterObject>("MiniGames.ChompingMonsterObject");
+    r.Add<MiniGames::SpriteChanger>("MiniGames.SpriteChanger");
 }
 
 }  // namespace games::minigames
