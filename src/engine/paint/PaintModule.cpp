@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/paint/PaintSurface.h"
+#include "engine/paint/ScratchCover.h"
 #include "engine/path/Path.h"
 #include "engine/path/PathFollower.h"
 #include "engine/physics2d/MeshCollider2D.h"
@@ -14,6 +15,7 @@ namespace engine::paint {
 void Register() {
     auto& registry = Registry::Instance();
     registry.Add<PaintSurface>("Engine.PaintSurface");
+    registry.Add<ScratchCover>("Engine.ScratchCover");
     registry.Add<path::Path>("Engine.Path");
     registry.Add<path::PathFollower>("Engine.PathFollower");
     registry.Add<LineRenderer>("Engine.LineRenderer");

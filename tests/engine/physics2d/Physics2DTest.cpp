@@ -349,8 +349,13 @@ TEST_F(Physics, ASlowGlancingHitBouncesOnlyUnderTheBounceThreshold) {
 }
 
 TEST_F(Physics, AnEdgeIsSolidGroundFromEitherSideWithNoInside) {
-    auto& hill = Make("Hill", {0, 0, 0}).AddComponent<EdgeCollider2D>();
-    hill.points = {{-5, 0}, {0, 0}, {5, 2}, {5, 2}};  // a repeated point makes no segment
+    // Described in content as the other colliders are; a repeated point makes no segment.
+    File("p/Hill.scene.yaml",
+         "name: Hill\ncomponents:\n  EdgeCollider2D: {points: [[-5, 0], [0, 0], [5, 2], [5, 2]]}\n");
+    Content();
+    ASSERT_TRUE(world_->LoadSceneNow("Hill", engine::LoadMode::Single));
+    auto* hill = world_->FindComponent<EdgeCollider2D>();
+    ASSERT_TRUE(hill);
     Object& pea = Make("Pea", {-2, 3, 0});
     pea.AddComponent<CircleCollider2D>().radius = 0.25f;
     pea.AddComponent<Rigidbody2D>();
@@ -360,8 +365,8 @@ TEST_F(Physics, AnEdgeIsSolidGroundFromEitherSideWithNoInside) {
     Steps(150);
     EXPECT_NEAR(0.25f, pea.GetTransform().Position().y, 0.03f) << "rests on the flat";
     EXPECT_NEAR(-0.25f, bubble.GetTransform().Position().y, 0.03f) << "held under it";
-    EXPECT_NEAR(5, hill.Bounds().extents.x, 0.05f) << "both segments are built";
-    EXPECT_FALSE(hill.OverlapPoint({-2, 0}));
+    EXPECT_NEAR(5, hill->Bounds().extents.x, 0.05f) << "both segments are built";
+    EXPECT_FALSE(hill->OverlapPoint({-2, 0}));
 }
 
 TEST_F(Physics, AMotorisedWheelDrivesTheCarOnItsSpringAndAWheelThatGoesTakesItsJoint) {

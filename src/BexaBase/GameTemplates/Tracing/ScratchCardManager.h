@@ -1,7 +1,6 @@
 #pragma once
 // A scratch card: the finger rubs the cover away until the picture beneath shows whole.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
-#include "engine/paint/TexturePainter.h"
+#include "engine/paint/ScratchCover.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -31,7 +30,7 @@ public:
     float Progress() const;
     size_t Remaining() const { return _colliders.size(); }
     /// A foil pixel counts as rubbed off once its alpha is below this.
-    static constexpr uint8_t kRubbedAlpha = 64;
+    static constexpr uint8_t kRubbedAlpha = engine::paint::ScratchCover::kRubbedAlpha;
 
     engine::Handle<engine::Object> _colliderParent;
     engine::Handle<engine::SpriteRenderer> _finalImageSpriteRenderer;
@@ -51,22 +50,13 @@ protected:
 
 private:
     void EndGame();
-    void TakeCover();
-    /// Rubs along from the last point to the finger's, counting what it rubs off.
-    void Scratch(glm::vec2 screen, bool first);
-    int RubbedIn(const engine::paint::PixelRect& r) const;
 
     std::vector<engine::Handle<engine::physics2d::Collider2D>> _colliders;
     float _initialColliderCount = 0;
     bool _isPointerDown = false;
     bool _complete = false;
     glm::vec2 _cardCenter{0};
-    std::unique_ptr<engine::paint::TexturePainter> foil_;
-    engine::paint::Brush scratch_;
-    int foilPixels_ = 0;  // opaque enough to count at the start
-    int rubbedPixels_ = 0;
-    bool scratching_ = false;
-    glm::vec2 lastPixel_{0};
+    engine::Handle<engine::paint::ScratchCover> foil_;
 };
 
 }  // namespace BexaBase::GameTemplates::Tracing
