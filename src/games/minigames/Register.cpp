@@ -6,6 +6,8 @@
 #include "games/minigames/ChompingMonsterObject.h"
 #include "games/minigames/ObjectFlyingGameHandler.h"
 #include "games/minigames/PizzaSlicer.h"
+#include "games/minigames/ScratchSceneObject.h"
+#include "games/minigames/ScratchingGameManager.h"
 #include "games/minigames/SizeSortingCharacter.h"
 #include "games/minigames/SizeSortingGameManager.h"
 #include "games/minigames/TapPopGameHandler.h"
@@ -26,6 +28,9 @@ void Register() {
     r.Add<MiniGames::TapToFeedObject>("MiniGames.TapToFeedObject");
     r.Add<MiniGames::ObjectFlyingGameHandler>("MiniGames.ObjectFlyingGameHandler");
     r.Add<MiniGames::PizzaSlicer>("MiniGames.PizzaSlicer");
+    r.Add<MiniGames::ScratchingGameManager>("MiniGames.ScratchingGameManager");
+    r.Add<MiniGames::TrailEffect>("MiniGames.TrailEffect");
+    r.Add<MiniGames::ScratchSceneObject>("MiniGames.ScratchSceneObject");
     r.Add<MiniGames::ObjectDestroyer>("MiniGames.ObjectDestroyer");
     r.Add<MiniGames::ToppingCount>("MiniGames.ToppingCount");
     r.Add<MiniGames::TestGamePlay>("MiniGames.TestGamePlay");
