@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
 #include <set>
+#include <thread>
 
 #include "EngineFixture.h"
 #include "engine/data/TextAsset.h"
 #include "engine/data/Type.h"
+#include "engine/scene/Cancellation.h"
 #include "engine/scene/EventList.h"
 #include "engine/tween/TweenAnimation.h"
 
@@ -643,6 +646,57 @@ TEST_F(Core, ATweenAnimationWithAStartPlaysFromThereEachTime) {
         EXPECT_EQ(glm::vec3(2, 0, 0), o.GetTransform().LocalPosition());
     }
     EXPECT_EQ(2, done);
+}
+
+TEST_F(Core, AYoyoTweenAnimationTurnsAtTheFarEndOnceAPlayAndCompletesBackAtItsStart) {
+    Object& knife = world_->CreateObject("Knife");
+    auto& chop = knife.AddComponent<engine::TweenAnimation>();
+    chop.autoPlay = false;
+    chop.kind = engine::TweenAnimation::Kind::LocalMove;
+    chop.to = {0, -2, 0};
+    chop.duration = 0.25f;
+    chop.loops = 2;
+    chop.loopType = tween::LoopType::Yoyo;
+    std::vector<float> turnedAt;
+    int done = 0;
+    chop.onTurn.AddListener([&] { turnedAt.push_back(knife.GetTransform().LocalPosition().y); });
+    chop.onComplete.AddListener([&] { ++done; });
+    chop.Play();
+    Frames(40);
+    ASSERT_EQ(1u, turnedAt.size()) << "the end of the last leg completes, it does not turn";
+    EXPECT_LT(turnedAt[0], -1.8f) << "the turn comes at the bottom";
+    EXPECT_EQ(1, done);
+    EXPECT_EQ(glm::vec3(0), knife.GetTransform().LocalPosition());
+}
+
+TEST_F(Core, AWorkerTaskPolledFromARoutineHandsOnItsResultOnTheMainThreadAndAFailureNothing) {
+    struct Waiter : engine::Component {};
+    Object& o = world_->CreateObject("Waiter");
+    auto& waiter = o.AddComponent<Waiter>();
+    const auto mainThread = std::this_thread::get_id();
+    std::promise<int> gate;
+    auto released = gate.get_future().share();
+    auto slow =
+        std::make_shared<std::future<int>>(std::async(std::launch::async, [released] { return released.get(); }));
+    auto failing = std::make_shared<std::future<int>>(
+        engine::RunTask(engine::CancellationToken{}, []() -> int { throw engine::Cancelled(); }));
+    std::vector<int> got;
+    bool onMain = true;
+    waiter.StartRoutine(engine::WaitForTask<int>(slow, [&](int v) {
+        got.push_back(v);
+        onMain = onMain && std::this_thread::get_id() == mainThread;
+    }));
+    waiter.StartRoutine(engine::WaitForTask<int>(failing, [&](int v) { got.push_back(-v); }));
+    Frames(3);
+    EXPECT_TRUE(got.empty()) << "nothing before the task is done";
+    gate.set_value(7);
+    slow->wait();
+    Frames(2);
+    EXPECT_EQ(std::vector<int>{7}, got) << "the called-off task hands on nothing";
+    EXPECT_TRUE(onMain);
+    engine::CancellationToken cancelled;
+    cancelled.Cancel();
+    EXPECT_THROW(engine::RunTask(cancelled, [] { return 1; }), engine::Cancelled) << "a called-off task never starts";
 }
 
 TEST_F(Core, EulerAnglesReadBackInRangeAndZeroScaleSurvivesReparenting) {

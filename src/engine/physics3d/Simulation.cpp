@@ -167,6 +167,9 @@ struct Simulation::Impl {
         if (d.kind == ShapeDescription::Kind::ConvexMesh) {
             auto hull = std::make_unique<btConvexHullShape>();
             for (const glm::vec3& p : m.positions) hull->addPoint(Bt(p), false);
+            // Only the corners of the hull: a cut piece repeats its cap's points and has many inside the hull,
+            // which would slow every contact test without changing the shape.
+            hull->optimizeConvexHull();
             hull->recalcLocalAabb();
             hull->setLocalScaling(Bt(scale));
             return hull;

@@ -31,6 +31,8 @@ struct Material {
         return m;
     }
 
+    bool operator==(const Material&) const = default;
+
     glm::vec4 color{1};
     std::shared_ptr<const Sprite> texture;
     float specular = 0.25f;

@@ -1,5 +1,6 @@
 #include "engine/render3d/Mesh.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/gfx/LitRenderer.h"
@@ -26,6 +27,46 @@ void Mesh::Changed() {
         boundsMax_ = glm::max(boundsMax_, p);
     }
     ++version_;
+}
+
+namespace {
+
+/// Any unit vector square to `n`, for a tangent that the UVs leave undefined.
+glm::vec3 SquareTo(glm::vec3 n) {
+    const glm::vec3 axis = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    return glm::normalize(glm::cross(axis, n));
+}
+
+}  // namespace
+
+void Mesh::RecalculateTangents() {
+    const size_t n = positions.size();
+    if (normals.size() != n || uv0.size() != n) throw std::invalid_argument("tangents need normals and UVs");
+    std::vector<glm::vec3> along(n, glm::vec3(0)), across(n, glm::vec3(0));
+    for (const auto& indices : submeshes)
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (a >= n || b >= n || c >= n) throw std::out_of_range("mesh index past the positions");
+            const glm::vec3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+            const glm::vec2 d1 = uv0[b] - uv0[a], d2 = uv0[c] - uv0[a];
+            const float det = d1.x * d2.y - d2.x * d1.y;
+            if (!std::isnormal(det)) continue;  // no area in the UVs: this triangle says nothing
+            const float r = 1 / det;
+            const glm::vec3 s = (e1 * d2.y - e2 * d1.y) * r, t = (e2 * d1.x - e1 * d2.x) * r;
+            for (uint32_t v : {a, b, c}) {
+                along[v] += s;
+                across[v] += t;
+            }
+        }
+    tangents.resize(n);
+    for (size_t v = 0; v < n; ++v) {
+        const float normalLength = glm::length(normals[v]);
+        const glm::vec3 normal = normalLength > 0 ? normals[v] / normalLength : glm::vec3(0, 1, 0);
+        glm::vec3 t = along[v] - normal * glm::dot(normal, along[v]);
+        const float length = glm::length(t);
+        t = length > 1e-8f && std::isfinite(length) ? t / length : SquareTo(normal);
+        tangents[v] = glm::vec4(t, glm::dot(glm::cross(normal, t), across[v]) < 0 ? -1.0f : 1.0f);
+    }
 }
 
 int Mesh::TriangleCount() const {

@@ -32,6 +32,9 @@ public:
     /// Call after filling or changing the arrays: checks them (std::invalid_argument or std::out_of_range) and
     /// lets the drawing, bounds and colliders built from this mesh follow.
     void Changed();
+    /// Fills `tangents` from the positions, normals and first UV channel, so a mesh carries all four attributes;
+    /// a vertex whose triangles give no direction in their UVs gets one square to its normal. Call Changed after.
+    void RecalculateTangents();
     unsigned Version() const { return version_; }
 
     glm::vec3 BoundsMin() const { return boundsMin_; }

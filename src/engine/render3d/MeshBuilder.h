@@ -31,8 +31,11 @@ public:
     void Cone(float radius, float height, int segments);
     void Torus(float radius, float tube, int segments);
 
-    /// Call when done: checks and publishes the mesh.
-    void Finish() { mesh_.Changed(); }
+    /// Call when done: gives the mesh its tangents, checks it and publishes it.
+    void Finish() {
+        mesh_.RecalculateTangents();
+        mesh_.Changed();
+    }
 
 private:
     struct Ring {

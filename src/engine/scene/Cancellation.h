@@ -4,10 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+
+#include "engine/scene/Routine.h"
 
 namespace engine {
 
@@ -52,6 +55,22 @@ auto RunTask(const CancellationToken& token, F&& body) {
 template <class T>
 bool IsDone(const std::future<T>& task) {
     return task.valid() && task.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// A routine that polls `task` once a frame and, in the first frame it has finished, hands its result to
+/// `callback` (when set). A task that failed or was called off is dropped with no call. Cancel the task's token
+/// before giving up on it: a routine stopped early lets go of the task, which then waits for the worker to stop.
+template <class T>
+Routine WaitForTask(std::shared_ptr<std::future<T>> task, std::function<void(T)> callback) {
+    const Wait done = Until([task] { return IsDone(*task); });
+    co_await done;
+    std::optional<T> result;
+    try {
+        result.emplace(task->get());
+    } catch (...) {
+        co_return;  // failed or called off: nothing to hand on
+    }
+    if (callback) callback(std::move(*result));
 }
 
 }  // namespace engine

@@ -70,15 +70,22 @@ bool Tween::Step(float dt) {
     int leg = int(std::floor(elapsed_ / duration_));
     if (legs >= 0 && leg >= legs) {
         // Incremental legs already applied shift the start; the finish applies the last leg's end exactly.
-        for (int l = appliedLeg_; l < legs - 1; ++l)
+        for (int l = appliedLeg_; l < legs - 1; ++l) {
             if (loopType_ == LoopType::Incremental) Advance();
+            if (onStepComplete_) onStepComplete_();
+            if (killed_) return false;
+        }
         appliedLeg_ = legs - 1;
+        if (onStepComplete_) onStepComplete_();
+        if (killed_) return false;
         Finish(true);
         return false;
     }
     while (appliedLeg_ < leg) {
         if (loopType_ == LoopType::Incremental) Advance();
         ++appliedLeg_;
+        if (onStepComplete_) onStepComplete_();
+        if (killed_) return false;
     }
     float t = (elapsed_ - float(leg) * duration_) / duration_;
     const bool backwards = loopType_ == LoopType::Yoyo && leg % 2 == 1;

@@ -52,6 +52,11 @@ public:
         onComplete_ = std::move(f);
         return *this;
     }
+    /// Called as each leg of a looping tween ends, the last one included (before its completion).
+    Tween& OnStepComplete(std::function<void()> f) {
+        onStepComplete_ = std::move(f);
+        return *this;
+    }
     /// Counts real time, not game time.
     Tween& Unscaled(bool unscaled = true) {
         unscaled_ = unscaled;
@@ -120,7 +125,7 @@ protected:
     bool paused_ = false;
     bool inSequence_ = false;
     int appliedLeg_ = 0;
-    std::function<void()> onStart_, onUpdate_, onComplete_;
+    std::function<void()> onStart_, onUpdate_, onComplete_, onStepComplete_;
 };
 
 using TweenHandle = engine::Handle<Tween>;

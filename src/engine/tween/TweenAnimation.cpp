@@ -21,6 +21,7 @@ void TweenAnimation::Describe(Type<TweenAnimation>& type) {
         .Field("elasticity", &TweenAnimation::elasticity)
         .Field("jumpPower", &TweenAnimation::jumpPower)
         .Field("onComplete", &TweenAnimation::onComplete)
+        .Field("onTurn", &TweenAnimation::onTurn)
         .Operation("Play", &TweenAnimation::Play)
         .Operation("PlayById", &TweenAnimation::PlayById)
         .Operation("Stop", &TweenAnimation::Stop);
@@ -82,6 +83,9 @@ void TweenAnimation::Play() {
     Handle<TweenAnimation> self(this);
     made->OnComplete([self] {
         if (self) self->onComplete.Raise();
+    });
+    made->OnStepComplete([self, legsLeft = loops]() mutable {
+        if (--legsLeft != 0 && self) self->onTurn.Raise();
     });
     running_ = tween::TweenHandle(made);
 }

@@ -49,6 +49,9 @@ public:
     float jumpPower = 1;
     /// Raised when a play runs to its end (not when it is stopped).
     EventList<> onComplete;
+    /// Raised where a looping play turns: at the end of every leg but the last (a knife's chop at the bottom of
+    /// its down-and-up).
+    EventList<> onTurn;
 
 protected:
     void Start() override;

@@ -80,6 +80,13 @@ TEST(MeshBuilderTest, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
         k.build(builder);
         builder.Finish();
         EXPECT_NEAR(Volume(mesh), k.volume, k.volume * 0.02f) << k.name;
+        ASSERT_EQ(mesh.positions.size(), mesh.tangents.size()) << k.name << " carries tangents";
+        for (size_t i = 0; i < mesh.tangents.size(); ++i) {
+            const glm::vec3 t(mesh.tangents[i]);
+            ASSERT_NEAR(1, glm::length(t), 1e-4f) << k.name << " vertex " << i;
+            ASSERT_NEAR(0, glm::dot(t, mesh.normals[i]), 1e-4f) << k.name << " vertex " << i;
+            ASSERT_EQ(1, std::abs(mesh.tangents[i].w)) << k.name;
+        }
         if (!k.convex) continue;
         const glm::vec3 centre = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
         int inward = 0;
@@ -87,6 +94,20 @@ TEST(MeshBuilderTest, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
             if (glm::dot(mesh.normals[i], mesh.positions[i] - centre) < -1e-4f) ++inward;
         EXPECT_EQ(inward, 0) << k.name;
     }
+    // A tangent runs where the first texture coordinate grows; a triangle flat in its UVs still gets a finite one.
+    Mesh quad;
+    quad.positions = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {5, 0, 0}, {6, 0, 0}, {5, 0, 1}};
+    quad.normals.assign(6, {0, 1, 0});
+    quad.uv0 = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}};
+    quad.submeshes = {{0, 2, 1, 3, 5, 4}};
+    quad.RecalculateTangents();
+    EXPECT_EQ(glm::vec4(1, 0, 0, -1), quad.tangents[0]) << "the bitangent, w times normal x tangent, runs up v";
+    for (int v = 3; v < 6; ++v) {
+        const glm::vec3 t(quad.tangents[size_t(v)]);
+        EXPECT_NEAR(1, glm::length(t), 1e-5f);
+        EXPECT_NEAR(0, t.y, 1e-5f);
+    }
+
     Mesh bad;
     MeshBuilder builder(bad);
     const glm::vec2 onAxis[] = {{0, 0}, {0, 1}};
