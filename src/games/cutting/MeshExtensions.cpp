@@ -195,13 +195,39 @@ MeshMaker ToMeshMaker(const engine::render3d::Mesh& mesh) {
     return m;
 }
 
-MeshPair Cut(const engine::render3d::Mesh& mesh, const Plane& blade, int capSubMeshIndex,
-             const engine::CancellationToken& token) {
-    auto [leftMaker, rightMaker] = CutTaskAsync(ToMeshMaker(mesh), blade, capSubMeshIndex, token).get();
-    MeshPair pieces{leftMaker.GetMesh(), rightMaker.GetMesh()};
+namespace {
+
+MeshPair Named(const std::pair<MeshMaker, MeshMaker>& makers) {
+    MeshPair pieces{makers.first.GetMesh(), makers.second.GetMesh()};
     pieces.first->name = "Split Mesh Left";
     pieces.second->name = "Split Mesh Right";
     return pieces;
+}
+
+}  // namespace
+
+MeshPair Cut(const engine::render3d::Mesh& mesh, const Plane& blade, int capSubMeshIndex,
+             const engine::CancellationToken& token) {
+    return Named(CutTaskAsync(ToMeshMaker(mesh), blade, capSubMeshIndex, token).get());
+}
+
+engine::Routine CutRoutine(std::shared_ptr<const engine::render3d::Mesh> mesh, Plane blade,
+                           std::function<void(MeshPair)> callback, int capSubMeshIndex,
+                           engine::CancellationToken token) {
+    using Makers = std::pair<MeshMaker, MeshMaker>;
+    std::shared_ptr<std::future<Makers>> task;
+    try {
+        task = std::make_shared<std::future<Makers>>(CutTaskAsync(ToMeshMaker(*mesh), blade, capSubMeshIndex, token));
+    } catch (const engine::Cancelled&) {
+        co_return;  // called off before it began
+    }
+    // Named before it is awaited: see the note on capturing lambdas in Routine.h.
+    engine::Routine wait =
+        engine::WaitForTask<Makers>(std::move(task), [callback = std::move(callback)](Makers makers) {
+            MeshPair pieces = Named(makers);
+            if (callback) callback(std::move(pieces));
+        });
+    co_await std::move(wait);
 }
 
 std::future<std::pair<MeshMaker, MeshMaker>> CutTaskAsync(MeshMaker source, Plane blade, int capSubMeshIndex,

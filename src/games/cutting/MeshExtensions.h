@@ -2,6 +2,7 @@
 // Cutting a mesh along a plane into two closed pieces: every triangle the plane crosses is split, the triangles are
 // sorted to either side, and each piece is capped over the cut face in the submesh that wears the inside.
 
+#include <functional>
 #include <future>
 #include <glm/glm.hpp>
 #include <utility>
@@ -36,6 +37,13 @@ Objects::MeshMaker ToMeshMaker(const engine::render3d::Mesh& mesh);
 /// Cuts on a worker and waits for it: "Split Mesh Left" and "Split Mesh Right". A failed or cancelled cut throws.
 MeshPair Cut(const engine::render3d::Mesh& mesh, const Plane& blade, int capSubMeshIndex,
              const engine::CancellationToken& token);
+
+/// The frame-driven cut: starts the cut on a worker at once and polls it once a frame; in the first frame after it
+/// has finished, hands the two meshes (named as `Cut` names them) to `callback` when set. A failed or cancelled cut
+/// hands over nothing, silently. Run it as a routine of the component that waits for the pieces.
+engine::Routine CutRoutine(std::shared_ptr<const engine::render3d::Mesh> mesh, Plane blade,
+                           std::function<void(MeshPair)> callback, int capSubMeshIndex,
+                           engine::CancellationToken token);
 
 bool TriangleNormalCheck(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal);
 /// Per-vertex tangents of one triangle from its positions, texture coordinates and normals; a triangle with no
