@@ -23,7 +23,10 @@
 #include "BexaBase/GameTemplates/JumpOnPlatform/StandardJumpPlatform.h"
 #include "BexaBase/GameTemplates/PathTapping/TappingGamePathFollower.h"
 #include "BexaBase/GameTemplates/Popping/PopMovingObject.h"
+#include "BexaBase/GameTemplates/Racing/RacingCharacterController.h"
+#include "BexaBase/GameTemplates/Racing/RacingObstacle.h"
 #include "BexaBase/GameTemplates/Shooter/EnemyLogic.h"
+#include "BexaBase/GameTemplates/TapDressUp/TapAndDressUpGameHandler.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimeMiniGame.h"
 #include "BexaBase/GameTemplates/TapInTime/TapInTimePanel.h"
 #include "BexaBase/GameTemplates/WhackAMole/Character.h"
@@ -49,7 +52,9 @@ using BexaBase::GameTemplates::FruitSlicing::FNFruit;
 using BexaBase::GameTemplates::JumpOnPlatform::StandardJumpPlatform;
 using BexaBase::GameTemplates::PathTapping::TappingGamePathFollower;
 using BexaBase::GameTemplates::Popping::PopMovingObject;
+using BexaBase::GameTemplates::Racing::RacingObstacle;
 using BexaBase::GameTemplates::Shooter::EnemyLogic;
+using BexaBase::GameTemplates::TapDressUp::TapAndDressUpGameHandler;
 using BexaBase::GameTemplates::TapInTime::TapInTimeMiniGame;
 using BexaBase::GameTemplates::TapInTime::TapInTimePanel;
 using BexaBase::GameTemplates::WhackAMole::Character;
@@ -377,6 +382,14 @@ TEST_P(Arcade, PowerShooterMashedMakesNothingBeyondWhatFlies) {
                 if (engine::Object* parent = step->Find(flying)) n += CountObjects(*parent) - 1;
         return n;
     });
+}
+
+TEST_P(Arcade, HurdleRaceMashedMakesNothing) {
+    MashLeaveAndMashAgain<RacingObstacle>("HurdleRace", "Race(Clone)", 600);
+}
+
+TEST_P(Arcade, TapDressUpMashedMakesNothing) {
+    MashLeaveAndMashAgain<TapAndDressUpGameHandler>("TapDressUp", "Back Room(Clone)", 600);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kSizes),
