@@ -1,0 +1,43 @@
+#pragma once
+// The loading place beside the track: while the farmer stands in it, the pieces in the farmer's arms go one by one
+// into the waiting train's carts.
+
+#include "engine/data/Type.h"
+#include "engine/physics3d/ContactHandler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
+#include "engine/scene/Handle.h"
+#include "games/farm_sorting/Collector.h"
+
+namespace SortingGame {
+
+class PlayerHands;
+
+/// A trigger volume. At most one piece leaves the hands each tenth of a second, and only while the named train is
+/// loading; a piece with no cart of its code, or whose cart is full, stays on top of the pile.
+class DropPoint : public engine::Component, public engine::physics3d::ContactHandler {
+public:
+    static void Describe(engine::Type<DropPoint>& type);
+    static constexpr float kPace = 0.1f;
+
+    /// Serves the train the game sent last.
+    void SetCollector();
+
+    void OnTriggerEnter(engine::physics3d::Collider& other) override;
+    void OnTriggerStay(engine::physics3d::Collider& other) override;
+    void OnTriggerExit(engine::physics3d::Collider& other) override;
+
+    engine::EventList<> OnTrigger;
+    engine::EventList<> OnFirstItemDrop;
+    engine::EventList<> OnEveryItemDrop;
+    engine::EventList<> OnPlayerHandsEmpty;
+
+private:
+    static PlayerHands* HandsOf(engine::physics3d::Collider& other);
+    engine::Routine Pace();
+
+    engine::Handle<Collector> _collector;
+    bool _invoke = false;
+};
+
+}  // namespace SortingGame

@@ -1,0 +1,54 @@
+#include "games/farm_sorting/ObjectPool.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
+#include "platform/Log.h"
+
+namespace SortingGame {
+
+namespace {
+engine::Handle<ObjectPool> gInstance;
+}
+
+ObjectPool* ObjectPool::instance() { return gInstance.TryGet(); }
+
+void ObjectPool::Awake() { gInstance = engine::Handle<ObjectPool>(this); }
+
+void ObjectPool::OnDestroy() {
+    if (gInstance.TryGet() == this) gInstance = {};
+}
+
+void ObjectPool::Start() {
+    pools_.clear();
+    for (const Pool& pool : Pools) {
+        auto& queue = pools_[pool.tag];
+        for (int i = 0; i < pool.size; ++i) {
+            engine::Object& copy = Instantiate(pool.objectTemplate.Get());
+            copy.SetActive(false);
+            queue.emplace_back(&copy);
+        }
+    }
+}
+
+engine::Object* ObjectPool::SpwanFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation) {
+    auto found = pools_.find(tag);
+    if (found == pools_.end() || found->second.empty()) {
+        platform::Log("Object with the Tag:{} not found!", tag);
+        return nullptr;
+    }
+    auto& queue = found->second;
+    engine::Handle<engine::Object> next = queue.front();
+    queue.pop_front();
+    queue.push_back(next);
+    engine::Object& o = next.Get();
+    o.SetActive(true);
+    o.GetTransform().SetPosition(position);
+    o.GetTransform().SetRotation(rotation);
+    if (auto* effect = o.GetComponent<engine::ParticleSystem>()) {
+        effect->Play();
+        return nullptr;
+    }
+    return &o;
+}
+
+}  // namespace SortingGame

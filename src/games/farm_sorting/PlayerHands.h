@@ -1,0 +1,61 @@
+#pragma once
+// The farmer's arms: harvested pieces fly in and pile up, and the pile is full at the holding limit.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/data/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "games/farm_sorting/Items.h"
+
+namespace SortingGame {
+
+/// A piece comes to `Hands`, rises in front of the pile and then settles on its top. The pile counts a piece as
+/// soon as it is on its way, so one harvest may overfill it; `_indicator` shows while it is full.
+class PlayerHands : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayerHands>& type);
+    static constexpr float kFlySeconds = 0.5f;
+    static constexpr float kTopMost = 150;
+    static constexpr float kDanceWait = 0.5f, kDanceSeconds = 3;
+
+    void AddItem(engine::Object& piece);
+    /// A piece left the top of the pile: the next one lands that much lower.
+    void UpdateStackPoint(const ItemObject& piece);
+    bool isStackFull() const { return _isHandsFull; }
+    /// The pile, bottom first.
+    const std::vector<engine::Handle<engine::Transform>>& GetCollectedItems() const { return _holdingItems; }
+    /// The top piece leaves the pile.
+    void PopTop();
+    /// The farmer stops and dances the animator's `animationTrigger` for a few seconds, then walks on.
+    void StartDance(std::string animationTrigger);
+    float StackHeight() const { return _newStackPoint.y; }
+
+    engine::Handle<engine::Animator> _animator;
+    int _holdingLimit = 6;
+    engine::Handle<engine::Object> _indicator;
+    engine::Handle<engine::Transform> Hands;
+    engine::EventList<> NewItemStack;
+    engine::EventList<> OnHandsFull;
+
+protected:
+    void Update() override;
+
+private:
+    engine::Routine Stack(engine::Handle<engine::Object> piece);
+    engine::Routine Dance(std::string trigger);
+    float TopDistance() const;
+
+    bool _isHandsFull = false;
+    std::vector<engine::Handle<engine::Transform>> _holdingItems;
+    glm::vec3 _newStackPoint{0};
+};
+
+}  // namespace SortingGame

@@ -1,0 +1,139 @@
+// The sorting farm by touch, from the menus to the end: a tap on the barn and a walk onto the empty loading place
+// move nothing, then the farmer is walked with the stick through each bed, crop by crop, and back to the loading
+// place, where the pieces go into the cart of their colour; three full carts send the train off and end the game.
+// The farmer stays on the farm all the while. Leaving mid-harvest leaves nothing behind and no sound. Pictures
+// before and during play when GILVO_PICTURES names a folder.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Cook3DPlay.h"
+#include "SizedPlaythrough.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIRect.h"
+#include "games/farm_sorting/Collector.h"
+#include "games/farm_sorting/CollectorStateManager.h"
+#include "games/farm_sorting/ItemField.h"
+#include "games/farm_sorting/PlayerHands.h"
+#include "games/farm_sorting/SortingGameManager.h"
+
+namespace playtest {
+namespace {
+
+using namespace SortingGame;
+
+const std::vector<std::string> kGameObjects{"Farmer", "Fields", "Loading Place", "Train", "Pool", "Hint Hand"};
+const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
+
+class FarmSortingPlay : public SizedPlaythrough {
+protected:
+    static engine::World& World() { return engine::World::Current(); }
+    static engine::Object& Get(const std::string& path) {
+        engine::Object* o = World().Find("FarmSorting/" + path);
+        if (!o) throw std::runtime_error("no " + path);
+        return *o;
+    }
+    static PlayerHands& Hands() { return *Get("Farmer").GetComponent<PlayerHands>(); }
+    static glm::vec3 Farmer() { return Get("Farmer").GetTransform().Position(); }
+    /// A screen point as the driver takes it, from virtual pixels.
+    static std::string Point(glm::vec2 px) {
+        return fmt::format("{:.4f},{:.4f}", px.x / engine::Screen::Width(), 1 - px.y / engine::Screen::Height());
+    }
+    void OpenGame() {
+        ASSERT_TRUE(Driver().Open("FarmSorting")) << Output();
+        Driver().Wait(2.5);
+    }
+    /// Walks the farmer with the stick until it stands within `near` of `to`: the thumb lands in the stick's area
+    /// and pushes the way the farmer must go, turning as it goes.
+    void WalkTo(glm::vec3 to, float near = 0.35f, double limit = 12) {
+        const glm::vec2 thumb(300, 330);
+        ASSERT_TRUE(Driver().Press(Point(thumb))) << Output();
+        for (double t = 0; t < limit; t += 0.1) {
+            const glm::vec3 d = to - Farmer();
+            const glm::vec2 way(d.x, d.z);
+            if (glm::length(way) < near) break;
+            ASSERT_TRUE(Driver().Move(Point(thumb + glm::normalize(way) * 130.f), 0.1)) << Output();
+            Track();
+        }
+        ASSERT_TRUE(Driver().Release()) << Output();
+        Driver().Wait(0.1);
+        EXPECT_LT(glm::distance(glm::vec2(to.x, to.z), glm::vec2(Farmer().x, Farmer().z)), near + 0.3f) << Output();
+    }
+    /// Until every bed stands ready.
+    void WaitForCrops() {
+        for (int i = 0; i < 100; ++i) {
+            bool ready = true;
+            for (const char* bed : {"Fields/Left", "Fields/Middle", "Fields/Right"})
+                for (const auto& crop : Get(bed).GetComponent<ItemField>()->Crops()) ready = ready && crop->IsReady();
+            if (ready) return;
+            Driver().Wait(0.1);
+        }
+        FAIL() << "the beds never grew";
+    }
+    /// Notes how far out the farmer has been.
+    void Track() {
+        lo_ = glm::min(lo_, Farmer());
+        hi_ = glm::max(hi_, Farmer());
+    }
+    glm::vec3 lo_{1e9f}, hi_{-1e9f};
+};
+
+TEST_P(FarmSortingPlay, WalkTheFarmerThroughEachBedAndToTheTrainUntilItsCartsAreFull) {
+    OpenGame();
+    Shot("farm-sorting-start");
+    const glm::vec3 pad = Get("Loading Place").GetTransform().Position();
+    ASSERT_TRUE(Driver().Tap(Point({engine::Screen::Width() * 0.5f, 900}))) << Output();  // the barn
+    WalkTo(pad, 0.4f);                                                                    // nothing in the arms yet
+    EXPECT_TRUE(Hands().GetCollectedItems().empty());
+
+    auto* game = Get("Game").GetComponent<SortingGameManager>();
+    WaitForCrops();
+    for (const char* bed : {"Fields/Left", "Fields/Middle", "Fields/Right"}) {
+        SCOPED_TRACE(bed);
+        auto* field = Get(bed).GetComponent<ItemField>();
+        for (const auto& crop : field->Crops()) {
+            const glm::vec3 at = crop->GetTransform().Position();
+            WalkTo(at, 0.3f);
+            Driver().Wait(0.3);
+            EXPECT_TRUE(crop->IsHarvested()) << "cut as the farmer walked in";
+        }
+        Driver().Wait(1);
+        EXPECT_EQ(6u, Hands().GetCollectedItems().size());
+        if (std::string(bed) == "Fields/Left") Shot("farm-sorting-carrying");
+        WalkTo(pad, 0.4f);
+        for (int i = 0; i < 40 && !Hands().GetCollectedItems().empty(); ++i) Driver().Wait(0.1);
+        EXPECT_TRUE(Hands().GetCollectedItems().empty()) << "every piece went into its cart";
+        Collector* train = game->GetCurrentCollector();
+        ASSERT_TRUE(train);
+        const std::string code = field->Group()->ClassificationCode;
+        for (auto& cart : train->Containers())
+            EXPECT_TRUE(cart.GetClassificationCode() != code || cart.IsFull()) << code;
+    }
+    EXPECT_TRUE(Saw("trainFull")) << Output();
+    Driver().Wait(0.5);
+    Shot("farm-sorting-full");
+    EXPECT_TRUE(Saw("] sound cut") && Saw("] sound into_cart")) << Output();
+    ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
+    EXPECT_GT(lo_.x, -11.f);
+    EXPECT_LT(hi_.x, 11.f);
+    EXPECT_GT(lo_.z, -5.7f);
+    EXPECT_LT(hi_.z, 3.9f) << "never onto the track";
+    EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
+}
+
+TEST_P(FarmSortingPlay, LeavingMidHarvestLeavesNothingBehind) {
+    OpenGame();
+    WaitForCrops();
+    const auto* field = Get("Fields/Middle").GetComponent<ItemField>();
+    WalkTo(field->Crops()[4]->GetTransform().Position(), 0.3f);
+    LeaveGame();
+    EXPECT_THAT(SoundingSources(Driver().World()), ::testing::IsEmpty());
+    EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FarmSortingPlay, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return SizeName(info.param); });
+
+}  // namespace
+}  // namespace playtest
