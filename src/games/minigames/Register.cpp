@@ -4,6 +4,9 @@
 #include "games/minigames/ChompingMonsterCharacterController.h"
 #include "games/minigames/ChompingMonsterGameManager.h"
 #include "games/minigames/ChompingMonsterObject.h"
+#include "games/minigames/MergeObject.h"
+#include "games/minigames/MergeObjectSpawner.h"
+#include "games/minigames/MergingGameManager.h"
 #include "games/minigames/ObjectFlyingGameHandler.h"
 #include "games/minigames/PizzaSlicer.h"
 #include "games/minigames/ScratchSceneObject.h"
@@ -21,6 +24,9 @@ namespace games::minigames {
 void Register() {
     auto& r = engine::Registry::Instance();
     r.Add<MiniGames::BlownBalloonManager>("MiniGames.BlownBalloonManager");
+    r.Add<MiniGames::MergingGameManager>("MiniGames.MergingGameManager");
+    r.Add<MiniGames::MergeObjectSpawner>("MiniGames.MergeObjectSpawner");
+    r.Add<MiniGames::MergeObject>("MiniGames.MergeObject");
     r.Add<MiniGames::TapPopGameHandler>("MiniGames.TapPopGameHandler");
     r.Add<MiniGames::TapPopGamePathFollower>("MiniGames.TapPopGamePathFollower");
     r.Add<MiniGames::TapToFeedGameManager>("MiniGames.TapToFeedGameManager");
