@@ -4,6 +4,7 @@
 #include "games/minigames/ChompingMonsterCharacterController.h"
 #include "games/minigames/ChompingMonsterGameManager.h"
 #include "games/minigames/ChompingMonsterObject.h"
+#include "games/minigames/InititalCardFlip.h"
 #include "games/minigames/MergeObject.h"
 #include "games/minigames/MergeObjectSpawner.h"
 #include "games/minigames/MergingGameManager.h"
@@ -24,6 +25,7 @@ namespace games::minigames {
 void Register() {
     auto& r = engine::Registry::Instance();
     r.Add<MiniGames::BlownBalloonManager>("MiniGames.BlownBalloonManager");
+    r.Add<MiniGames::InititalCardFlip>("MiniGames.InititalCardFlip");
     r.Add<MiniGames::MergingGameManager>("MiniGames.MergingGameManager");
     r.Add<MiniGames::MergeObjectSpawner>("MiniGames.MergeObjectSpawner");
     r.Add<MiniGames::MergeObject>("MiniGames.MergeObject");
