@@ -1,12 +1,14 @@
 // The cake recipe by touch: each ingredient comes in, hops and is poured (a wrong drop comes back and hops again),
-// the whisk stops when the finger rests, the cake bakes, the icing is traced, decorations are stamped, wiped and
-// stamped again, and the saved picture is what arrives on the plate; the same with 200 ms frames; leaving in the
-// middle of a step leaves no sound playing and nothing of the recipe behind.
+// the whisk coasts a moment and stands when the finger rests and finishes by itself once nearly done, the cake bakes,
+// the icing is traced, decorations are stamped, wiped and stamped again, and the saved picture is what arrives on the
+// plate; the same with 200 ms frames; leaving in the middle of a step leaves no sound playing and nothing of the recipe
+// behind.
 
 #include "RecipePlay.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/bakery/DecorationSpawner.h"
 #include "games/bakery/ItemDragDrop.h"
+#include "games/bakery/MixingStyleGameSetup.h"
 #include "games/bakery/SaveLoadSprite.h"
 
 namespace cakeplay {
@@ -85,20 +87,34 @@ protected:
             EXPECT_TRUE(Saw("sound ", from)) << name;
         }
     }
+    Bakery::MixingStyleGameSetup& Mixing() {
+        return *Driver().World().Find(kRoot)->GetComponent<Bakery::MixingStyleGameSetup>();
+    }
     void Whisk() {
         ASSERT_TRUE(WaitFor("WhiskWait"));
         Picture("cake-whisk");
         ASSERT_TRUE(Driver().Press(At("Whisk"))) << Output();
         Stir(1);
-        ASSERT_TRUE(Driver().Release()) << Output();
-        Driver().Wait(0.5);
         ASSERT_EQ("Whisk", State());
-        const float rested = Recipe().GetCurrentState(0).normalizedTime;
-        Driver().Press(At("Whisk"));
-        Driver().Wait(0.5);  // a finger held still does not whisk
-        EXPECT_FLOAT_EQ(rested, Recipe().GetCurrentState(0).normalizedTime);
-        Stir(6);
+        // The finger rests on the whisk: it coasts a moment, then stands.
+        const float moving = Mixing().NormalizedTime();
+        Driver().Wait(0.6);
+        const float coasted = Mixing().NormalizedTime();
+        EXPECT_GT(coasted, moving);
+        EXPECT_LT(coasted - moving, 0.5f / 3) << "a quarter of a second's coast, give or take a frame";
+        Driver().Wait(0.5);
+        EXPECT_FLOAT_EQ(coasted, Mixing().NormalizedTime()) << "a finger held still does not whisk";
+        EXPECT_NEAR(coasted, Recipe().GetCurrentState(0).normalizedTime, 1e-4) << "the bowl shows where it is";
         ASSERT_TRUE(Driver().Release()) << Output();
+        // Whisked past 85 %, the batter finishes by itself once the finger lifts.
+        ASSERT_TRUE(Driver().Press(At("Whisk"))) << Output();
+        const glm::vec3 rim[] = {{2.4f, 0.9f, 0}, {0.2f, 0.3f, 0}};
+        for (int i = 0; i < 40 && Mixing().NormalizedTime() < Bakery::MixingStyleGameSetup::kPlaysOnAt; ++i)
+            ASSERT_TRUE(Driver().Move(AtWorld(rim[i % 2]), 0.25)) << Output();
+        EXPECT_EQ("Whisk", State());
+        EXPECT_FALSE(Mixing()._onCompleteInvoked);
+        ASSERT_TRUE(Driver().Release()) << Output();
+        ASSERT_TRUE(WaitFor("TinIn"));
     }
     void Bake() {
         ASSERT_TRUE(WaitFor("OvenWait"));

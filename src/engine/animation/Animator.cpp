@@ -115,6 +115,7 @@ void Animator::ResetToDefaults() {
     eventCycle_ = 0;
     eventIndex_ = 0;
     pending_.reset();
+    seek_.reset();
 }
 
 void Animator::OnEnable() {
@@ -202,6 +203,19 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     const int index = StateIndex(state);
     Prepare();
     pending_ = Pending{index, std::max(0.f, normalizedTime)};
+    seek_.reset();
+}
+
+void Animator::Seek(float normalizedTime) {
+    if (!std::isfinite(normalizedTime)) throw std::invalid_argument("a normalised time is a finite number");
+    normalizedTime = std::max(0.f, normalizedTime);
+    Prepare();
+    if (pending_)
+        pending_->normalizedTime = normalizedTime;
+    else if (state_ < 0)
+        pending_ = Pending{controller ? controller->defaultState : 0, normalizedTime};
+    else
+        seek_ = normalizedTime;
 }
 
 StateInfo Animator::Info() const {
@@ -239,12 +253,21 @@ void Animator::Advance(float deltaTime) {
     if (pending_) {
         const Pending p = *pending_;
         pending_.reset();
+        seek_.reset();
         if (Switch(p.state, p.normalizedTime) && Live(self)) Pose();
         return;
     }
     if (state_ < 0 && (!Switch(keep->defaultState, 0) || !Live(self))) return;
-    // Time only runs forwards: clip events rely on it.
-    time_ += std::max(0.0, double(deltaTime) * speed * keep->states[state_].speed);
+    if (seek_) {
+        const double to = double(*seek_) * keep->states[state_].Length();
+        seek_.reset();
+        const bool back = to < time_;
+        time_ = to;
+        if (back) RewindEvents();
+    } else {
+        // Time only runs forwards: clip events rely on it.
+        time_ += std::max(0.0, double(deltaTime) * speed * keep->states[state_].speed);
+    }
     Pose();
     if (!Live(self) || !FireEvents(self) || pending_) return;
     StateInfo info = Info();
@@ -263,18 +286,7 @@ bool Animator::Switch(int state, float normalizedTime) {
     const AnimState& s = controller->states[state];
     state_ = state;
     time_ = double(normalizedTime) * s.Length();
-    // Events from the entry time on are still to come.
-    eventCycle_ = 0;
-    eventIndex_ = 0;
-    if (s.clip && !s.clip->events.empty()) {
-        double into = time_;
-        if (s.Loops()) {
-            eventCycle_ = int(std::floor(time_ / s.clip->length));
-            into = time_ - eventCycle_ * double(s.clip->length);
-        }
-        const auto& events = s.clip->events;
-        while (eventIndex_ < events.size() && events[eventIndex_].time < into) ++eventIndex_;
-    }
+    RewindEvents();
     // Callbacks run to the end even when one of them disables the animator, so each entry has its exit.
     if (from >= 0)
         for (size_t i = 0; i < behaviours_[from].size(); ++i) {
@@ -287,6 +299,20 @@ bool Animator::Switch(int state, float normalizedTime) {
         if (!self) return false;
     }
     return true;
+}
+
+void Animator::RewindEvents() {
+    const AnimState& s = controller->states[state_];
+    eventCycle_ = 0;
+    eventIndex_ = 0;
+    if (!s.clip || s.clip->events.empty()) return;
+    double into = time_;
+    if (s.Loops()) {
+        eventCycle_ = int(std::floor(time_ / s.clip->length));
+        into = time_ - eventCycle_ * double(s.clip->length);
+    }
+    const auto& events = s.clip->events;
+    while (eventIndex_ < events.size() && events[eventIndex_].time < into) ++eventIndex_;
 }
 
 const std::vector<Animator::BoundCurve>& Animator::CurvesOf(const Clip& clip) {

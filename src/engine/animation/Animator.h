@@ -28,6 +28,11 @@ public:
     /// Starts the state at a normalised time at the next animator update, which poses it even at speed 0.
     /// There is one layer: `layer` is 0 or -1.
     void Play(const std::string& state, int layer, float normalizedTime);
+    /// Moves the current state to a normalised time at the next animator update without leaving and entering it
+    /// again: it poses there, fires the clip events passed on the way and runs its behaviours' update, as a frame of
+    /// play would. A scrub that follows a finger seeks every frame. Before any state has begun, it is a play of the
+    /// state about to begin at that time.
+    void Seek(float normalizedTime);
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -66,6 +71,8 @@ private:
     int ParameterIndex(const std::string& name, ParameterKind kind) const;
     /// Leaves the current state and enters `state` at a normalised time; false when a callback removed this animator.
     bool Switch(int state, float normalizedTime);
+    /// Clip events from the current time on are still to come.
+    void RewindEvents();
     void Pose();
     bool FireEvents(const Handle<Animator>& self);
     void SendEvent(const ClipEvent& event);
@@ -82,6 +89,7 @@ private:
     int eventCycle_ = 0;
     size_t eventIndex_ = 0;  // the next event to fire, in cycle `eventCycle_`
     std::optional<Pending> pending_;
+    std::optional<float> seek_;  // a normalised time within the current state
     bool resetOnEnable_ = false;
 };
 

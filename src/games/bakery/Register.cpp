@@ -4,6 +4,7 @@
 #include "games/bakery/DecorationSpawner.h"
 #include "games/bakery/ItemDragDrop.h"
 #include "games/bakery/ItemDragDropGroup.h"
+#include "games/bakery/MixingStyleGameSetup.h"
 #include "games/bakery/SaveLoadSprite.h"
 
 namespace games::bakery {
@@ -17,6 +18,8 @@ void Register() {
     r.Add<Bakery::ItemDragDrop>("Bakery.ItemDragDrop");
     r.Add<Bakery::IdleAnimationHandler>("Bakery.IdleAnimationHandler");
     r.Add<Bakery::ItemDragDropGroup>("Bakery.ItemDragDropGroup");
+    r.Add<Bakery::MixingStyleGameSetup>("Bakery.MixingStyleGameSetup");
+    r.Add<Bakery::MixingStyleGameSetup::AnimatorAndState>("Bakery.MixingStyleGameSetup.AnimatorAndState");
 }
 
 }  // namespace games::bakery

@@ -14,6 +14,16 @@ void PointerRelay::OnPointerUp(engine::PointerEvent&) {
     for (const auto& f : calls) f();
 }
 
+void PointerRelay::Arm(engine::Object& tool, std::function<void()> down, std::function<void()> up) {
+    auto* collider = tool.GetComponent<engine::physics2d::Collider2D>();
+    if (!collider) collider = &tool.AddComponent<engine::physics2d::BoxCollider2D>();
+    collider->SetEnabled(true);
+    auto* relay = tool.GetComponent<PointerRelay>();
+    if (!relay) relay = &tool.AddComponent<PointerRelay>();
+    relay->onDown.push_back(std::move(down));
+    relay->onUp.push_back(std::move(up));
+}
+
 void CookingMixSetup::Describe(engine::Type<CookingMixSetup>& type) {
     type.Field("_toolTransform", &CookingMixSetup::_toolTransform)
         .Field("_animator", &CookingMixSetup::_animator)
@@ -27,19 +37,7 @@ void CookingMixSetup::Describe(engine::Type<CookingMixSetup>& type) {
 void CookingMixSetup::Awake() { _animationStateHash = engine::Animator::StringToHash(_animationName); }
 
 void CookingMixSetup::Initialize() {
-    engine::Object& tool = _toolTransform->GetObject();
-    auto* collider = tool.GetComponent<engine::physics2d::Collider2D>();
-    if (!collider) collider = &tool.AddComponent<engine::physics2d::BoxCollider2D>();
-    collider->SetEnabled(true);
-    auto* relay = tool.GetComponent<PointerRelay>();
-    if (!relay) relay = &tool.AddComponent<PointerRelay>();
-    const engine::Handle<CookingMixSetup> self(this);
-    relay->onDown.push_back([self] {
-        if (self) self->PointerDown();
-    });
-    relay->onUp.push_back([self] {
-        if (self) self->PointerUp();
-    });
+    PointerRelay::Arm(_toolTransform->GetObject(), *this, &CookingMixSetup::PointerDown, &CookingMixSetup::PointerUp);
 }
 
 void CookingMixSetup::PointerDown() {

@@ -10,6 +10,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
 /// Passes presses and lifts on its object's collider to listeners added in code.
@@ -18,6 +19,22 @@ public:
     static void Describe(engine::Type<PointerRelay>&) {}
     void OnPointerDown(engine::PointerEvent& e) override;
     void OnPointerUp(engine::PointerEvent& e) override;
+    /// Gives the tool a collider (a box when it has none) switched on and a relay, and adds a press and a lift
+    /// listener; each call adds another pair.
+    static void Arm(engine::Object& tool, std::function<void()> down, std::function<void()> up);
+    /// The same, calling `owner`'s own handlers for as long as it lives.
+    template <class T>
+    static void Arm(engine::Object& tool, T& owner, void (T::*down)(), void (T::*up)()) {
+        const engine::Handle<T> self(&owner);
+        Arm(
+            tool,
+            [self, down] {
+                if (self) (self.TryGet()->*down)();
+            },
+            [self, up] {
+                if (self) (self.TryGet()->*up)();
+            });
+    }
 
     std::vector<std::function<void()>> onDown, onUp;
 };

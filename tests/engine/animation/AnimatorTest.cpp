@@ -273,6 +273,45 @@ TEST_F(Anim, PlayAtATimePosesEvenAtSpeedZeroAndANonLoopingStatePassesOne) {
     EXPECT_FALSE(animator_->IsPlaying("Hop"));
 }
 
+TEST_F(Anim, SeekingScrubsTheStateWithoutEnteringItAgainAndFiresTheEventsItPasses) {
+    Load();
+    auto* probe = chef_->GetComponent<Probe>();
+    std::map<const Animator*, int> updates;
+    gUpdates = &updates;
+    animator_->speed = 0;
+    animator_->Seek(0.2f);  // before the first update: the default state begins there
+    Frames(1, kStep);
+    EXPECT_NEAR(0.4, X(), 1e-4);
+    EXPECT_EQ(1, gEnters);
+    for (float t : {0.3f, 0.5f, 0.6f}) {
+        animator_->Seek(t);
+        Frames(1, kStep);
+        EXPECT_NEAR(2 * t, X(), 1e-4) << t;
+    }
+    EXPECT_EQ(1, gEnters) << "a seek stays in the state";
+    EXPECT_EQ(15, updates[animator_]) << "and runs its update each time, at speed 0 too";
+    EXPECT_EQ(1, probe->pings);
+    EXPECT_EQ(3, probe->total) << "the events passed on the way fire";
+    animator_->Seek(0.1f);  // back: the events ahead come again
+    Frames(1, kStep);
+    animator_->Seek(0.3f);
+    Frames(1, kStep);
+    EXPECT_EQ(2, probe->pings);
+    EXPECT_NEAR(0.3, animator_->GetCurrentState().normalizedTime, 1e-4);
+
+    // A seek past the end of a state with a way out leaves it as play would; a play after a seek wins.
+    animator_->Play("Hop");
+    Frames(1, kStep);
+    animator_->Seek(1.0f);
+    Frames(1, kStep);
+    EXPECT_EQ("Slide", animator_->GetCurrentState().name);
+    animator_->Seek(0.9f);
+    animator_->Play("Hop", 0, 0.2f);
+    Frames(1, kStep);
+    EXPECT_EQ("Hop", animator_->GetCurrentState().name);
+    EXPECT_NEAR(0.2, animator_->GetCurrentState().normalizedTime, 1e-4);
+}
+
 TEST_F(Anim, DisablingFreezesAndFreesThePropertyAndReEnablingResumesInPlace) {
     Load();
     Frames(3, kStep);
