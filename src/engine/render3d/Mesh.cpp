@@ -20,6 +20,9 @@ void Mesh::Changed() {
         for (uint32_t i : indices)
             if (i >= n) throw std::out_of_range("mesh index past the positions");
     }
+    for (const BlendShape& shape : blendShapes)
+        if (shape.deltaPositions.size() != n || !matches(shape.deltaNormals.size()))
+            throw std::invalid_argument("blend shape \"" + shape.name + "\" must move every position of the mesh");
     boundsMin_ = n ? positions[0] : glm::vec3(0);
     boundsMax_ = boundsMin_;
     for (const glm::vec3& p : positions) {
@@ -67,6 +70,12 @@ void Mesh::RecalculateTangents() {
         t = length > 1e-8f && std::isfinite(length) ? t / length : SquareTo(normal);
         tangents[v] = glm::vec4(t, glm::dot(glm::cross(normal, t), across[v]) < 0 ? -1.0f : 1.0f);
     }
+}
+
+int Mesh::BlendShapeIndex(std::string_view shape) const {
+    for (size_t i = 0; i < blendShapes.size(); ++i)
+        if (blendShapes[i].name == shape) return int(i);
+    return -1;
 }
 
 int Mesh::TriangleCount() const {

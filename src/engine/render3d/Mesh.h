@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::gfx {
@@ -12,6 +13,14 @@ class GpuMesh;
 }
 
 namespace engine::render3d {
+
+/// Another shape of a mesh's surface, as the move of each of its points (and the turn of their normals) from the
+/// mesh's own; a renderer mixes it in by a weight from 0 to 100.
+struct BlendShape {
+    std::string name;
+    std::vector<glm::vec3> deltaPositions;
+    std::vector<glm::vec3> deltaNormals;  // empty, or one a position
+};
 
 class Mesh {
 public:
@@ -27,7 +36,11 @@ public:
     std::vector<glm::vec2> uv0;
     std::vector<glm::vec2> uv1;
     std::vector<std::vector<uint32_t>> submeshes;
+    std::vector<BlendShape> blendShapes;
     std::string name;
+
+    /// The index of the blend shape of that name, or -1.
+    int BlendShapeIndex(std::string_view shape) const;
 
     /// Call after filling or changing the arrays: checks them (std::invalid_argument or std::out_of_range) and
     /// lets the drawing, bounds and colliders built from this mesh follow.

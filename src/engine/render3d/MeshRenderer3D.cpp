@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/Services.h"
 #include "engine/data/Type.h"
@@ -12,6 +14,8 @@
 
 namespace engine::render3d {
 namespace {
+
+constexpr float kFullWeight = 100;
 
 std::vector<MeshRenderer3D*>& LiveRenderers() { return *Services::Get().meshes; }
 
@@ -26,7 +30,8 @@ void MeshRenderer3D::Describe(engine::Type<MeshRenderer3D>& type) {
         .Field("materials", &MeshRenderer3D::materials)
         .Field("color", &MeshRenderer3D::color)
         .Field("castShadows", &MeshRenderer3D::castShadows)
-        .Field("receiveShadows", &MeshRenderer3D::receiveShadows);
+        .Field("receiveShadows", &MeshRenderer3D::receiveShadows)
+        .Field("blendShapeWeights", &MeshRenderer3D::blendShapeWeights);
 }
 
 const std::vector<MeshRenderer3D*>& MeshRenderer3D::All() { return LiveRenderers(); }
@@ -40,9 +45,63 @@ MeshRenderer3D::~MeshRenderer3D() { Forget(this); }
 
 void MeshRenderer3D::OnDisable() { Forget(this); }
 
-const Mesh* MeshRenderer3D::CurrentMesh() const {
+const Mesh* MeshRenderer3D::Source() const {
     if (mesh) return mesh.get();
     return model ? model->mesh.get() : nullptr;
+}
+
+const Mesh* MeshRenderer3D::CurrentMesh() const {
+    const Mesh* source = Source();
+    if (!source || source->blendShapes.empty()) return source;
+    const size_t shapes = source->blendShapes.size();
+    std::vector<float> weights(shapes, 0);
+    for (size_t i = 0; i < shapes && i < blendShapeWeights.size(); ++i)
+        weights[i] = std::clamp(blendShapeWeights[i], 0.f, kFullWeight);
+    if (std::all_of(weights.begin(), weights.end(), [](float w) { return w == 0; })) return source;
+    if (blended_ && blendedFrom_ == source && blendedVersion_ == source->Version() && blendedWeights_ == weights)
+        return blended_.get();
+    if (!blended_) blended_ = std::make_shared<Mesh>();
+    Mesh& out = *blended_;
+    out.positions = source->positions;
+    out.normals = source->normals;
+    out.tangents = source->tangents;
+    out.uv0 = source->uv0;
+    out.uv1 = source->uv1;
+    out.submeshes = source->submeshes;
+    out.name = source->name;
+    for (size_t s = 0; s < shapes; ++s) {
+        if (weights[s] == 0) continue;
+        const BlendShape& shape = source->blendShapes[s];
+        const float k = weights[s] / kFullWeight;
+        for (size_t i = 0; i < out.positions.size(); ++i) out.positions[i] += shape.deltaPositions[i] * k;
+        if (!out.normals.empty() && !shape.deltaNormals.empty())
+            for (size_t i = 0; i < out.normals.size(); ++i) out.normals[i] += shape.deltaNormals[i] * k;
+    }
+    for (glm::vec3& n : out.normals)
+        if (glm::dot(n, n) > 0) n = glm::normalize(n);
+    if (!out.tangents.empty()) out.RecalculateTangents();  // they follow the surface as it moves
+    out.Changed();
+    blendedFrom_ = source;
+    blendedVersion_ = source->Version();
+    blendedWeights_ = std::move(weights);
+    return blended_.get();
+}
+
+int MeshRenderer3D::BlendShapeCount() const {
+    const Mesh* source = Source();
+    return source ? int(source->blendShapes.size()) : 0;
+}
+
+float MeshRenderer3D::GetBlendShapeWeight(int index) const {
+    if (index < 0 || index >= BlendShapeCount()) throw std::out_of_range("no blend shape " + std::to_string(index));
+    return size_t(index) < blendShapeWeights.size() ? std::clamp(blendShapeWeights[size_t(index)], 0.f, kFullWeight)
+                                                    : 0.f;
+}
+
+void MeshRenderer3D::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= BlendShapeCount()) throw std::out_of_range("no blend shape " + std::to_string(index));
+    if (blendShapeWeights.size() <= size_t(index)) blendShapeWeights.resize(size_t(index) + 1, 0);
+    blendShapeWeights[size_t(index)] = std::clamp(weight, 0.f, kFullWeight);
 }
 
 const Material& MeshRenderer3D::MaterialOf(int submesh) const {

@@ -28,8 +28,14 @@ public:
     /// Leaves the list of renderers, so a world torn down without disable hooks leaves nothing dangling behind.
     ~MeshRenderer3D() override;
 
-    /// The run-time mesh when there is one, else the model's; null when neither.
+    /// What it draws: the run-time mesh when there is one, else the model's, with its blend shapes mixed in by their
+    /// weights; null when neither.
     const Mesh* CurrentMesh() const;
+    /// The blend shapes of the mesh it draws, by index (see Mesh::BlendShapeIndex). A weight runs from 0, the mesh's
+    /// own shape, to 100, the blend shape's; it is clamped to that. A bad index throws std::out_of_range.
+    int BlendShapeCount() const;
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
     /// The material of a submesh: an override when given, else the model's, else plain white.
     const Material& MaterialOf(int submesh) const;
     void SetMaterial(int submesh, Material material);
@@ -52,10 +58,21 @@ public:
     glm::vec4 color{1};               // tints every material
     bool castShadows = true;
     bool receiveShadows = true;
+    /// By blend-shape index; missing ones are 0.
+    std::vector<float> blendShapeWeights;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    const Mesh* Source() const;
+
+    // The source mixed with its blend shapes, remade when a weight or the source changes; shared by no one.
+    mutable std::shared_ptr<Mesh> blended_;
+    mutable const Mesh* blendedFrom_ = nullptr;
+    mutable unsigned blendedVersion_ = 0;
+    mutable std::vector<float> blendedWeights_;
 };
 
 }  // namespace engine::render3d

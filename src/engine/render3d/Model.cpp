@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <string>
 
 #include "engine/animation/AssetFile.h"
 #include "engine/data/Type.h"
@@ -69,7 +70,7 @@ std::shared_ptr<Model> Model::Load(Content& content, std::string_view name, std:
     auto model = animation::LoadAssetFile<Model>(
         content, name, kSuffix,
         [](const YAML::Node& doc, Model& m, animation::AssetFile& file) {
-            file.CheckKeys(doc, {"materials", "parts"});
+            file.CheckKeys(doc, {"materials", "parts", "blendShapes"});
             std::map<std::string, int> byName;
             if (const YAML::Node materials = doc["materials"]) {
                 if (!materials.IsMap()) return file.Error(materials, "materials are a map of name to material");
@@ -84,27 +85,59 @@ std::shared_ptr<Model> Model::Load(Content& content, std::string_view name, std:
             const YAML::Node partsNode = doc["parts"];
             if (!partsNode || !partsNode.IsSequence() || partsNode.size() == 0)
                 return file.Error(partsNode ? partsNode : doc, "a model needs a list of parts");
-            MeshBuilder builder(*m.mesh);
-            m.mesh->submeshes.resize(m.materials.size());
-            for (const auto& node : partsNode) {
-                ModelPart part;
-                Codec<ModelPart>::Read(node, part, file);
-                auto found = byName.find(part.material);
-                if (found == byName.end()) {
-                    file.Error(node, "no material named \"" + part.material + "\" in this model");
-                    continue;
+            auto buildParts = [&](const YAML::Node& parts, Mesh& into) {
+                MeshBuilder builder(into);
+                into.submeshes.resize(m.materials.size());
+                for (const auto& node : parts) {
+                    ModelPart part;
+                    Codec<ModelPart>::Read(node, part, file);
+                    auto found = byName.find(part.material);
+                    if (found == byName.end()) {
+                        file.Error(node, "no material named \"" + part.material + "\" in this model");
+                        continue;
+                    }
+                    builder.Submesh(found->second);
+                    builder.Pose(glm::translate(glm::mat4(1), part.position) *
+                                 glm::mat4_cast(Transform::EulerToQuat(part.rotation)) *
+                                 glm::scale(glm::mat4(1), part.scale));
+                    try {
+                        Build(builder, part);
+                    } catch (const std::exception& e) {
+                        file.Error(node, e.what());
+                    }
                 }
-                builder.Submesh(found->second);
-                builder.Pose(glm::translate(glm::mat4(1), part.position) *
-                             glm::mat4_cast(Transform::EulerToQuat(part.rotation)) *
-                             glm::scale(glm::mat4(1), part.scale));
-                try {
-                    Build(builder, part);
-                } catch (const std::exception& e) {
-                    file.Error(node, e.what());
+            };
+            buildParts(partsNode, *m.mesh);
+            // Each blend shape lists the model's parts again, shaped otherwise: the same shapes with the same
+            // segments, so that point for point they move from one shape to the other.
+            if (const YAML::Node shapes = doc["blendShapes"]) {
+                if (!shapes.IsMap()) return file.Error(shapes, "blend shapes are a map of name to a list of parts");
+                for (const auto& kv : shapes) {
+                    if (!kv.second.IsSequence()) {
+                        file.Error(kv.second, "a blend shape is a list of parts");
+                        continue;
+                    }
+                    Mesh target;
+                    buildParts(kv.second, target);
+                    if (file.Failed()) return;
+                    if (target.positions.size() != m.mesh->positions.size()) {
+                        file.Error(kv.second, "blend shape \"" + kv.first.as<std::string>("") + "\" has " +
+                                                  std::to_string(target.positions.size()) +
+                                                  " points where the model has " +
+                                                  std::to_string(m.mesh->positions.size()) +
+                                                  ": give it the same parts with the same segments");
+                        continue;
+                    }
+                    BlendShape& shape = m.mesh->blendShapes.emplace_back();
+                    shape.name = kv.first.as<std::string>("");
+                    for (size_t i = 0; i < target.positions.size(); ++i)
+                        shape.deltaPositions.push_back(target.positions[i] - m.mesh->positions[i]);
+                    if (target.normals.size() == m.mesh->normals.size())
+                        for (size_t i = 0; i < target.normals.size(); ++i)
+                            shape.deltaNormals.push_back(target.normals[i] - m.mesh->normals[i]);
                 }
             }
-            if (!file.Failed()) builder.Finish();
+            if (!file.Failed()) MeshBuilder(*m.mesh).Finish();
         },
         error);
     if (model) model->name = std::string(name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -388,6 +389,64 @@ parts:
     EXPECT_NE(error.find("m/bad.model.yaml:5: no material named \"cheese\""), std::string::npos) << error;
     EXPECT_NE(error.find("m/bad.model.yaml:6: ModelPart has no field \"wobble\""), std::string::npos) << error;
     EXPECT_NE(error.find("m/bad.model.yaml:7:"), std::string::npos) << error;
+}
+
+// A bubble that presses in: its blend shape moves every point from the dome to the dimple, and a renderer mixes it
+// in by its weight, alone; others drawing the same model keep the dome.
+TEST_F(Render3DTest, ABlendShapeMovesAModelsPointsByItsWeightOnOneRendererOnly) {
+    File("m/bubble.model.yaml", R"(
+materials:
+  rubber: {color: "#f2c47e"}
+parts:
+  - {shape: Lathe, material: rubber, segments: 12, profile: [[0, 1], [0.7, 0.7], [1, 0], [0, -0.3]]}
+blendShapes:
+  pressed:
+    - {shape: Lathe, material: rubber, segments: 12, profile: [[0, -0.1], [0.7, -0.07], [1, 0], [0, -0.3]]}
+)");
+    File("m/uneven.model.yaml", R"(
+materials:
+  rubber: {color: "#f2c47e"}
+parts:
+  - {shape: Sphere, material: rubber, segments: 12}
+blendShapes:
+  squashed:
+    - {shape: Sphere, material: rubber, segments: 16}
+)");
+    engine::render3d::AddAssetKinds(Content());
+    auto bubble = Content().Find<engine::render3d::Model>("m/bubble");
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(0, bubble->mesh->BlendShapeIndex("pressed"));
+    EXPECT_EQ(-1, bubble->mesh->BlendShapeIndex("popped"));
+    EXPECT_NEAR(1, bubble->mesh->BoundsMax().y, 1e-4f);
+
+    auto& pressed = world_->CreateObject("Pressed").AddComponent<MeshRenderer3D>();
+    auto& other = world_->CreateObject("Other").AddComponent<MeshRenderer3D>();
+    pressed.model = other.model = bubble;
+    ASSERT_EQ(1, pressed.BlendShapeCount());
+    EXPECT_EQ(bubble->mesh.get(), pressed.CurrentMesh()) << "at weight 0 it draws the model itself";
+    struct Case {
+        float weight, top, read;
+    } cases[] = {{50, 0.45f, 50}, {100, 0, 100}, {250, 0, 100}, {-5, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        pressed.SetBlendShapeWeight(0, c.weight);
+        EXPECT_FLOAT_EQ(c.read, pressed.GetBlendShapeWeight(0));
+        EXPECT_NEAR(c.top, pressed.CurrentMesh()->BoundsMax().y, 1e-4f);
+        for (const glm::vec3& n : pressed.CurrentMesh()->normals) EXPECT_NEAR(1, glm::length(n), 1e-4f);
+    }
+    pressed.SetBlendShapeWeight(0, 100);
+    const auto& dome = bubble->mesh->positions;
+    const size_t apex =
+        size_t(std::max_element(dome.begin(), dome.end(), [](auto a, auto b) { return a.y < b.y; }) - dome.begin());
+    EXPECT_NEAR(-0.1f, pressed.CurrentMesh()->positions[apex].y, 1e-4f) << "the top is pressed in";
+    EXPECT_GT(glm::dot(pressed.CurrentMesh()->normals[apex], glm::vec3(0, 1, 0)), 0.9f) << "and faces up";
+    EXPECT_EQ(bubble->mesh.get(), other.CurrentMesh()) << "the other bubble is not pressed";
+    EXPECT_THROW(pressed.SetBlendShapeWeight(1, 10), std::out_of_range);
+    EXPECT_THROW((void)pressed.GetBlendShapeWeight(-1), std::out_of_range);
+
+    std::string error;
+    EXPECT_FALSE(Content().Find<engine::render3d::Model>("m/uneven", &error));
+    EXPECT_NE(error.find("m/uneven.model.yaml:8: blend shape \"squashed\""), std::string::npos) << error;
 }
 
 TEST_F(Render3DTest, ATouchOnAPaintedMeshStampsTheBrushUnderTheFingerOnly) {
