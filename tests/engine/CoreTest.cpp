@@ -589,6 +589,14 @@ TEST_F(Core, ShortestRotationsTurnTheNearWayAndOutQuintEasesOut) {
     EXPECT_GT(tween::Evaluate(tween::OutQuint, 0.2f), tween::Evaluate(tween::OutQuart, 0.2f));
 }
 
+TEST(Ease, InFlashReachesTheEndTurnsBackAndEndsThereAcceleratingEachWay) {
+    struct Case {
+        float t, value;
+    } cases[] = {{0, 0}, {1.f / 6, 0.25f}, {1.f / 3, 1}, {0.5f, 0.75f}, {2.f / 3, 0}, {5.f / 6, 0.25f}, {1, 1}};
+    // Half way along a leg it has gone a quarter of the way: each leg accelerates.
+    for (const Case& c : cases) EXPECT_NEAR(c.value, tween::Evaluate(tween::InFlash, c.t), 1e-5f) << c.t;
+}
+
 TEST_F(Core, ASpeedBasedTweenLastsAsLongAsItsChangeTakesAtThatSpeed) {
     Object& o = world_->CreateObject("Truck");
     Handle<engine::Transform> t(&o.GetTransform());

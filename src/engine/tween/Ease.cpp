@@ -1,5 +1,6 @@
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr float kBack = 1.70158f;
 constexpr float kPi = std::numbers::pi_v<float>;
+/// The legs of the in-flash ease: odd, so that it ends at the end.
+constexpr int kFlashLegs = 3;
 
 float OutBounceCurve(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -91,6 +94,13 @@ float Evaluate(Easing ease, float t) {
             return OutBounceCurve(t);
         case InOutBounce:
             return t < 0.5f ? (1 - OutBounceCurve(1 - 2 * t)) / 2 : (1 + OutBounceCurve(2 * t - 1)) / 2;
+        case InFlash: {
+            // Equal legs, out and back in turn, each accelerating from where it turns.
+            const float legs = t * kFlashLegs;
+            const int leg = std::min(int(legs), kFlashLegs - 1);
+            const float u = legs - float(leg);
+            return leg % 2 == 0 ? u * u : 1 - u * u;
+        }
     }
     return t;
 }

@@ -35,6 +35,8 @@ enum Easing {
     InBounce,
     OutBounce,
     InOutBounce,
+    /// Flashes to the end and back and to the end again, each leg faster as it goes: a thud that jolts.
+    InFlash,
 };
 
 constexpr Easing kDefaultEase = OutQuad;

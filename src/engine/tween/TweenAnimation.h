@@ -11,7 +11,7 @@
 GILVO_ENUM_NAMES(tween::Easing, "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
                  "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint", "OutQuint", "InOutQuint",
                  "InExpo", "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "InBack", "OutBack", "InOutBack",
-                 "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce")
+                 "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce", "InFlash")
 GILVO_ENUM_NAMES(tween::LoopType, "Restart", "Yoyo", "Incremental")
 
 namespace engine {

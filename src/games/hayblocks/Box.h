@@ -8,16 +8,19 @@
 
 namespace HayBlocks {
 
-/// The whole cell a carried block goes to: the nearest, a half going to the even neighbour. The finger's world point
-/// comes through the camera's matrices, so it is first cleaned of their rounding noise: a finger on the middle
-/// between two cells is on the middle.
-inline float RoundToCell(float v) {
+/// A world coordinate from the finger, cleaned of the rounding noise of the camera's matrices it came through: a
+/// finger on the middle between two cells is on the middle.
+inline float CleanOfNoise(float v) {
     constexpr float kNoise = 4096;
-    return std::nearbyint(std::nearbyint(v * kNoise) / kNoise);
+    return std::nearbyint(v * kNoise) / kNoise;
 }
+
+/// The whole cell a carried block goes to: the nearest, a half going to the even neighbour.
+inline float RoundToCell(float v) { return std::nearbyint(CleanOfNoise(v)); }
 
 /// The column a freely carried block snaps to at the release: up only past the middle.
 inline float SnapToColumn(float x) {
+    x = CleanOfNoise(x);
     const float left = std::floor(x);
     return x > left + 0.5f ? left + 1 : left;
 }

@@ -120,7 +120,9 @@ void HayStackGridHandler::SetUpStackBlocks() {
     visited_.clear();
 }
 
-bool HayStackGridHandler::VisitForStack(const BlockMovementController& block) { return visited_.insert(&block).second; }
+bool HayStackGridHandler::VisitForStack(const BlockMovementController& block) {
+    return visited_.insert(block.Id()).second;
+}
 
 void HayStackGridHandler::AddTheBlockToStack(BlockMovementController& block) {
     if (!hasStack_) return;

@@ -2,6 +2,7 @@
 // The hay-blocks grid: its bounds from the screen, which box holds each cell, the blocks picked up together and the
 // panel of shapes to drag in.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <vector>
@@ -94,7 +95,7 @@ private:
     std::vector<std::vector<engine::Handle<engine::Transform>>> _gridElements;
     bool hasStack_ = false;  // no list until the first pick-up
     std::vector<engine::Handle<BlockMovementController>> stackBlocks;
-    std::set<const BlockMovementController*> visited_;
+    std::set<std::uint64_t> visited_;  // by Id()
     std::vector<engine::Handle<BlockMovementController>> _generatedBlocks;
 };
 

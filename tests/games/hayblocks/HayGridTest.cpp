@@ -11,6 +11,7 @@
 #include "games/Families.h"
 #include "games/hayblocks/BlockInputHandler.h"
 #include "games/hayblocks/BlockMovementController.h"
+#include "games/hayblocks/BlockSmoothMovementController.h"
 #include "games/hayblocks/Box.h"
 #include "games/hayblocks/CreateDraggable.h"
 #include "games/hayblocks/HayStackGridHandler.h"
@@ -20,6 +21,8 @@ namespace {
 
 using HayBlocks::BlockInputHandler;
 using HayBlocks::BlockMovementController;
+using HayBlocks::BlockSmoothInputHandler;
+using HayBlocks::BlockSmoothMovementController;
 using HayBlocks::Box;
 using HayBlocks::CreateDraggable;
 using HayBlocks::HayStackGridHandler;
@@ -39,7 +42,7 @@ protected:
     }
     /// A block at a world point with unit boxes at whole offsets; `resting` lands it there at once.
     BlockMovementController& MakeBlock(const std::string& name, glm::vec3 at, const std::vector<glm::vec2>& cells,
-                                       bool resting = true) {
+                                       bool resting = true, bool smooth = false) {
         engine::Object& o = world_->CreateObject(name);
         o.SetActive(false);
         o.GetTransform().SetPosition(at);
@@ -50,9 +53,13 @@ protected:
             b.AddComponent<engine::physics2d::BoxCollider2D>().size = {1, 1};
             b.AddComponent<Box>();
         }
-        auto& block = o.AddComponent<BlockMovementController>();
+        BlockMovementController& block =
+            smooth ? o.AddComponent<BlockSmoothMovementController>() : o.AddComponent<BlockMovementController>();
         block.boxesParent = engine::Handle<engine::Object>(boxes);
-        o.AddComponent<BlockInputHandler>();
+        if (smooth)
+            o.AddComponent<BlockSmoothInputHandler>();
+        else
+            o.AddComponent<BlockInputHandler>();
         o.SetActive(true);
         if (resting) block.RegisterBlock();
         return block;
@@ -105,6 +112,36 @@ TEST_F(HayGrid, ADragMovesOnWholeCellsRoundingHalvesToEven) {
         EXPECT_EQ(glm::vec3(c.placed, -3, 0), block.GetTransform().Position());
     }
     Release();
+}
+
+// The smooth block follows the finger exactly, snaps onto a column at the release (up only past the middle), falls
+// onto a whole row and squashes as it lands, springing back to its own scale.
+TEST_F(HayGrid, ASmoothBlockSnapsAtTheReleaseAndSquashesAsItLands) {
+    engine::Screen::SetWindowSize({2048, 1152});
+    MakeGrid();
+    auto& block = MakeBlock("Bale", {0, -5, 0}, {{0, 0}}, true, true);
+    struct Case {
+        float x, placed;
+    } cases[] = {{2.5f, 2}, {2.51f, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Press(block.GetTransform().Position());
+        MoveTo({c.x, -2.7f, 0}, 4);
+        EXPECT_NEAR(c.x, block.GetTransform().Position().x, 1e-3f) << "carried freely";
+        Release();
+        EXPECT_EQ(c.placed, block.GetTransform().Position().x);
+        EXPECT_NEAR(-3, block.GetTransform().Position().y, 0.05f) << "on a whole row, and falling";
+        glm::vec3 least{1}, most{1};
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            least = glm::min(least, block.GetTransform().LocalScale());
+            most = glm::max(most, block.GetTransform().LocalScale());
+        }
+        EXPECT_EQ(glm::vec3(c.placed, -5, 0), block.GetTransform().Position());
+        EXPECT_NEAR(0.5f, least.y, 0.05f) << "squashed";
+        EXPECT_NEAR(1.5f, most.x, 0.1f);
+        EXPECT_EQ(glm::vec3(1), block.GetTransform().LocalScale()) << "and back";
+    }
 }
 
 TEST_F(HayGrid, APickUpBringsEveryBlockRestingOnItOnceEvenInTheMouthOfAC) {
@@ -225,13 +262,12 @@ TEST_F(HayGrid, TheFallSpeedsUpATenthAFrameAndLandsWithEventsOnlyOnceAPickUpHasB
 /// A panel item beside the grid (over the panel, outside the bounds) making single bales.
 class HayPanel : public HayGrid {
 protected:
-    CreateDraggable& MakeItem(HayStackGridHandler& grid) {
+    template <class Item = CreateDraggable>
+    Item& MakeItem(HayStackGridHandler& grid) {
         blockTemplate_ = &MakeBlock("Bale", {100, 100, 0}, {{0, 0}}, false);
-        return Make<CreateDraggable>(
+        return Make<Item>(
             "Item", {9.3f, 0, 0},
-            [this](CreateDraggable& item) {
-                item.SetObjectToCreate(engine::Handle<engine::Object>(blockTemplate_->GetObject()));
-            },
+            [this](Item& item) { item.SetObjectToCreate(engine::Handle<engine::Object>(blockTemplate_->GetObject())); },
             {1.4f, 1.4f});
         (void)grid;
     }
@@ -265,6 +301,24 @@ TEST_F(HayPanel, EachBlockIsCheckedOnceAndALaterDragOverTheItemLeavesThePlacedOn
     EXPECT_EQ(2, refused_);
     ASSERT_TRUE(grid.GeneratedBlocks()[0]) << "not shaken off and destroyed";
     EXPECT_EQ(glm::vec3(2, -5, 0), placed.GetTransform().Position());
+}
+
+TEST_F(HayPanel, ASmoothItemCarriesItsBlockFreelyAndSnapsItOntoAColumnAtTheRelease) {
+    engine::Screen::SetWindowSize({2048, 1152});
+    auto& grid = MakeGrid();
+    MakeItem<HayBlocks::CreateSmoothDraggable>(grid);
+    struct Case {
+        float x, placed;
+    } cases[] = {{2.5f, 2}, {-1.51f, -2}, {2.51f, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Press({9.3f, 0, 0});
+        MoveTo({c.x, 0.3f, 0}, 4);
+        Release();
+        Seconds(3);
+        ASSERT_FALSE(grid.GeneratedBlocks().empty());
+        EXPECT_EQ(glm::vec3(c.placed, -5, 0), grid.GeneratedBlocks().back()->GetTransform().Position());
+    }
 }
 
 TEST_F(HayPanel, AShakenOffBlockTakesNoPress) {
