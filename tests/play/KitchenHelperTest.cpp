@@ -219,6 +219,8 @@ tap "Selection/UI/New Games/Dialog/Close"
 wait 0.5
 tap "Category ToddlerGames"
 wait 1
+drag 0.15,0.5 0.95,0.5 0.4
+wait 1.5
 tap KitchenHelper
 wait 1
 tap "Selection/UI/Resume/Dialog/Resume"
