@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -253,6 +255,38 @@ TEST_F(Pointer, CollidersTakePressesWithoutBeingDrawnAndRankByWhereTheirObjectIs
     input.Press(0, Screen({1.5f, 0}));
     Frames(1);
     EXPECT_THAT(events, ::testing::ElementsAre("zone.down", "zone.up", "zone.click", "lid.down"));
+}
+
+TEST_F(Pointer, A3DViewTakesPressesOnlyOnTheLayersOfItsEventMask) {
+    // The flat camera of the fixture stays; the press reaches the 3D world through the view below it.
+    engine::Object& eye = world_->CreateObject("Eye");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& view = eye.AddComponent<engine::Camera>();
+    view.projection = engine::Projection::Perspective;
+    view.depth = -1;
+    engine::Object& surface = world_->CreateObject("Surface");
+    surface.GetTransform().SetPosition({0, 0, -1});
+    surface.SetLayer(engine::physics2d::Physics2D::LayerFromName("TouchInputLayer"));
+    surface.AddComponent<engine::physics3d::BoxCollider>().size = {4, 4, 0.2f};
+    Listen(surface, "surface");
+    engine::Object& food = world_->CreateObject("Food");
+    food.AddComponent<engine::physics3d::SphereCollider>();
+    Listen(food, "food");
+    Frames(1);
+    auto tap = [&] {
+        auto& input = engine::Input::Instance();
+        input.Press(0, view.WorldToScreen({0, 0, 0}));
+        Frames(1);
+        input.Release(0, view.WorldToScreen({0, 0, 0}));
+        Frames(2);
+    };
+    tap();
+    view.eventMask &= ~(1u << engine::physics2d::Physics2D::LayerFromName("TouchInputLayer"));
+    tap();
+    EXPECT_THAT(events, ::testing::ElementsAre("surface.down", "surface.up", "surface.click", "food.down", "food.up",
+                                               "food.click"));
+    EXPECT_EQ(10, engine::physics2d::Physics2D::LayerFromName("Interaction Layer"));
+    EXPECT_EQ(11, engine::physics2d::Physics2D::LayerFromName("TouchInputLayer"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/data/Codec.h"
 #include "engine/data/TextAsset.h"
 #include "engine/data/Type.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -271,12 +272,15 @@ void Content::FileLoad::ApplyNode(const YAML::Node& node, Object& object, int de
             Codec<bool>::Read(value, active, *this);
             object.SetActive(active);
         } else if (key == "layer") {
-            std::string text = value.as<std::string>("");
-            if (text.rfind("Layer_", 0) == 0) text = text.substr(6);
-            try {
-                object.SetLayer(std::stoi(text));
-            } catch (const std::exception&) {
-                Error(value, "a layer is a number or Layer_N");
+            const std::string text = value.as<std::string>("");
+            if (const int named = physics2d::Physics2D::LayerFromName(text); named >= 0) {
+                object.SetLayer(named);
+            } else {
+                try {
+                    object.SetLayer(std::stoi(text));
+                } catch (const std::exception&) {
+                    Error(value, "a layer is a number, Layer_N or a layer's name");
+                }
             }
         } else if (key == "components") {
             ReadComponents(value, object, value.IsSequence());

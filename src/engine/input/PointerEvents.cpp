@@ -57,13 +57,13 @@ void Send(Object* target, const char* hook, F&& call) {
     }
 }
 
-/// The nearest 3D collider under the point, through the 3D cameras from the topmost down; 3D lies beneath the 2D
-/// world and the UI.
+/// The nearest 3D collider under the point on a layer of the view's event mask, through the 3D cameras from the
+/// topmost down; 3D lies beneath the 2D world and the UI.
 Object* Pick3D(glm::vec2 screen) {
     const auto cameras = Camera::Views3D();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         const Ray ray = (*it)->ScreenRay(screen);
-        if (auto hit = physics3d::Physics3D::Raycast(ray.origin, ray.direction, (*it)->farClip))
+        if (auto hit = physics3d::Physics3D::Raycast(ray.origin, ray.direction, (*it)->farClip, (*it)->eventMask))
             return &hit.collider->GetObject();
     }
     return nullptr;

@@ -14,6 +14,8 @@ namespace engine::physics2d {
 
 namespace {
 constexpr std::string_view kLayerPrefix = "Layer_";
+// The layers known by name besides "Default": the kit's interaction colliders and the 3D games' drag surfaces.
+constexpr std::pair<std::string_view, int> kNamedLayers[] = {{"Interaction Layer", 10}, {"TouchInputLayer", 11}};
 }  // namespace
 
 bool ContactFilter2D::Accepts(const Collider2D& collider) const {
@@ -36,6 +38,8 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 
 int Physics2D::LayerFromName(std::string_view name) {
     if (name == "Default") return 0;
+    for (const auto& [named, layer] : kNamedLayers)
+        if (name == named) return layer;
     if (!name.starts_with(kLayerPrefix)) return -1;
     const std::string_view digits = name.substr(kLayerPrefix.size());
     int layer = -1;

@@ -44,7 +44,7 @@ public:
 
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
-    /// "Default" is 0 and "Layer_N" is N; -1 for anything else.
+    /// "Default" is 0, "Layer_N" is N, "Interaction Layer" is 10 and "TouchInputLayer" 11; -1 for anything else.
     static int LayerFromName(std::string_view name);
     static std::uint32_t LayerMask(std::initializer_list<std::string_view> names);
 

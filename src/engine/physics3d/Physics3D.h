@@ -37,7 +37,7 @@ class Physics3D {
 public:
     static glm::vec3 Gravity();
     static void SetGravity(glm::vec3 gravity);
-    /// "Default" is 0 and "Layer_N" is N.
+    /// Named as for 2D physics: "Default" is 0, "Layer_N" is N, "Interaction Layer" 10, "TouchInputLayer" 11.
     static std::uint32_t LayerMask(std::initializer_list<std::string_view> names);
 
     static RaycastHit Raycast(glm::vec3 origin, glm::vec3 direction, float distance = 1e4f,

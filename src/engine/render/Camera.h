@@ -2,6 +2,7 @@
 // A camera looking along +z: flat for the 2D world (11.52 units high by default), or a 3D view in perspective or
 // orthographic projection.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
     /// On a screen narrower than this aspect the view widens, keeping what it shows across at this aspect, so what
     /// a scene lays out for the widest screen it cares about stays in view at 4:3; off while 0.
     float fitAspect = 0;
+    /// The physics layers whose 3D colliders take pointer presses through this view; every layer by default.
+    std::uint32_t eventMask = 0xFFFFFFFFu;
 
 private:
     /// How much taller the view is than asked: at least 1.
