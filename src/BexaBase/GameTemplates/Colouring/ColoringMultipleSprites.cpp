@@ -35,7 +35,7 @@ constexpr float kFillPadding = 2.5f;
 constexpr float kTouchDiameter = 120;
 constexpr float kVirtualHeight = 1080;
 constexpr float kHalfHeight = 5.76f;  // the 2D camera's, when there is none
-constexpr float kSmallArea = 2;  // areas whose box is under this many fingertips on a side get the circle
+constexpr float kSmallArea = 2;       // areas whose box is under this many fingertips on a side get the circle
 
 int RoundHalfEven(float v) { return int(std::nearbyint(v)); }
 
