@@ -34,6 +34,7 @@ void RegisterEngineTypes() {
     registry.Add<SortingGroup>("Engine.SortingGroup");
     registry.Add<ParticleSystem>("Engine.ParticleSystem");
     registry.Add<ColorKey>("Engine.ColorKey");
+    registry.Add<AlphaKey>("Engine.AlphaKey");
     registry.Add<Gradient>("Engine.Gradient");
     registry.Add<TrailRenderer>("Engine.TrailRenderer");
     registry.Add<SpriteMask>("Engine.SpriteMask");

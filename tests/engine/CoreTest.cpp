@@ -677,6 +677,36 @@ TEST_F(Core, AYoyoTweenAnimationTurnsAtTheFarEndOnceAPlayAndCompletesBackAtItsSt
     EXPECT_EQ(glm::vec3(0), knife.GetTransform().LocalPosition());
 }
 
+TEST_F(Core, TweenAnimationsPlayByIdAcrossTheSceneAndTellOfEachTweenTheyMakeWhileAsked) {
+    std::vector<engine::TweenAnimation*> bobs;
+    for (const char* name : {"A", "B", "C"}) {
+        auto& bob = world_->CreateObject(name).AddComponent<engine::TweenAnimation>();
+        bob.autoPlay = false;
+        bob.kind = engine::TweenAnimation::Kind::LocalMove;
+        bob.to = {0, 1, 0};
+        bob.duration = 0.2f;
+        bob.id = name == std::string("B") ? "other" : "bob";
+        bobs.push_back(&bob);
+    }
+    int made = 0;
+    bobs[0]->onTweenCreated.AddListener([&] { ++made; });
+    bobs[0]->PlayAllById("bob");
+    Frames(20);
+    EXPECT_EQ(1, bobs[0]->GetTransform().LocalPosition().y);
+    EXPECT_EQ(0, bobs[1]->GetTransform().LocalPosition().y);
+    EXPECT_EQ(1, bobs[2]->GetTransform().LocalPosition().y);
+    EXPECT_EQ(0, made) << "told only while switched on";
+
+    // Told before the new tween first runs, so a listener can call it off where it stands.
+    bobs[0]->GetTransform().SetLocalPosition(glm::vec3(0));
+    bobs[0]->tweenCreatedCallback = true;
+    bobs[0]->onTweenCreated.AddListener([&] { bobs[0]->Stop(); });
+    bobs[0]->Play();
+    Frames(20);
+    EXPECT_EQ(1, made);
+    EXPECT_EQ(glm::vec3(0), bobs[0]->GetTransform().LocalPosition());
+}
+
 TEST_F(Core, AWorkerTaskPolledFromARoutineHandsOnItsResultOnTheMainThreadAndAFailureNothing) {
     struct Waiter : engine::Component {};
     Object& o = world_->CreateObject("Waiter");

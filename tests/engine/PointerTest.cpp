@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace enginetest {
 namespace {
@@ -287,6 +288,29 @@ TEST_F(Pointer, A3DViewTakesPressesOnlyOnTheLayersOfItsEventMask) {
                                                "food.click"));
     EXPECT_EQ(10, engine::physics2d::Physics2D::LayerFromName("Interaction Layer"));
     EXPECT_EQ(11, engine::physics2d::Physics2D::LayerFromName("TouchInputLayer"));
+}
+
+TEST_F(Pointer, AnEventTriggerCallsTheEntriesOfEachKindAndAnEntryAskedForIsMadeOnce) {
+    engine::Object& piece = Square("Piece", {0, 0}, engine::DrawLayer::Default);
+    auto& trigger = piece.AddComponent<engine::EventTrigger>();
+    trigger.Entry(engine::TriggerType::PointerDown).callback.AddListener([&] { events.push_back("down"); });
+    auto& click = trigger.Entry(engine::TriggerType::PointerClick);
+    click.callback.AddListener([&] { events.push_back("click"); });
+    EXPECT_EQ(&click, &trigger.Entry(engine::TriggerType::PointerClick));
+    EXPECT_EQ(2u, trigger.triggers.size());
+    Frames(1);
+    auto tap = [&](glm::vec2 from, glm::vec2 to) {
+        auto& input = engine::Input::Instance();
+        input.Press(0, Screen(from));
+        Frames(1);
+        input.Move(0, Screen(to));
+        Frames(1);
+        input.Release(0, Screen(to));
+        Frames(2);
+    };
+    tap({0, 0}, {0, 0});
+    tap({0, 0}, {3, 0});  // slid off before the release: no click
+    EXPECT_THAT(events, ::testing::ElementsAre("down", "click", "down"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace engine::path {
 
-std::vector<glm::vec3> Path::WorldPoints() const {
+std::vector<glm::vec3> Path::LocalPoints() const {
     std::vector<glm::vec3> local;
     const int samples = std::max(1, samplesPerSegment);
     switch (kind) {
@@ -30,9 +30,24 @@ std::vector<glm::vec3> Path::WorldPoints() const {
                         BezierPoint(float(k) / float(samples), points[i], points[i + 1], points[i + 2], points[i + 3]));
             break;
     }
-    const Transform& t = GetTransform();
-    for (auto& q : local) q = t.TransformPoint(q);
     return local;
+}
+
+std::vector<glm::vec3> Path::WorldPoints() const {
+    std::vector<glm::vec3> world = LocalPoints();
+    const Transform& t = GetTransform();
+    for (auto& q : world) q = t.TransformPoint(q);
+    return world;
+}
+
+glm::vec3 Path::Evaluate(float t) const {
+    const Polyline line(LocalPoints());
+    return GetTransform().TransformPoint(line.PointAt(glm::clamp(t, 0.f, 1.f) * line.Length()));
+}
+
+glm::vec3 Path::LocalTangent(float t) const {
+    const Polyline line(LocalPoints());
+    return line.DirectionAt(glm::clamp(t, 0.f, 1.f) * line.Length());
 }
 
 }  // namespace engine::path

@@ -25,6 +25,12 @@ public:
 
     /// The sampled path in world space.
     std::vector<glm::vec3> WorldPoints() const;
+    /// The sampled path in the object's own space.
+    std::vector<glm::vec3> LocalPoints() const;
+    /// The world point a share `t` (0 to 1, clamped) of the way along the path, by length.
+    glm::vec3 Evaluate(float t) const;
+    /// The unit direction of travel there, in the object's own space; zero for a path of no length.
+    glm::vec3 LocalTangent(float t) const;
     Polyline Sampled() const { return Polyline(WorldPoints()); }
     float Length() const { return Sampled().Length(); }
 

@@ -8,20 +8,35 @@ namespace engine {
 
 void ColorKey::Describe(Type<ColorKey>& type) { type.Field("time", &ColorKey::time).Field("color", &ColorKey::color); }
 
-void Gradient::Describe(Type<Gradient>& type) { type.Field("keys", &Gradient::keys); }
+void AlphaKey::Describe(Type<AlphaKey>& type) { type.Field("time", &AlphaKey::time).Field("alpha", &AlphaKey::alpha); }
 
-glm::vec4 Gradient::Evaluate(float t) const {
-    if (keys.empty()) return glm::vec4(1);
-    const ColorKey* before = nullptr;
-    const ColorKey* after = nullptr;
-    for (const ColorKey& k : keys) {
+void Gradient::Describe(Type<Gradient>& type) {
+    type.Field("keys", &Gradient::keys).Field("alphaKeys", &Gradient::alphaKeys);
+}
+
+namespace {
+
+/// The value of keys with a time and a value at t: the ends hold outside them, and between two it blends.
+template <class Key, class Value>
+Value Blend(const std::vector<Key>& keys, float t, Value Key::*value) {
+    const Key* before = nullptr;
+    const Key* after = nullptr;
+    for (const Key& k : keys) {
         if (k.time <= t && (!before || k.time >= before->time)) before = &k;
         if (k.time >= t && (!after || k.time < after->time)) after = &k;
     }
-    if (!before) return after->color;
-    if (!after) return before->color;
+    if (!before) return after->*value;
+    if (!after) return before->*value;
     const float span = after->time - before->time;
-    return span > 0 ? glm::mix(before->color, after->color, (t - before->time) / span) : before->color;
+    return span > 0 ? glm::mix(before->*value, after->*value, (t - before->time) / span) : before->*value;
+}
+
+}  // namespace
+
+glm::vec4 Gradient::Evaluate(float t) const {
+    glm::vec4 colour = keys.empty() ? glm::vec4(1) : Blend(keys, t, &ColorKey::color);
+    if (!alphaKeys.empty()) colour.a = Blend(alphaKeys, t, &AlphaKey::alpha);
+    return colour;
 }
 
 }  // namespace engine

@@ -15,13 +15,23 @@ struct ColorKey {
     glm::vec4 color{1};
 };
 
-/// Keys need not be in order; before the first and after the last the end colours hold. No keys is white.
+/// One opacity at a place along the gradient.
+struct AlphaKey {
+    static void Describe(Type<AlphaKey>& type);
+    float time = 0;
+    float alpha = 1;
+};
+
+/// Keys need not be in order; before the first and after the last the end colours hold. No keys is white. With
+/// alpha keys of its own, the opacity comes from them and the colour keys give only the colour.
 struct Gradient {
     static void Describe(Type<Gradient>& type);
-    static Gradient Between(glm::vec4 from, glm::vec4 to) { return {{{0, from}, {1, to}}}; }
+    static Gradient Between(glm::vec4 from, glm::vec4 to) { return {{{0, from}, {1, to}}, {}}; }
     glm::vec4 Evaluate(float t) const;
+    bool Empty() const { return keys.empty() && alphaKeys.empty(); }
 
     std::vector<ColorKey> keys;
+    std::vector<AlphaKey> alphaKeys;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("endSize", &ParticleSystem::endSize)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("endColor", &ParticleSystem::endColor)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
         .Field("palette", &ParticleSystem::palette)
         .Field("spin", &ParticleSystem::spin)
         .Field("shape", &ParticleSystem::shape)
@@ -119,7 +120,7 @@ void ParticleSystem::Draw(gfx::Renderer& renderer) {
     const float z = GetTransform().Position().z;
     for (const auto& p : particles_) {
         const float t = p.age / p.life;
-        const glm::vec4 colour = glm::mix(p.color, p.color * endColor, t);
+        const glm::vec4 colour = ColorAt(p.color, t);
         const float half = p.size * glm::mix(1.f, endSize, t) * 0.5f;
         const float a = glm::radians(p.rotation);
         const glm::vec2 ax = glm::vec2(std::cos(a), std::sin(a)) * half, ay = glm::vec2(-ax.y, ax.x);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/Type.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
     void Freeze() { frozen_ = true; }
     void Thaw() { frozen_ = false; }
     bool Frozen() const { return frozen_; }
+    /// The colour of a particle born with `born` at a share `t` of its life.
+    glm::vec4 ColorAt(const glm::vec4& born, float t) const {
+        return colorOverLifetime.Empty() ? glm::mix(born, born * endColor, t) : born * colorOverLifetime.Evaluate(t);
+    }
 
     void Draw(gfx::Renderer& renderer) override;
     DrawLayer Layer() const override { return layer; }
@@ -56,6 +61,8 @@ public:
     float endSize = 1;  // fraction of the start size at the end of life
     glm::vec4 startColor{1};
     glm::vec4 endColor{1, 1, 1, 0};
+    /// When it has keys, a particle's colour over its life is its start colour times this, and `endColor` is unused.
+    Gradient colorOverLifetime;
     std::vector<glm::vec4> palette;  // when set, each particle takes one of these as its start colour
     glm::vec2 spin{0, 0};            // degrees a second, min and max
     Shape shape = Shape::Point;

@@ -31,7 +31,8 @@ void MeshRenderer3D::Describe(engine::Type<MeshRenderer3D>& type) {
         .Field("color", &MeshRenderer3D::color)
         .Field("castShadows", &MeshRenderer3D::castShadows)
         .Field("receiveShadows", &MeshRenderer3D::receiveShadows)
-        .Field("blendShapeWeights", &MeshRenderer3D::blendShapeWeights);
+        .Field("blendShapeWeights", &MeshRenderer3D::blendShapeWeights)
+        .Field("extraBounds", &MeshRenderer3D::extraBounds);
 }
 
 const std::vector<MeshRenderer3D*>& MeshRenderer3D::All() { return LiveRenderers(); }
@@ -122,7 +123,7 @@ void MeshRenderer3D::SetMaterial(int submesh, Material material) {
 std::optional<Bounds3D> MeshRenderer3D::WorldBounds() const {
     const Mesh* m = CurrentMesh();
     if (!m) return std::nullopt;
-    const glm::vec3 lo = m->BoundsMin(), hi = m->BoundsMax();
+    const glm::vec3 lo = m->BoundsMin() - extraBounds * 0.5f, hi = m->BoundsMax() + extraBounds * 0.5f;
     Bounds3D box{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 local(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z);

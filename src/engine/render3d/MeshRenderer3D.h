@@ -39,7 +39,8 @@ public:
     /// The material of a submesh: an override when given, else the model's, else plain white.
     const Material& MaterialOf(int submesh) const;
     void SetMaterial(int submesh, Material material);
-    /// The box in world space around what it draws, as its object stands now; none without a mesh.
+    /// The box in world space around what it draws, grown by `extraBounds`, as its object stands now; none without
+    /// a mesh.
     std::optional<Bounds3D> WorldBounds() const;
 
     /// Every enabled renderer, in the order they were enabled.
@@ -60,6 +61,9 @@ public:
     bool receiveShadows = true;
     /// By blend-shape index; missing ones are 0.
     std::vector<float> blendShapeWeights;
+    /// Added to the size of its mesh's box on each axis, about the same middle: what it draws reaches further than
+    /// its mesh (a shape bent by a shader, a sway), so it counts as seen for as long.
+    glm::vec3 extraBounds{0};
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -22,8 +23,11 @@ void TweenAnimation::Describe(Type<TweenAnimation>& type) {
         .Field("jumpPower", &TweenAnimation::jumpPower)
         .Field("onComplete", &TweenAnimation::onComplete)
         .Field("onTurn", &TweenAnimation::onTurn)
+        .Field("tweenCreatedCallback", &TweenAnimation::tweenCreatedCallback)
+        .Field("onTweenCreated", &TweenAnimation::onTweenCreated)
         .Operation("Play", &TweenAnimation::Play)
         .Operation("PlayById", &TweenAnimation::PlayById)
+        .Operation("PlayAllById", &TweenAnimation::PlayAllById)
         .Operation("Stop", &TweenAnimation::Stop);
 }
 
@@ -33,6 +37,11 @@ void TweenAnimation::Start() {
 
 void TweenAnimation::PlayById(std::string wanted) {
     if (wanted == id) Play();
+}
+
+void TweenAnimation::PlayAllById(std::string wanted) {
+    for (TweenAnimation* animation : FindComponents<TweenAnimation>())
+        if (animation->id == wanted) animation->Play();
 }
 
 void TweenAnimation::Stop() {
@@ -88,6 +97,7 @@ void TweenAnimation::Play() {
         if (--legsLeft != 0 && self) self->onTurn.Raise();
     });
     running_ = tween::TweenHandle(made);
+    if (tweenCreatedCallback) onTweenCreated.Raise();
 }
 
 }  // namespace engine

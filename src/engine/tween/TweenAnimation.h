@@ -25,6 +25,8 @@ public:
     void Play();
     /// Plays when `id` matches (several animations may share an object).
     void PlayById(std::string id);
+    /// Plays every animation of that id in the loaded scenes, wherever it sits.
+    void PlayAllById(std::string id);
     void Stop();
     /// Holds a playing animation where it is; Resume lets it go on from there. True when one was held.
     bool Pause();
@@ -52,6 +54,9 @@ public:
     /// Raised where a looping play turns: at the end of every leg but the last (a knife's chop at the bottom of
     /// its down-and-up).
     EventList<> onTurn;
+    /// While on, `onTweenCreated` is raised as each play has made its tween, before that tween first runs.
+    bool tweenCreatedCallback = false;
+    EventList<> onTweenCreated;
 
 protected:
     void Start() override;

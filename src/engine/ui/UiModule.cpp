@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -26,6 +27,8 @@ void RegisterUiTypes() {
     registry.Add<Text>("Engine.Text");
     registry.Add<ToggleGroup>("Engine.ToggleGroup");
     registry.Add<Toggle>("Engine.Toggle");
+    registry.Add<TriggerEntry>("Engine.TriggerEntry");
+    registry.Add<EventTrigger>("Engine.EventTrigger");
     registry.Add<Slider>("Engine.Slider");
     registry.Add<Joystick>("Engine.Joystick");
     registry.Add<FadeGroup>("Engine.FadeGroup");

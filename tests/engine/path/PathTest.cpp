@@ -6,7 +6,9 @@
 #include "engine/path/Path.h"
 #include "engine/path/PathFollower.h"
 #include "engine/physics2d/MeshCollider2D.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -54,6 +56,40 @@ TEST(Polyline, SamplesByDistanceAndClampsAtTheEnds) {
 }
 
 class PathScene : public enginetest::EngineFixture {};
+
+TEST_F(PathScene, APathIsSampledByItsShareOfTheWayInTheWorldWithItsTangentInItsOwnSpace) {
+    engine::Object& o = world_->CreateObject("Ring");
+    o.GetTransform().SetPosition({5, 0, 0});
+    o.GetTransform().SetEuler({0, 90, 0});
+    auto& path = o.AddComponent<engine::path::Path>();
+    path.kind = engine::path::PathKind::Linear;
+    path.points = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}};
+    const glm::vec3 quarter = path.Evaluate(0.25f);  // one along the first leg, turned to -z
+    EXPECT_NEAR(5, quarter.x, 1e-5f);
+    EXPECT_NEAR(-1, quarter.z, 1e-5f);
+    EXPECT_EQ(glm::vec3(1, 0, 0), path.LocalTangent(0.25f));
+    EXPECT_EQ(glm::vec3(0, 1, 0), path.LocalTangent(0.75f));
+    EXPECT_NEAR(2, path.Evaluate(7).y, 1e-5f) << "clamped at the end";
+}
+
+TEST_F(PathScene, AGradientsAlphaKeysGiveTheOpacityAndAParticleTakesItsStartColourTimesIt) {
+    engine::Gradient g;
+    g.keys = {{0, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 1}}, {1, {0, 0, 1, 1}}};
+    EXPECT_EQ(glm::vec4(0, 1, 0, 1), g.Evaluate(0.5f));
+    g.alphaKeys = {{0, 1}, {1, 0}};
+    const glm::vec4 mid = g.Evaluate(0.75f);
+    EXPECT_NEAR(0.5f, mid.g, 1e-6f);
+    EXPECT_NEAR(0.5f, mid.b, 1e-6f);
+    EXPECT_NEAR(0.25f, mid.a, 1e-6f);
+
+    // A particle takes its start colour times the gradient once there is one.
+    auto& sparks = world_->CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
+    EXPECT_EQ(glm::vec4(0.5f, 0.5f, 0.5f, 0.5f), sparks.ColorAt(glm::vec4(0.5f, 0.5f, 0.5f, 1), 0.5f))
+        << "none: towards the end colour";
+    sparks.colorOverLifetime = g;
+    EXPECT_NEAR(0.25f, sparks.ColorAt(glm::vec4(1, 1, 1, 0.5f), 0.5f).a, 1e-6f);
+    EXPECT_EQ(glm::vec3(0, 1, 0), glm::vec3(sparks.ColorAt(glm::vec4(1), 0.5f)));
+}
 
 TEST_F(PathScene, AFollowerTravelsByDistanceAndReportsTheEndOnce) {
     File("Track.scene.yaml", R"(name: Track
