@@ -403,11 +403,12 @@ children:
     EXPECT_EQ(2, stove->GetComponent<Recorder>()->total);
     EXPECT_EQ(2, lid->total);
 
-    // The parsed templates are kept: the step builds again as it was with its files gone.
-    std::filesystem::remove(folder_ / "shared/knob.yaml");
-    std::filesystem::remove(folder_ / "shared/pot.yaml");
+    // The parsed files go with the load that read them, so nothing stale or unbounded is kept: the step built again
+    // reads its templates afresh.
+    File("shared/pot.yaml", "name: Pot\nchildren:\n  - {name: Cover}\n");
     auto again = Content().BuildScene("Stove");
-    EXPECT_TRUE(again->Find("Pot/Own Knob"));
+    EXPECT_TRUE(again->Find("Pot/Cover"));
+    EXPECT_FALSE(again->Find("Pot/Own Knob"));
 }
 
 TEST_F(Core, AnErrorInAUsedTemplateNamesTheVariantThatCausedIt) {

@@ -459,7 +459,11 @@ std::unique_ptr<Object> Content::BuildFile(const std::filesystem::path& file, bo
 std::unique_ptr<Object> Content::BuildScene(std::string_view name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) throw ContentError({"no scene named \"" + std::string(name) + "\""});
-    return BuildFile(it->second, false);
+    auto scene = BuildFile(it->second, false);
+    // A file is parsed once for all its uses in one scene; the texts go with the load, or each scene visited would
+    // keep its files' trees for good.
+    if (loading_.empty()) parsed_.clear();
+    return scene;
 }
 
 Object& Content::Template(std::string_view name) { return *BuildTemplate(name, nullptr); }

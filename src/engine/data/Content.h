@@ -88,7 +88,8 @@ private:
     class FileLoad;
     struct Parsed;
     std::filesystem::path PathOf(std::string_view name, std::string_view suffix) const;
-    /// The file's parsed text, kept for the next use; null if there is no such file. Throws YAML::Exception.
+    /// The file's parsed text, kept for its next use until the scene being built is whole; null if there is no such
+    /// file. Throws YAML::Exception.
     const Parsed* Parse(const std::filesystem::path& file);
     /// Builds a file's tree. Given `dangling`, the file is only being checked by itself: its paths from the root of
     /// what uses it ("/...") are left unresolved then, and set `*dangling`.
