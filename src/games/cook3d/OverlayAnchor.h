@@ -10,7 +10,8 @@
 
 namespace Cook3D {
 
-/// After the frame's updates, moves its object to the flat camera's point over `target` (+ `offset`, in world units).
+/// After the frame's updates, moves its object to the flat camera's point over `target` (+ `offset`, in world units),
+/// or over its parent when it has no target.
 class OverlayAnchor : public engine::Component {
 public:
     static void Describe(engine::Type<OverlayAnchor>& type) {
