@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Notifications.h"
 #include "platform/Settings.h"
+#include "utilities/StorageManager.h"
 
 namespace app {
 
@@ -76,6 +77,9 @@ std::optional<platform::AppConfig> PrepareData(const CommonOptions& options, std
     platform::RemoveLeftovers(data);
     platform::Settings::Open(data);
     platform::Notifications::Configure(data);
+    // The cross-promotion cache: written under the data folder, with packaged copies read from the assets.
+    utilities::StorageManager::Configure(
+        data, options.assetsDir.empty() ? AssetsFolder() : std::filesystem::path(options.assetsDir));
     platform::SetCurrentConfig(*config);
     // The outside services are made again from this configuration and data folder.
     Quibbo::Initializer::Services::Reset();

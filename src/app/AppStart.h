@@ -16,6 +16,8 @@ struct CommonOptions {
     std::string dataDir;
     std::string configFile;
     std::string size = "1280x720";
+    /// The baked assets; empty for the folder next to the executable.
+    std::string assetsDir;
 };
 
 /// Adds --data-dir, --config and --size to a command line.

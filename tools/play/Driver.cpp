@@ -196,6 +196,7 @@ bool Driver::Start() {
         common.dataDir = options_.dataDir.string();
     }
     common.configFile = options_.configFile.string();
+    common.assetsDir = options_.assets.string();
     std::string error;
     if (!app::PrepareData(common, &error)) return Fail(error);
     // Pictures go to a fresh folder too unless the configuration names one: a run never fills the user's gallery.
