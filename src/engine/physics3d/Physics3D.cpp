@@ -1,5 +1,7 @@
 #include "engine/physics3d/Physics3D.h"
 
+#include <algorithm>
+
 #include "engine/data/Type.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Collider.h"
@@ -12,6 +14,22 @@ namespace engine::physics3d {
 
 glm::vec3 Physics3D::Gravity() { return Simulation::Instance().Gravity(); }
 void Physics3D::SetGravity(glm::vec3 gravity) { Simulation::Instance().SetGravity(gravity); }
+
+GravityScope::GravityScope(glm::vec3 gravity) : previous_(Physics3D::Gravity()) {
+    Simulation::Instance().GravityScopes().push_back(this);
+    Physics3D::SetGravity(gravity);
+}
+
+GravityScope::~GravityScope() {
+    auto& scopes = Simulation::Instance().GravityScopes();
+    const auto it = std::find(scopes.begin(), scopes.end(), this);
+    if (it == scopes.end()) return;
+    if (std::next(it) == scopes.end())
+        Physics3D::SetGravity(previous_);
+    else
+        (*std::next(it))->previous_ = previous_;  // a later scope still holds the world: it gives back ours
+    scopes.erase(it);
+}
 
 // Layers are named as for 2D physics.
 std::uint32_t Physics3D::LayerMask(std::initializer_list<std::string_view> names) {

@@ -50,6 +50,20 @@ public:
     static void SyncTransforms();
 };
 
+/// World gravity held while it lives: made, it sets `gravity`; gone, it gives back the gravity it found. A scene's
+/// component that needs a gravity of its own keeps one for its life, so every later scene has the usual one again.
+/// Scopes given back out of order leave the gravity of the latest one still living.
+class GravityScope {
+public:
+    explicit GravityScope(glm::vec3 gravity);
+    ~GravityScope();
+    GravityScope(const GravityScope&) = delete;
+    GravityScope& operator=(const GravityScope&) = delete;
+
+private:
+    glm::vec3 previous_;  // what to give back, handed on to the next scope when this one goes first
+};
+
 /// Registers the 3D physics components.
 void Register();
 /// A fresh 3D world for `world`, stepped in its physics stage.

@@ -160,10 +160,12 @@ struct Simulation::Impl {
             case ShapeDescription::Kind::ConvexMesh:
                 break;
         }
-        if (!d.mesh || d.mesh->positions.empty() || d.mesh->TriangleCount() == 0) return nullptr;
+        // Kept even while empty, so a mesh filled later (a ground made at run time) is noticed and built.
         e.mesh = d.mesh;
+        if (!d.mesh) return nullptr;
+        e.meshVersion = d.mesh->Version();
+        if (d.mesh->positions.empty() || d.mesh->TriangleCount() == 0) return nullptr;
         const render3d::Mesh& m = *d.mesh;
-        e.meshVersion = m.Version();
         if (d.kind == ShapeDescription::Kind::ConvexMesh) {
             auto hull = std::make_unique<btConvexHullShape>();
             for (const glm::vec3& p : m.positions) hull->addPoint(Bt(p), false);

@@ -40,6 +40,8 @@ public:
 
     glm::vec3 Gravity() const { return gravity_; }
     void SetGravity(glm::vec3 gravity);
+    /// The living gravity scopes, oldest first.
+    std::vector<GravityScope*>& GravityScopes() { return gravityScopes_; }
 
     glm::vec3 Velocity(const Rigidbody& body);
     void SetVelocity(const Rigidbody& body, glm::vec3 velocity);
@@ -58,6 +60,7 @@ private:
     Impl& Sim();
     std::unique_ptr<Impl> impl_;
     glm::vec3 gravity_{0, -9.81f, 0};
+    std::vector<GravityScope*> gravityScopes_;
 };
 
 }  // namespace engine::physics3d

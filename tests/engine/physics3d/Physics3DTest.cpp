@@ -172,6 +172,60 @@ public:
     std::vector<std::pair<std::string, int>> log;  // runs of one report
 };
 
+/// Refills `mesh` as a flat floor of half side 6 at y 0 with a square gap of half side 1 around `gap` (x, z), as a
+/// ground that follows a moving hole does every frame.
+void FillFloor(engine::render3d::Mesh& mesh, glm::vec2 gap) {
+    mesh.positions.clear();
+    mesh.submeshes.assign(1, {});
+    const auto quad = [&](glm::vec2 lo, glm::vec2 hi) {
+        const auto base = uint32_t(mesh.positions.size());
+        for (glm::vec2 p : {lo, glm::vec2(lo.x, hi.y), hi, glm::vec2(hi.x, lo.y)})
+            mesh.positions.push_back({p.x, 0, p.y});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.submeshes[0].push_back(base + i);
+    };
+    quad({-6, gap.y + 1}, {6, 6});
+    quad({-6, -6}, {6, gap.y - 1});
+    quad({-6, gap.y - 1}, {gap.x - 1, gap.y + 1});
+    quad({gap.x + 1, gap.y - 1}, {6, gap.y + 1});
+    mesh.Changed();
+}
+
+TEST_F(Physics3DTest, AConcaveMeshFilledLaterAndRefilledEveryFrameHoldsWhatRestsOnItUntilItsGapComesUnderIt) {
+    // Made empty, as a ground built at run time starts, and filled once it is in the world.
+    auto mesh = std::make_shared<engine::render3d::Mesh>();
+    engine::Object& ground = world_->CreateObject("Ground");
+    ground.AddComponent<engine::physics3d::MeshCollider>().mesh = mesh;
+    EXPECT_FALSE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}, 10));
+    FillFloor(*mesh, {4, -4});
+    engine::Object& crate = world_->CreateObject("Crate");
+    crate.GetTransform().SetPosition({0, 1, 0});
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<engine::physics3d::Rigidbody>();
+    auto& recorder = crate.AddComponent<Recorder>();
+
+    // The gap wanders to and fro off to the side, the floor refilled every frame: the crate lands once and rests.
+    for (int i = 0; i < 120; ++i) {
+        FillFloor(*mesh, {4, -4 + 0.06f * float(i % 60)});
+        Frames(1);
+    }
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.05f);
+    EXPECT_EQ(recorder.log, (std::vector<std::pair<std::string, int>>{{"collision enter Ground", 1}}));
+
+    // A ray meets the floor as it is now, not as it was built first.
+    FillFloor(*mesh, {-3, 3});
+    EXPECT_FALSE(Physics3D::Raycast({-3, 5, 3}, {0, -1, 0}, 10));
+    EXPECT_TRUE(Physics3D::Raycast({4, 5, -4}, {0, -1, 0}, 10));
+
+    // The gap comes in under it: it drops through.
+    for (int i = 0; i <= 30; ++i) {
+        FillFloor(*mesh, glm::mix(glm::vec2(-3, 3), glm::vec2(0), float(i) / 30));
+        Frames(1);
+    }
+    Frames(60);
+    EXPECT_LT(crate.GetTransform().Position().y, -3.f);
+    EXPECT_EQ(recorder.log.back().first, "collision exit Ground");
+}
+
 TEST_F(Physics3DTest, TriggersReportEnterStayAndExitForTransformMovedColliders) {
     engine::Object& zone = Box("Zone", {0, 0, 0}, glm::vec3(2), true);
     auto& recorder = zone.AddComponent<Recorder>();
@@ -218,6 +272,39 @@ TEST_F(Physics3DTest, ABodyFallsUnderGravityLandsWithAReportAndTakesImpulses) {
     crate.GetTransform().SetPosition({0, 4, 0});
     Frames(30);
     EXPECT_NEAR(crate.GetTransform().Position().y, 4, 1e-4f);
+}
+
+TEST_F(Physics3DTest, AGravityScopeHoldsItsGravityWhileItLivesAndGivesBackWhatItFound) {
+    using engine::physics3d::GravityScope;
+    const glm::vec3 usual = Physics3D::Gravity();
+    {
+        auto strong = std::make_unique<GravityScope>(glm::vec3(0, -100, 0));
+        EXPECT_EQ(Physics3D::Gravity(), glm::vec3(0, -100, 0));
+        engine::Object& ball = world_->CreateObject("Ball");
+        ball.GetTransform().SetPosition({0, 50, 0});
+        ball.AddComponent<engine::physics3d::SphereCollider>();
+        auto& body = ball.AddComponent<engine::physics3d::Rigidbody>();
+        Frames(30, 1.0 / 60);  // half a second: 0.5 * 100 * 0.25 = 12.5 under strong gravity, not 1.2
+        EXPECT_LT(ball.GetTransform().Position().y, 39.f);
+        EXPECT_NEAR(body.Velocity().y, -50, 2);
+
+        // Nested scopes, the outer given back first: the inner one holds until it goes, then the usual comes back.
+        auto light = std::make_unique<GravityScope>(glm::vec3(0, -2, 0));
+        EXPECT_EQ(Physics3D::Gravity(), glm::vec3(0, -2, 0));
+        strong.reset();
+        EXPECT_EQ(Physics3D::Gravity(), glm::vec3(0, -2, 0));
+        light.reset();
+        EXPECT_EQ(Physics3D::Gravity(), usual);
+        body.SetVelocity({0, 0, 0});
+        Frames(6, 1.0 / 60);
+        EXPECT_NEAR(body.Velocity().y, usual.y * 0.1f, 0.2f) << "the bodies fall by the usual gravity again";
+    }
+    {
+        GravityScope outer(glm::vec3(0, -20, 0));
+        { GravityScope inner(glm::vec3(0, -30, 0)); }
+        EXPECT_EQ(Physics3D::Gravity(), glm::vec3(0, -20, 0));
+    }
+    EXPECT_EQ(Physics3D::Gravity(), usual);
 }
 
 }  // namespace
