@@ -66,6 +66,8 @@ TEST_F(CuttingGame, HoldingChopsTheFoodsIntoCappedPiecesTheJarOnlyWobblesAndTheC
     // The first hold chops what comes under the knife; pieces with the food's inside appear.
     ASSERT_TRUE(Driver().Press(kUnderTheKnife));
     Driver().Wait(3);
+    // What the belt brings first may be the jar, which only wobbles: the finger stays down for the food behind it.
+    for (int wait = 0; wait < 10 && Cuts() == 0; ++wait) Driver().Wait(0.5);
     EXPECT_FALSE(HintShowing()) << "the touch puts the hint away";
     EXPECT_GT(Cuts(), 0) << Output();
     EXPECT_GE(Count("] sound chop"), 8) << "the cleaver keeps chopping while the finger stays down";
