@@ -7,6 +7,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/Simulation.h"
+#include "engine/physics3d/ToyVehicle.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 
@@ -58,6 +59,7 @@ void Register() {
     registry.Add<CapsuleCollider>("Engine.CapsuleCollider");
     registry.Add<MeshCollider>("Engine.MeshCollider");
     registry.Add<Rigidbody>("Engine.Rigidbody");
+    registry.Add<ToyVehicle>("Engine.ToyVehicle");
 }
 
 void Install(World& world) {
