@@ -79,6 +79,8 @@ struct Animator::BoundCurve {
 void Animator::Describe(Type<Animator>& type) {
     type.Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion)
+        .Operation("SetApplyRootMotion", &Animator::SetApplyRootMotion)
         .Operation("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play))
         .Operation("SetTrigger", &Animator::SetTrigger)
         .Operation("ResetTrigger", &Animator::ResetTrigger);
@@ -263,6 +265,7 @@ void Animator::Advance(float deltaTime) {
         seek_.reset();
         const bool back = to < time_;
         time_ = to;
+        rootTime_ = to;  // a seek moves the pose, not the animator
         if (back) RewindEvents();
     } else {
         // Time only runs forwards: clip events rely on it.
@@ -286,6 +289,7 @@ bool Animator::Switch(int state, float normalizedTime) {
     const AnimState& s = controller->states[state];
     state_ = state;
     time_ = double(normalizedTime) * s.Length();
+    rootTime_ = time_;
     RewindEvents();
     // Callbacks run to the end even when one of them disables the animator, so each entry has its exit.
     if (from >= 0)
@@ -348,10 +352,41 @@ void Animator::Pose() {
     const double length = s.clip->length;
     const float at = float(s.Loops() ? std::fmod(time_, length) : std::min(time_, length));
     const Handle<Animator> self(this);
+    glm::vec3 move(0), turn(0);
     for (const auto& b : CurvesOf(*s.clip)) {
+        if (applyRootMotion && IsRoot(b)) {
+            const float change = RootValue(*b.curve, time_) - RootValue(*b.curve, rootTime_);
+            glm::vec3& into = b.curve->property.kind == CurveProperty::Kind::LocalPosition ? move : turn;
+            if (b.curve->property.axis == CurveProperty::kAllAxes)
+                into += glm::vec3(change);
+            else
+                into[b.curve->property.axis] += change;
+            continue;
+        }
         b.Apply(b.curve->Evaluate(at));
         if (!Live(self)) return;  // a curve switched off this animator's own object
     }
+    rootTime_ = time_;
+    if (move == glm::vec3(0) && turn == glm::vec3(0)) return;
+    Transform& t = GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + t.LocalRotation() * move);
+    t.SetLocalEuler(t.LocalEuler() + turn);
+}
+
+bool Animator::IsRoot(const BoundCurve& b) const {
+    const auto kind = b.curve->property.kind;
+    return b.curve->path.empty() &&
+           (kind == CurveProperty::Kind::LocalPosition || kind == CurveProperty::Kind::LocalEuler);
+}
+
+float Animator::RootValue(const Curve& curve, double time) const {
+    const AnimState& s = controller->states[state_];
+    const double length = s.clip->length;
+    if (!s.Loops() || length <= 0) return curve.Evaluate(float(std::min(time, length)));
+    // Each loop adds what one pass moves, so a looping walk goes on rather than jumping back.
+    const double cycles = std::floor(time / length);
+    const float pass = curve.Evaluate(float(length)) - curve.Evaluate(0);
+    return float(cycles) * pass + curve.Evaluate(float(time - cycles * length));
 }
 
 bool Animator::FireEvents(const Handle<Animator>& self) {

@@ -22,6 +22,10 @@ public:
 
     std::shared_ptr<const Controller> controller;
     float speed = 1;
+    /// The clips' curves on the animator's own position and turn move it by how much they change, turned with it,
+    /// rather than setting where it stands: a walk walks it on, and it stays where the clip left it.
+    bool applyRootMotion = false;
+    void SetApplyRootMotion(bool on) { applyRootMotion = on; }
 
     /// Starts the state from its beginning at the next animator update.
     void Play(const std::string& state);
@@ -74,6 +78,9 @@ private:
     /// Clip events from the current time on are still to come.
     void RewindEvents();
     void Pose();
+    bool IsRoot(const BoundCurve& b) const;
+    /// A root curve's value at a time of the state, counting the passes a loop has made.
+    float RootValue(const Curve& curve, double time) const;
     bool FireEvents(const Handle<Animator>& self);
     void SendEvent(const ClipEvent& event);
     bool TakeTransition();
@@ -84,8 +91,9 @@ private:
     std::vector<float> parameters_;
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;  // per state, this animator's own
     std::map<const Clip*, std::vector<BoundCurve>> bound_;
-    int state_ = -1;   // none entered yet
-    double time_ = 0;  // seconds into the state, not wrapped
+    int state_ = -1;       // none entered yet
+    double time_ = 0;      // seconds into the state, not wrapped
+    double rootTime_ = 0;  // the state's time at the last pose, where root motion goes on from
     int eventCycle_ = 0;
     size_t eventIndex_ = 0;  // the next event to fire, in cycle `eventCycle_`
     std::optional<Pending> pending_;

@@ -453,5 +453,43 @@ curves:
     EXPECT_EQ(base->states[1].clip, built->states[1].clip) << "an empty replacement plays the base's clip";
 }
 
+TEST_F(Anim, RootMotionWalksTheAnimatorOnAlongItsFacingAcrossLoopsAndLeavesItWhereTheClipDid) {
+    // Two units ahead and a quarter turn a second, looping, and a hop of the child that stays a pose.
+    File("a/walk.clip.yaml", R"(
+length: 1
+loop: true
+curves:
+  - {property: localPosition.z, keys: [[0, 0], [1, 2]]}
+  - {property: localEuler.y, keys: [[0, 0], [1, 90]]}
+  - {path: Child, property: localPosition.y, keys: [[0, 0], [1, 1]]}
+)");
+    File("a/walker.anim.yaml", "states: [{name: Walk, clip: a/walk}]\n");
+    Scene("a/walker");
+    Load();
+    engine::Transform& chef = chef_->GetTransform();
+    chef.SetLocalPosition({5, 0, 0});
+    animator_->applyRootMotion = true;
+    // Two units a second turning a quarter a second: round a circle of 8, starting ahead and bending right.
+    Frames(20, kStep);
+    EXPECT_NEAR(2, animator_->GetCurrentState().normalizedTime, 1e-4f);
+    EXPECT_NEAR(180, chef.LocalEuler().y, 1e-2f);
+    EXPECT_NEAR(2.55f, glm::distance(glm::vec3(5, 0, 0), chef.LocalPosition()), 0.05f) << "half way round, across";
+    EXPECT_GT(chef.LocalPosition().x, 7.4f) << "to the right";
+    EXPECT_NEAR(0, child_->LocalPosition().y, 1e-4f) << "the child's curve still poses it, looping";
+    Frames(5, kStep);
+    EXPECT_NEAR(0.5f, child_->LocalPosition().y, 1e-4f);
+    Frames(15, kStep);
+    EXPECT_NEAR(5, chef.LocalPosition().x, 0.01f) << "round once and back where it began, across two loops";
+    EXPECT_NEAR(0, chef.LocalPosition().z, 0.01f);
+    const glm::vec3 walked = chef.LocalPosition();
+
+    // Switched off, the clip sets its pose again; the turn too.
+    animator_->SetApplyRootMotion(false);
+    Frames(2, kStep);
+    EXPECT_NEAR(0.4f, chef.LocalPosition().z, 1e-3f);
+    EXPECT_NEAR(walked.x, chef.LocalPosition().x, 1e-4f) << "an axis it has no curve for stays";
+    EXPECT_NEAR(18, chef.LocalEuler().y, 1e-2f);
+}
+
 }  // namespace
 }  // namespace enginetest
