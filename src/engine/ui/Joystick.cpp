@@ -34,6 +34,7 @@ void Joystick::OnPointerDown(PointerEvent& e) {
         centre_ = base->Rect().Center();
     }
     Follow(e.position);
+    onPress.Raise();
 }
 
 void Joystick::OnDrag(PointerEvent& e) {

@@ -7,6 +7,7 @@
 #include "engine/data/Type.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UIRect.h"
 
@@ -21,7 +22,8 @@ public:
             .Field("handle", &Joystick::handle)
             .Field("handleRange", &Joystick::handleRange)
             .Field("deadZone", &Joystick::deadZone)
-            .Field("followFinger", &Joystick::followFinger);
+            .Field("followFinger", &Joystick::followFinger)
+            .Field("onPress", &Joystick::onPress);
     }
 
     /// The scene's live joystick, for games that look theirs up; null when none is.
@@ -42,6 +44,7 @@ public:
     float handleRange = 1;     // how far the knob goes, in base radii
     float deadZone = 0.1f;     // a push shorter than this, in base radii, counts as none
     bool followFinger = true;  // the base comes to where the finger lands
+    EventList<> onPress;       // a thumb takes the stick: the place for its sound
 
 protected:
     void OnEnable() override;

@@ -432,11 +432,15 @@ TEST_F(Ui, AJoystickComesToTheThumbAndGivesItsPushUpToFullAndNothingOnceLetGo) {
     UIRect& knob = centred("Knob", base.GetObject(), 120);
     stick.background = engine::Handle<UIRect>(&base);
     stick.handle = engine::Handle<UIRect>(&knob);
+    int presses = 0;
+    stick.onPress.AddListener([&presses] { ++presses; });
     Frames(1);
     EXPECT_EQ(&stick, engine::Joystick::Instance());
     EXPECT_FALSE(stick.IsHeld());
 
-    Drag({100, 300}, {400, 300}, 4, false);  // lands near the edge: the base stays whole inside the area
+    Drag({100, 300}, {400, 300}, 4, false);
+    EXPECT_EQ(1, presses)
+        << "once as the thumb lands, not as it moves";  // lands near the edge: the base stays whole inside the area
     EXPECT_TRUE(stick.IsHeld());
     EXPECT_EQ(glm::vec2(150 - 400, 300 - 400), base.anchoredPosition);
     EXPECT_FLOAT_EQ(1, stick.Horizontal()) << "pushed past the rim, it gives its full length";
