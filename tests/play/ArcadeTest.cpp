@@ -37,6 +37,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "games/roam_around/InputHandler.h"
 
 namespace playtest {
 namespace {
@@ -386,6 +387,10 @@ TEST_P(Arcade, PowerShooterMashedMakesNothingBeyondWhatFlies) {
 
 TEST_P(Arcade, HurdleRaceMashedMakesNothing) {
     MashLeaveAndMashAgain<RacingObstacle>("HurdleRace", "Race(Clone)", 600);
+}
+
+TEST_P(Arcade, RoamAroundMashedMakesNothing) {
+    MashLeaveAndMashAgain<RoamAroundGame::InputHandler>("RoamAround", "Car", 600);
 }
 
 TEST_P(Arcade, TapDressUpMashedMakesNothing) {

@@ -11,6 +11,7 @@
 #include "BexaBase/GameUtils/IdleDragHint.h"
 #include "BexaBase/GameUtils/ParticleEffectsHelper.h"
 #include "BexaBase/GameUtils/PhotoTemplateWrapper.h"
+#include "BexaBase/GameUtils/Pickup.h"
 #include "BexaBase/GameUtils/ScaleSpriteToScreen.h"
 #include "BexaBase/GameUtils/ScreenShotManager.h"
 #include "BexaBase/GameUtils/SpriteRendererGroup.h"
@@ -34,6 +35,7 @@ void Register() {
     r.Add<SceneLogger>(name(kScripts, "SceneLogger"));
     r.Add<Draggable>(name(kBasic, "Draggable"));
     r.Add<Container>(name(kBasic, "Container"));
+    r.Add<Pickup>(name(kBasic, "Pickup"));
     r.Add<EraserHoverAction>(name(kHover, "EraserHoverAction"));
     r.Add<ForcepsHoverAction>(name(kHover, "ForcepsHoverAction"));
     r.Add<Forceps>(name(kScripts, "Forceps"));
