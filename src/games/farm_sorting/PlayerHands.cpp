@@ -67,9 +67,13 @@ engine::Routine PlayerHands::Dance(std::string trigger) {
     co_await engine::Seconds(kDanceWait);
     auto* walker = GetObject().GetComponent<PlayerControler>();
     if (walker) walker->SetEnabled(false);
-    if (engine::Animator* animator = _animator.TryGet()) animator->SetTrigger(trigger);
+    if (engine::Animator* animator = _animator.TryGet()) {
+        animator->SetApplyRootMotion(true);
+        animator->SetTrigger(trigger);
+    }
     co_await engine::Seconds(kDanceSeconds);
     if (engine::Animator* animator = _animator.TryGet()) {
+        animator->SetApplyRootMotion(false);
         animator->GetTransform().SetLocalPosition(glm::vec3(0));
         animator->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
