@@ -1,5 +1,7 @@
 #include "engine/physics3d/Collider.h"
 
+#include <stdexcept>
+
 #include "engine/data/Type.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/Simulation.h"
@@ -38,12 +40,17 @@ ShapeDescription SphereCollider::Shape() const {
 }
 
 void CapsuleCollider::Describe(engine::Type<CapsuleCollider>& type) {
-    type.Base<Collider>().Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height);
+    type.Base<Collider>()
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
 }
 ShapeDescription CapsuleCollider::Shape() const {
     ShapeDescription d{ShapeDescription::Kind::Capsule};
     d.radius = radius;
     d.height = height;
+    if (direction < 0 || direction > 2) throw std::out_of_range("a capsule's direction is 0, 1 or 2");
+    d.axis = direction;
     return d;
 }
 

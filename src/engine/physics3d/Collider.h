@@ -25,6 +25,7 @@ struct ShapeDescription {
     glm::vec3 size{1};
     float radius = 0.5f;
     float height = 2;
+    int axis = 1;  // a capsule's length: 0 x, 1 y, 2 z
     std::shared_ptr<const render3d::Mesh> mesh;
 };
 
@@ -67,13 +68,14 @@ public:
     float radius = 0.5f;
 };
 
-/// Upright along y; `height` includes the round ends.
+/// Lies along its `direction` axis (0 x, 1 y, 2 z; upright by default); `height` includes the round ends.
 class CapsuleCollider : public Collider {
 public:
     static void Describe(engine::Type<CapsuleCollider>& type);
     ShapeDescription Shape() const override;
     float radius = 0.5f;
     float height = 2;
+    int direction = 1;
 };
 
 /// A triangle mesh (static, concave allowed) or its convex hull. With no mesh of its own it takes the one drawn on

@@ -49,6 +49,15 @@ std::vector<RaycastHit> Physics3D::RaycastAll(glm::vec3 origin, glm::vec3 direct
 }
 
 void Physics3D::Simulate(float seconds) { Simulation::Instance().Step(seconds); }
+bool Physics3D::ComputePenetration(const Collider& a, const Collider& b, glm::vec3* direction, float* distance) {
+    glm::vec3 d{0};
+    float depth = 0;
+    if (!Simulation::Instance().Penetration(a, b, d, depth)) return false;
+    if (direction) *direction = d;
+    if (distance) *distance = depth;
+    return true;
+}
+
 void Physics3D::SyncTransforms() { Simulation::Instance().Sync(); }
 
 void Register() {

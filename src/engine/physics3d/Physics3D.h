@@ -45,6 +45,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float distance = 1e4f,
                                               std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 
+    /// Whether `a` and `b` overlap at their transforms' poses now (enabled colliders with a shape; a triangle mesh
+    /// meets only convex shapes). When they do, `direction` (a unit vector) and `distance` move `a` out of `b`.
+    static bool ComputePenetration(const Collider& a, const Collider& b, glm::vec3* direction = nullptr,
+                                   float* distance = nullptr);
+
     /// One step outside the frame (tools and tests); the world's own step runs this every 0.02 s.
     static void Simulate(float seconds);
     static void SyncTransforms();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/ContactHandler.h"
@@ -32,6 +33,13 @@ btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 glm::quat Glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 glm::vec3 SafeScale(glm::vec3 s) { return glm::max(glm::abs(s), glm::vec3(kMinScale)); }
+
+/// A capsule's radius and whole length once scaled: the length by its own axis, the radius by the larger other one.
+std::pair<float, float> CapsuleExtent(const ShapeDescription& d, glm::vec3 scale) {
+    const int along = std::clamp(d.axis, 0, 2);
+    const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+    return {std::abs(d.radius) * across, std::abs(d.height) * scale[along]};
+}
 
 }  // namespace
 
@@ -152,8 +160,10 @@ struct Simulation::Impl {
             case ShapeDescription::Kind::Sphere:
                 return std::make_unique<btSphereShape>(std::abs(d.radius) * std::max({scale.x, scale.y, scale.z}));
             case ShapeDescription::Kind::Capsule: {
-                const float r = std::abs(d.radius) * std::max(scale.x, scale.z);
-                const float straight = std::max(std::abs(d.height) * scale.y - 2 * r, 0.0f);
+                const auto [r, length] = CapsuleExtent(d, scale);
+                const float straight = std::max(length - 2 * r, 0.0f);
+                if (d.axis == 0) return std::make_unique<btCapsuleShapeX>(r, straight);
+                if (d.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, straight);
                 return std::make_unique<btCapsuleShape>(r, straight);
             }
             case ShapeDescription::Kind::Mesh:
@@ -572,9 +582,10 @@ bool StartsInside(const ColliderEntry& e, glm::vec3 world) {
         case ShapeDescription::Kind::Sphere:
             return glm::length(p) <= std::abs(d.radius) * std::max({s.x, s.y, s.z}) + kInside;
         case ShapeDescription::Kind::Capsule: {
-            const float r = std::abs(d.radius) * std::max(s.x, s.z);
-            const float half = std::max(std::abs(d.height) * s.y / 2 - r, 0.0f);
-            const glm::vec3 axis{0, std::clamp(p.y, -half, half), 0};
+            const auto [r, length] = CapsuleExtent(d, s);
+            const float half = std::max(length / 2 - r, 0.0f);
+            glm::vec3 axis{0};
+            axis[d.axis] = std::clamp(p[d.axis], -half, half);
             return glm::length(p - axis) <= r + kInside;
         }
         case ShapeDescription::Kind::ConvexMesh: {
@@ -661,6 +672,48 @@ std::vector<RaycastHit> Simulation::Raycast(glm::vec3 origin, glm::vec3 directio
         return std::tie(a.distance, serials[a.collider]) < std::tie(b.distance, serials[b.collider]);
     });
     return out;
+}
+
+namespace {
+
+/// Keeps the deepest overlap between two shapes.
+struct DeepestContact : btCollisionWorld::ContactResultCallback {
+    float depth = 0;
+    btVector3 normal{0, 0, 0};
+    bool flipped = false;
+    const btCollisionObject* first = nullptr;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        const float d = -float(point.getDistance());
+        if (d > depth) {
+            depth = d;
+            // The normal points from the second shape to the first; Bullet may hand the pair over swapped.
+            normal = a->getCollisionObject() == first ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+bool Simulation::Penetration(const Collider& a, const Collider& b, glm::vec3& direction, float& distance) {
+    Impl& s = Sim();
+    s.Sync();
+    ColliderEntry* ea = s.Find(a);
+    ColliderEntry* eb = s.Find(b);
+    if (!ea || !eb || ea == eb || !ea->shape || !eb->shape) return false;
+    btCollisionObject oa, ob;
+    oa.setCollisionShape(ea->shape.get());
+    oa.setWorldTransform(Impl::WorldPose(a));
+    ob.setCollisionShape(eb->shape.get());
+    ob.setWorldTransform(Impl::WorldPose(b));
+    DeepestContact contact;
+    contact.first = &oa;
+    s.world.contactPairTest(&oa, &ob, contact);
+    if (!(contact.depth > 0) || contact.normal.fuzzyZero()) return false;
+    direction = glm::normalize(Glm(contact.normal));
+    distance = contact.depth;
+    return true;
 }
 
 glm::vec3 Simulation::Velocity(const Rigidbody& body) {

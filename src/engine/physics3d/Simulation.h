@@ -38,6 +38,9 @@ public:
     std::vector<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float distance, std::uint32_t layerMask,
                                     bool hitTriggers);
 
+    /// Whether two enabled colliders overlap where their transforms stand now, and how to move `a` out of `b`.
+    bool Penetration(const Collider& a, const Collider& b, glm::vec3& direction, float& distance);
+
     glm::vec3 Gravity() const { return gravity_; }
     void SetGravity(glm::vec3 gravity);
     /// The living gravity scopes, oldest first.

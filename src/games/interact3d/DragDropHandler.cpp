@@ -43,6 +43,7 @@ Collider* CopyShape(const Collider& own, engine::Object& child) {
         auto& c = child.AddComponent<CapsuleCollider>();
         c.radius = capsule->radius;
         c.height = capsule->height;
+        c.direction = capsule->direction;
         copy = &c;
     } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&own)) {
         auto& c = child.AddComponent<MeshCollider>();

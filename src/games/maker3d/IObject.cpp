@@ -30,7 +30,7 @@ void WorldBounds(Collider& collider, glm::vec3& lo, glm::vec3& hi) {
             a = glm::vec3(-shape.radius), b = -a;
             break;
         case engine::physics3d::ShapeDescription::Kind::Capsule:
-            a = {-shape.radius, -shape.height * 0.5f, -shape.radius}, b = -a;
+            a = glm::vec3(-shape.radius), a[shape.axis] = -shape.height * 0.5f, b = -a;
             break;
         default: {
             const engine::render3d::Mesh* mesh = shape.mesh.get();

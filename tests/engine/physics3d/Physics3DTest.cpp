@@ -307,5 +307,44 @@ TEST_F(Physics3DTest, AGravityScopeHoldsItsGravityWhileItLivesAndGivesBackWhatIt
     EXPECT_EQ(Physics3D::Gravity(), usual);
 }
 
+TEST_F(Physics3DTest, APenetrationTestTellsOverlapsWhereTheyStandAndTheWayOut) {
+    engine::Object& a = Box("A", {0, 0, 0}, glm::vec3(2));
+    engine::Object& b = Box("B", {1.5f, 0, 0}, glm::vec3(2));
+    const auto& ca = *a.GetComponent<BoxCollider>();
+    const auto& cb = *b.GetComponent<BoxCollider>();
+    glm::vec3 way{0};
+    float depth = 0;
+    ASSERT_TRUE(Physics3D::ComputePenetration(ca, cb, &way, &depth));
+    EXPECT_NEAR(way.x, -1, 1e-3f) << "a leaves b towards -x";
+    EXPECT_NEAR(depth, 0.5f, 1e-3f);
+    ASSERT_TRUE(Physics3D::ComputePenetration(cb, ca, &way, &depth));
+    EXPECT_NEAR(way.x, 1, 1e-3f);
+
+    b.GetTransform().SetPosition({2.5f, 0, 0});  // side by side, touching no further
+    EXPECT_FALSE(Physics3D::ComputePenetration(ca, cb));
+    b.GetTransform().SetPosition({1, 0, 0});
+    EXPECT_TRUE(Physics3D::ComputePenetration(ca, cb));
+    b.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics3D::ComputePenetration(ca, cb)) << "a disabled collider meets nothing";
+}
+
+TEST_F(Physics3DTest, ACapsuleLiesAlongItsOwnAxis) {
+    for (int axis = 0; axis < 3; ++axis) {
+        engine::Object& o = world_->CreateObject("Capsule");
+        auto& capsule = o.AddComponent<engine::physics3d::CapsuleCollider>();
+        capsule.radius = 0.5f;
+        capsule.height = 4;
+        capsule.direction = axis;
+        glm::vec3 along{0}, across{0};
+        along[axis] = 1;
+        across[(axis + 1) % 3] = 1;
+        // A ray from outside along the axis meets the round end two units out; one across meets the side (within
+        // the few thousandths the physics rounds a capsule's side by).
+        EXPECT_NEAR(Physics3D::Raycast(along * 10.f, -along).distance, 8, 5e-3f) << axis;
+        EXPECT_NEAR(Physics3D::Raycast(across * 10.f, -across).distance, 9.5f, 5e-3f) << axis;
+        world_->DestroyImmediate(o);
+    }
+}
+
 }  // namespace
 }  // namespace enginetest
