@@ -4,6 +4,7 @@
 #include "Quibbo/Modules/ApplicationQuit/ApplicationQuitHandler.h"
 #include "Quibbo/Modules/AudioHandler/AudioHandler.h"
 #include "Quibbo/Modules/GameQuit/GameQuitHandler.h"
+#include "Quibbo/Modules/MoreApps/Register.h"
 #include "Quibbo/Modules/Notifications/LocalNotificationHandler.h"
 #include "Quibbo/Modules/ParentalGate/ParentalGateHandler.h"
 #include "Quibbo/Modules/Platform/BuildConfiguration.h"
@@ -46,6 +47,7 @@ void Register() {
     registry.Add<ApplicationQuitHandler>("Quibbo.ApplicationQuitHandler");
     registry.Add<GameQuitHandler>("GameQuitHandler");
     Modules::TouchFeedback::Register();
+    Modules::MoreApps::Register();
 
     // Parental gate, settings panel and rate-us dialogs.
     registry.Add<Modules::ParentalGate::Scripts::PromptClip>("Quibbo.Modules.ParentalGate.Scripts.PromptClip");

@@ -37,13 +37,17 @@ tile app_3 300 300 "#FFD1E3" "#FF9CC8" "#E0609E"
 tile app_4 300 300 "#B4E2FF" "#5CB6F2" "#2F84D0"
 tile app_5 300 300 "#93DB6E" "#5CB848" "#378A34"
 # Other kinds of picture than PNG: a JPEG and a GIF, to be decoded all the same.
-ffmpeg -loglevel error -y -i images/store_big.png -q:v 3 images/store_big.jpg
-ffmpeg -loglevel error -y -i images/app_5.png images/app_5.gif
+# A JPEG has no clear parts: the card lies on cream.
+ffmpeg -loglevel error -y -f lavfi -i color=c=0xFFF3DC:s=384x384 -i images/store_big.png \
+    -filter_complex overlay -frames:v 1 -q:v 3 images/store_big.jpg
+ffmpeg -loglevel error -y -f lavfi -i color=c=0xFFF3DC:s=300x300 -i images/app_5.png \
+    -filter_complex overlay -frames:v 1 images/app_5.gif
 rm images/store_big.png images/app_5.png
 # A two-second film: the tile's dish turning slowly.
 tile film 320 180 "#FFE27A" "#FFC43D" "#EE9A1C"
-ffmpeg -loglevel error -y -loop 1 -i images/film.png -vf "rotate=t*0.6:fillcolor=#FFF3DC,format=yuv420p" \
-    -t 2 -r 24 -c:v libx264 -preset veryfast -crf 30 videos/clip.mp4
+ffmpeg -loglevel error -y -f lavfi -i color=c=0xFFF3DC:s=320x180:r=24 -loop 1 -i images/film.png \
+    -filter_complex "[1]rotate=t*0.6:c=none[dish];[0][dish]overlay,format=yuv420p" \
+    -t 2 -c:v libx264 -preset veryfast -crf 30 videos/clip.mp4
 cp images/app_1.png images/icon_1.png
 
 # Version texts have no trailing newline.

@@ -8,6 +8,7 @@
 #include "BexaBase/shell/GameLauncher.h"
 #include "BexaBase/shell/NewSelectionSceneHandler.h"
 #include "Quibbo/Modules/Ads/AdsHandler.h"
+#include "Quibbo/Modules/InterstitialVideoMoreApp/InterstitialMoreAppsHandler.h"
 #include "Quibbo/Modules/SystemBack/LeaveGame.h"
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 #include "Quibbo/PluginManager.h"
@@ -175,12 +176,15 @@ void SelectionSceneHandler::OnBackButtonClicked() {
     _scrollPosition = {0, 0};
     if (!PluginManager::Instance) return;
     PluginManager::Instance->PlaySound(CommonSound::PlayButtonClick);
-    PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene),
-                                         [] {
-                                             if (Quibbo::AdsHandler::Instance)
-                                                 Quibbo::AdsHandler::Instance->ShowInterstitialAd();
-                                         },
-                                         {});
+    PluginManager::Instance->SwitchScene(
+        int(GameScenes::HomeScene),
+        [] {
+            if (Quibbo::AdsHandler::Instance) Quibbo::AdsHandler::Instance->ShowInterstitialAd();
+            // The video panel lives on across the change and shows over home.
+            using Quibbo::Modules::InterstitialVideoMoreApp::InterstitialMoreAppsHandler;
+            if (auto panel = InterstitialMoreAppsHandler::Instance()) panel->ShowMoreApps();
+        },
+        {});
     LogEvent("back_button", {{"from_screen", "selection_screen"}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "Quibbo/Modules/Analytics/AnalyticsHandler.h"
 #include "Quibbo/Modules/Analytics/RemoteConfigValues.h"
+#include "Quibbo/Modules/MoreApps/CatalogueCache.h"
 #include "Quibbo/initializer/InternetConnectivityInitializer.h"
 #include "engine/scene/MainThread.h"
 #include "platform/AppConfig.h"
@@ -98,6 +99,7 @@ void Services::Reset() {
     InternetConnectivityInitializer::HasInternet = true;
     Analytics::AnalyticsHandler::Reset();
     Analytics::RemoteConfigValues::Reset();
+    Modules::MoreApps::CatalogueCache::ForgetRun();
 }
 
 }  // namespace Quibbo::Initializer

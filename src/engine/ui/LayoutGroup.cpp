@@ -59,6 +59,18 @@ void HorizontalLayoutGroup::Fit(const std::vector<glm::vec2>& sizes) {
     own->sizeDelta.x = total;
 }
 
+void VerticalLayoutGroup::Fit(const std::vector<glm::vec2>& sizes) {
+    if (!fitHeight) return;
+    auto* own = GetObject().GetComponent<UIRect>();
+    if (!own) return;
+    float total = padding.z + padding.w + (sizes.empty() ? 0 : spacing * float(sizes.size() - 1));
+    for (glm::vec2 s : sizes) total += s.y;
+    if (auto* parent = GetTransform().Parent())
+        if (auto* view = parent->GetObject().GetComponent<UIRect>()) total = std::max(total, view->Rect().size.y);
+    own->anchorMax.y = own->anchorMin.y;
+    own->sizeDelta.y = total;
+}
+
 std::vector<glm::vec2> VerticalLayoutGroup::Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const {
     const RectBox inner = Inner(ownSize);
     const glm::vec2 align = AlignmentFraction(childAlignment);
@@ -98,6 +110,72 @@ std::vector<glm::vec2> GridLayoutGroup::Place(const std::vector<glm::vec2>& size
         out.push_back(cell + (cellSize - sizes[size_t(i)]) * 0.5f);
     }
     return out;
+}
+
+std::vector<glm::ivec2> PackedLayoutGroup::Pack(const std::vector<glm::ivec2>& spans, int rows) {
+    rows = std::max(1, rows);
+    std::vector<std::vector<bool>> taken;  // [column][row]
+    auto free = [&](int col, int row, glm::ivec2 span) {
+        if (row + span.y > rows) return false;
+        for (int c = col; c < col + span.x; ++c)
+            for (int r = row; r < row + span.y; ++r)
+                if (c < int(taken.size()) && taken[size_t(c)][size_t(r)]) return false;
+        return true;
+    };
+    std::vector<glm::ivec2> out;
+    for (glm::ivec2 span : spans) {
+        span = glm::clamp(span, glm::ivec2(1), glm::ivec2(1 << 16, rows));
+        glm::ivec2 at{0, 0};
+        for (int col = 0;; ++col) {
+            int row = 0;
+            while (row < rows && !free(col, row, span)) ++row;
+            if (row < rows) {
+                at = {col, row};
+                break;
+            }
+        }
+        while (int(taken.size()) < at.x + span.x) taken.emplace_back(size_t(rows), false);
+        for (int c = at.x; c < at.x + span.x; ++c)
+            for (int r = at.y; r < at.y + span.y; ++r) taken[size_t(c)][size_t(r)] = true;
+        out.push_back(at);
+    }
+    return out;
+}
+
+std::vector<glm::ivec2> PackedLayoutGroup::Spans(const std::vector<glm::vec2>& sizes) const {
+    std::vector<glm::ivec2> spans;
+    for (glm::vec2 s : sizes) {
+        const glm::vec2 step = cellSize + spacing;
+        // A tile of n cells covers n cells and the n - 1 gaps between them.
+        spans.push_back(glm::max(glm::ivec2(1), glm::ivec2(glm::round((s + spacing) / glm::max(step, glm::vec2(1))))));
+    }
+    return spans;
+}
+
+std::vector<glm::vec2> PackedLayoutGroup::Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const {
+    const RectBox inner = Inner(ownSize);
+    const std::vector<glm::ivec2> cells = Pack(Spans(sizes), rows);
+    const glm::vec2 step = cellSize + spacing;
+    std::vector<glm::vec2> out;
+    for (size_t i = 0; i < sizes.size(); ++i)
+        out.push_back(
+            {inner.min.x + float(cells[i].x) * step.x, inner.Max().y - float(cells[i].y) * step.y - sizes[i].y});
+    return out;
+}
+
+void PackedLayoutGroup::Fit(const std::vector<glm::vec2>& sizes) {
+    if (!fitWidth) return;
+    auto* own = GetObject().GetComponent<UIRect>();
+    if (!own) return;
+    const auto spans = Spans(sizes);
+    const auto cells = Pack(spans, rows);
+    int columns = 0;
+    for (size_t i = 0; i < cells.size(); ++i) columns = std::max(columns, cells[i].x + spans[i].x);
+    float total = padding.x + padding.y + float(columns) * cellSize.x + float(std::max(columns - 1, 0)) * spacing.x;
+    if (auto* parent = GetTransform().Parent())
+        if (auto* view = parent->GetObject().GetComponent<UIRect>()) total = std::max(total, view->Rect().size.x);
+    own->anchorMax.x = own->anchorMin.x;
+    own->sizeDelta.x = total;
 }
 
 }  // namespace engine

@@ -53,12 +53,17 @@ protected:
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     static void Describe(Type<VerticalLayoutGroup>& type) {
-        type.Base<LayoutGroup>().Field("spacing", &VerticalLayoutGroup::spacing);
+        type.Base<LayoutGroup>()
+            .Field("spacing", &VerticalLayoutGroup::spacing)
+            .Field("fitHeight", &VerticalLayoutGroup::fitHeight);
     }
     float spacing = 0;
+    /// The group's own height follows its children (the content of an up-and-down scroll view).
+    bool fitHeight = false;
 
 protected:
     std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+    void Fit(const std::vector<glm::vec2>& sizes) override;
 };
 
 /// Children in equal cells, row by row from the top left; a column count of 0 fits as many as the width takes.
@@ -76,6 +81,35 @@ public:
 
 protected:
     std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+};
+
+/// Tiles of mixed sizes (whole multiples of a unit cell) packed column by column into a band `rows` cells high,
+/// each in the first free place from the left, top first, so a wide tile never leaves a hole that a small one after it
+/// could fill. With `fitWidth` the group's own width follows the packed band (the content of a sideways scroll view).
+class PackedLayoutGroup : public LayoutGroup {
+public:
+    static void Describe(Type<PackedLayoutGroup>& type) {
+        type.Base<LayoutGroup>()
+            .Field("cellSize", &PackedLayoutGroup::cellSize)
+            .Field("spacing", &PackedLayoutGroup::spacing)
+            .Field("rows", &PackedLayoutGroup::rows)
+            .Field("fitWidth", &PackedLayoutGroup::fitWidth);
+    }
+    glm::vec2 cellSize{100};
+    glm::vec2 spacing{0};
+    int rows = 2;
+    bool fitWidth = false;
+
+    /// The cell (column, row from the top) of each tile's top-left corner, for tiles of these sizes in cells;
+    /// a tile taller than the band is placed as if it were as tall as the band.
+    static std::vector<glm::ivec2> Pack(const std::vector<glm::ivec2>& spans, int rows);
+
+protected:
+    std::vector<glm::vec2> Place(const std::vector<glm::vec2>& sizes, glm::vec2 ownSize) const override;
+    void Fit(const std::vector<glm::vec2>& sizes) override;
+
+private:
+    std::vector<glm::ivec2> Spans(const std::vector<glm::vec2>& sizes) const;
 };
 
 }  // namespace engine

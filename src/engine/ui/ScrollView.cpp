@@ -85,7 +85,10 @@ void ScrollView::SetNormalizedPosition(glm::vec2 position) {
 
 void ScrollView::MoveContent(glm::vec2 by) {
     UIRect* c = content.TryGet();
-    if (!c || by == glm::vec2(0)) return;
+    if (!c) return;
+    // Clamped content goes no further than the edges, and comes back within them at once.
+    if (movementType == ScrollMovement::Clamped) by -= OvershootAfter(by) * Axes();
+    if (by == glm::vec2(0)) return;
     c->anchoredPosition += by;
     c->Relayout();
 }
@@ -116,7 +119,8 @@ void ScrollView::OnDrag(PointerEvent& e) {
     glm::vec2 by = (want - c->anchoredPosition) * axes;
     const glm::vec2 past = OvershootAfter(by);
     for (int axis = 0; axis < 2; ++axis)
-        if (axes[axis] != 0 && past[axis] != 0) by[axis] += Rubber(past[axis], view->Rect().size[axis]) - past[axis];
+        if (axes[axis] != 0 && past[axis] != 0 && movementType == ScrollMovement::Elastic)
+            by[axis] += Rubber(past[axis], view->Rect().size[axis]) - past[axis];
     MoveContent(by);
     ReportIfChanged();
 }

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// How the content meets the view's edges: it may be pulled past them and springs back, or it stops at them.
+enum class ScrollMovement { Elastic, Clamped };
+
 class ScrollView : public Component, public DragHandler {
 public:
     static void Describe(Type<ScrollView>& type) {
@@ -16,6 +19,7 @@ public:
             .Field("horizontal", &ScrollView::horizontal)
             .Field("vertical", &ScrollView::vertical)
             .Field("inertia", &ScrollView::inertia)
+            .Field("movementType", &ScrollView::movementType)
             .Field("decelerationRate", &ScrollView::decelerationRate)
             .Field("elasticity", &ScrollView::elasticity)
             .Field("onValueChanged", &ScrollView::onValueChanged)
@@ -37,6 +41,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;
+    ScrollMovement movementType = ScrollMovement::Elastic;
     float decelerationRate = 0.135f;  // the share of speed left after a second
     float elasticity = 0.1f;          // seconds to spring back from past an edge
     EventList<glm::vec2> onValueChanged;
@@ -61,3 +66,5 @@ private:
 };
 
 }  // namespace engine
+
+GILVO_ENUM_NAMES(engine::ScrollMovement, "Elastic", "Clamped");

@@ -36,6 +36,7 @@ void RegisterUiTypes() {
     registry.Add<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup");
     registry.Add<VerticalLayoutGroup>("Engine.VerticalLayoutGroup");
     registry.Add<GridLayoutGroup>("Engine.GridLayoutGroup");
+    registry.Add<PackedLayoutGroup>("Engine.PackedLayoutGroup");
     registry.Add<ScrollView>("Engine.ScrollView");
     registry.Add<Mask>("Engine.Mask");
     registry.Add<RectMask>("Engine.RectMask");

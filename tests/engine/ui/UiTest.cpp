@@ -332,6 +332,27 @@ TEST_F(Scroll, InertiaDecaysAndAnElasticEdgeSpringsBack) {
     EXPECT_FLOAT_EQ(s.content->Rect().min.x, 200);
 }
 
+TEST_F(Scroll, ClampedContentStopsAtTheEdgesUnderTheFingerAndInertia) {
+    ScrollScene s = Make();
+    s.view->movementType = engine::ScrollMovement::Clamped;
+    // Pulled down past the top, it stays at the top; a fling up stops at the bottom without overshooting.
+    Drag({400, 300}, {400, 100}, 4, false);
+    EXPECT_FLOAT_EQ(s.view->Overshoot().y, 0);
+    EXPECT_NEAR(s.view->NormalizedPosition().y, 1, 1e-4f);
+    engine::Input::Instance().Release(0, {400, 100});
+    Frames(2);
+    Drag({400, 220}, {400, 480}, 3);
+    for (int i = 0; i < 600; ++i) {
+        Frames(1);
+        ASSERT_FLOAT_EQ(s.view->Overshoot().y, 0) << i;
+    }
+    EXPECT_GE(s.view->NormalizedPosition().y, 0);
+    // Set past its end from code, it lands on the edge.
+    s.view->SetNormalizedPosition({0, 0});
+    EXPECT_NEAR(s.view->NormalizedPosition().y, 0, 1e-4f);
+    EXPECT_FLOAT_EQ(s.view->Overshoot().y, 0);
+}
+
 TEST_F(Scroll, ADragThatStartsOnAButtonScrollsAndDoesNotClick) {
     ScrollScene s = Make();
     int clicks = 0;

@@ -76,12 +76,17 @@ CatalogueLimits& CatalogueCache::Limits() {
     return limits;
 }
 
+namespace {
+bool toldNoAddress = false;
+}
+
+void CatalogueCache::ForgetRun() { toldNoAddress = false; }
+
 std::optional<std::string> CatalogueAddress(std::string_view path) {
     const auto& base = platform::CurrentConfig().catalogueUrl;
     if (!base) {
-        static bool said = false;
-        if (!said) platform::Log("Cross-promotion: no catalogueUrl is configured, so no catalogue is fetched");
-        said = true;
+        if (!toldNoAddress) platform::Log("Cross-promotion: no catalogueUrl is configured, so no catalogue is fetched");
+        toldNoAddress = true;
         return std::nullopt;
     }
     return *base + (base->ends_with('/') ? "" : "/") + std::string(path);

@@ -62,6 +62,8 @@ public:
 
     /// The endpoint's limits, for every catalogue; tests shorten the time-outs.
     static CatalogueLimits& Limits();
+    /// A new run: the missing address is told once again.
+    static void ForgetRun();
 
     /// Version check; starts the download when the version changed or the cache is incomplete.
     engine::Routine CheckVersion();

@@ -1,6 +1,8 @@
 #pragma once
 // The app's scenes by build index, and the curtains a change of screen or of mini game can use.
 
+#include "engine/data/Codec.h"
+
 /// Each value is the scene's place in the build list; 5 is reserved.
 enum class GameScenes {
     splashScene = 0,
@@ -25,3 +27,7 @@ enum class LoadingTransitionType {
 };
 
 }  // namespace Quibbo::Modules::SceneLoadingHandler
+
+// By name in content; the reserved place 5 has no name a file can give.
+GILVO_ENUM_NAMES(GameScenes, "splashScene", "HomeScene", "SelectionScene", "SubSelectionScene", "GameScene",
+                 "\x01reserved", "MoreAppsScene");
