@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/scene/Transform.h"
 #include "engine/audio/device/Device.h"
 #include "engine/render/gfx/Texture.h"
 #include "engine/scene/World.h"
@@ -15,8 +16,14 @@ constexpr int kTolerance = 24;  // the film is drawn scaled up, so edges blur a 
 
 class FilmDemo : public Playthrough {
 protected:
+    /// The scene's own player; the app's root keeps one of its own for the video panel.
     engine::VideoPlayer& Player() {
-        auto players = Driver().World().FindComponents<engine::VideoPlayer>();
+        std::vector<engine::VideoPlayer*> players;
+        for (auto* p : Driver().World().FindComponents<engine::VideoPlayer>()) {
+            const engine::Transform* top = &p->GetTransform();
+            while (top->Parent()) top = top->Parent();
+            if (top->GetObject().Name() != "PluginManager") players.push_back(p);
+        }
         EXPECT_EQ(players.size(), 1u);
         return *players.front();
     }
