@@ -6,6 +6,7 @@
 #include "engine/render3d/Light.h"
 #include "engine/render3d/MeshRenderer3D.h"
 #include "engine/render3d/Model.h"
+#include "engine/render3d/ParticleSystem3D.h"
 
 namespace engine::render3d {
 
@@ -16,6 +17,7 @@ void Register() {
     registry.Add<MeshRenderer3D>("Engine.MeshRenderer3D");
     registry.Add<Light>("Engine.Light");
     registry.Add<DecalPainter>("Engine.DecalPainter");
+    registry.Add<ParticleSystem3D>("Engine.ParticleSystem3D");
 }
 
 void AddAssetKinds(Content& content) {

@@ -1,11 +1,11 @@
 #include "games/runner/Charcter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "games/runner/DestinationPlace.h"
 #include "games/runner/ObstacleSpawner.h"
-#include "games/runner/ParticleEffect.h"
 #include "games/runner/Player.h"
 
 namespace PizzaRunner {

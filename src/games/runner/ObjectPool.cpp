@@ -1,9 +1,9 @@
 #include "games/runner/ObjectPool.h"
 
+#include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "games/runner/ParticleEffect.h"
 #include "platform/Log.h"
 
 namespace PizzaRunner {
@@ -48,7 +48,7 @@ engine::Object* ObjectPool::SpwanFromPool(const std::string& tag, glm::vec3 posi
     engine::Transform& t = next->GetTransform();
     t.SetPosition(position);
     t.SetRotation(rotation);
-    if (auto* effect = next->GetComponent<ParticleEffect>()) {
+    if (auto* effect = next->GetComponent<engine::render3d::ParticleSystem3D>()) {
         effect->Play();
         return nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -15,7 +16,6 @@
 #include "games/runner/DestinationPlace.h"
 #include "games/runner/GameEnd.h"
 #include "games/runner/Obstacles.h"
-#include "games/runner/ParticleEffect.h"
 #include "games/runner/SoundManager.h"
 #include "games/runner/UIManager.h"
 #include "platform/Log.h"
@@ -142,10 +142,12 @@ void Player::LeaveDestination() {
 // Routines -----------------------------------------------------------------------------------------------------------
 
 void Player::StartAnimaton() { StartRunRoutine(); }
-void Player::ResetSpeed(engine::Handle<ParticleEffect> particle) { StartSpeedRoutine(std::move(particle)); }
+void Player::ResetSpeed(engine::Handle<engine::render3d::ParticleSystem3D> particle) {
+    StartSpeedRoutine(std::move(particle));
+}
 void Player::ResetJumpCamera() { StartJumpRoutine(); }
 void Player::StartRunRoutine() { StartRoutine(RunStart()); }
-void Player::StartSpeedRoutine(engine::Handle<ParticleEffect> particle) {
+void Player::StartSpeedRoutine(engine::Handle<engine::render3d::ParticleSystem3D> particle) {
     StartRoutine(SpeedChange(std::move(particle)));
 }
 void Player::StartJumpRoutine() { StartRoutine(JumpEnd()); }
@@ -163,7 +165,7 @@ engine::Routine Player::RunStart() {
     }
 }
 
-engine::Routine Player::SpeedChange(engine::Handle<ParticleEffect> particle) {
+engine::Routine Player::SpeedChange(engine::Handle<engine::render3d::ParticleSystem3D> particle) {
     if (particle) particle->Play();
     co_await engine::Seconds(kSpeedHold);
     if (engine::Object* touch = TouchObject(); touch && !touch->ActiveSelf()) {

@@ -15,9 +15,11 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 
-namespace PizzaRunner {
+namespace engine::render3d {
+class ParticleSystem3D;
+}
 
-class ParticleEffect;
+namespace PizzaRunner {
 
 /// Drives forward by itself; changes lanes when told; reacts to obstacles, customers, destinations and the finish.
 class Player : public engine::Component, public engine::physics3d::ContactHandler {
@@ -34,7 +36,7 @@ public:
     /// Lane changes until the player is on the side where the current destination's customer waits.
     void MoveToDestinationLane();
     void StartAnimaton();
-    void ResetSpeed(engine::Handle<ParticleEffect> particle);
+    void ResetSpeed(engine::Handle<engine::render3d::ParticleSystem3D> particle);
     void ResetJumpCamera();
     /// Back to the start of a run: at the origin, in the right-hand lane, with the opening tween played again.
     void RestartPlayerSetting();
@@ -42,7 +44,7 @@ public:
     /// The run's opening: the camera follows, the scooter goes, the score bar shows and touch comes on.
     void StartRunRoutine();
     /// A boost's or a skid's change of speed, easing back to the start speed.
-    void StartSpeedRoutine(engine::Handle<ParticleEffect> particle);
+    void StartSpeedRoutine(engine::Handle<engine::render3d::ParticleSystem3D> particle);
     void StartJumpRoutine();
 
     /// Switches the touch-input object. Touch stays off from a destination zone until its hand-over ends, whatever
@@ -69,9 +71,9 @@ public:
     engine::Handle<engine::Animator> CharacterAnimator;
     std::vector<engine::Handle<engine::Object>> PizzaBoxes;
     bool Isboosted = false;
-    engine::Handle<ParticleEffect> HeadRing;
-    engine::Handle<ParticleEffect> Booster;
-    engine::Handle<ParticleEffect> StarStrem;
+    engine::Handle<engine::render3d::ParticleSystem3D> HeadRing;
+    engine::Handle<engine::render3d::ParticleSystem3D> Booster;
+    engine::Handle<engine::render3d::ParticleSystem3D> StarStrem;
 
     /// Directions shorter than this count as none.
     static constexpr float kTinyDirection = 0.00001f;
@@ -87,7 +89,7 @@ private:
     void HandOver(engine::Object& customer);
     engine::Routine LaneMove();
     engine::Routine RunStart();
-    engine::Routine SpeedChange(engine::Handle<ParticleEffect> particle);
+    engine::Routine SpeedChange(engine::Handle<engine::render3d::ParticleSystem3D> particle);
     engine::Routine JumpEnd();
 
     engine::RoutineHandle laneMove_;

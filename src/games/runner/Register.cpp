@@ -10,7 +10,6 @@
 #include "games/runner/ObstacleSpawner.h"
 #include "games/runner/Obstacles.h"
 #include "games/runner/OnActionEvents.h"
-#include "games/runner/ParticleEffect.h"
 #include "games/runner/Player.h"
 #include "games/runner/SoundManager.h"
 #include "games/runner/TileSpawner.h"
@@ -43,7 +42,6 @@ void Register() {
     r.Add<UIManager>("PizzaRunner.UIManager");
     r.Add<SoundManager::Sounds>("PizzaRunner.SoundManager.Sounds");
     r.Add<SoundManager>("PizzaRunner.SoundManager");
-    r.Add<ParticleEffect>("PizzaRunner.ParticleEffect");
 }
 
 }  // namespace games::runner

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "RunnerFixture.h"
+#include "engine/render3d/ParticleSystem3D.h"
 #include "games/runner/Charcter.h"
 #include "games/runner/DestinationPlace.h"
 #include "games/runner/Obstacles.h"
 #include "games/runner/OnActionEvents.h"
-#include "games/runner/ParticleEffect.h"
 
 namespace runnertest {
 namespace {
@@ -112,8 +112,8 @@ TEST_F(RunnerFixture, TouchStaysOffInsideADestinationUntilTheHandOverEnds) {
     PlaceInLane(0);
     touch_->SetActive(true);
     engine::Object& flames = world_->CreateObject("Flames");
-    auto& booster = flames.AddComponent<PizzaRunner::ParticleEffect>();
-    player_->Booster = engine::Handle<PizzaRunner::ParticleEffect>(&booster);
+    auto& booster = flames.AddComponent<engine::render3d::ParticleSystem3D>();
+    player_->Booster = engine::Handle<engine::render3d::ParticleSystem3D>(&booster);
     PizzaRunner::OnActionEvents& events = world_->CreateObject("Pad").AddComponent<PizzaRunner::OnActionEvents>();
     player_->SetTouch(false);  // a jump or skid switched it off on the way in
     events.SpeedUp();

@@ -6,12 +6,12 @@
 #include <set>
 
 #include "RunnerFixture.h"
+#include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/World.h"
 #include "games/runner/DestinationPlace.h"
 #include "games/runner/ObjectPool.h"
 #include "games/runner/ObstacleSpawner.h"
 #include "games/runner/Obstacles.h"
-#include "games/runner/ParticleEffect.h"
 #include "games/runner/TileSpawner.h"
 
 namespace runnertest {
@@ -61,14 +61,14 @@ TEST_F(RoadTest, APoolIsARingThatRetakesItsOldestAndNeverGrows) {
 
 TEST_F(RoadTest, AnEffectPlaysWhereAskedAndIsNotHandedOut) {
     engine::Object& stars = Template("StarParticle");
-    stars.AddComponent<PizzaRunner::ParticleEffect>().count = 4;
+    stars.AddComponent<engine::render3d::ParticleSystem3D>().count = 4;
     ObjectPool& pool = Pool({{"StarParticle", engine::Handle<engine::Object>(&stars), 1}});
     EXPECT_EQ(pool.SpwanFromPool("StarParticle", {1, 2, 3}, {1, 0, 0, 0}), nullptr);
     engine::Object& copy = *pool.PoolDictionary["StarParticle"].front();
     EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(1, 2, 3));
-    EXPECT_TRUE(copy.GetComponent<PizzaRunner::ParticleEffect>()->IsPlaying());
+    EXPECT_TRUE(copy.GetComponent<engine::render3d::ParticleSystem3D>()->IsPlaying());
     Frames(90);
-    EXPECT_FALSE(copy.GetComponent<PizzaRunner::ParticleEffect>()->IsPlaying());
+    EXPECT_FALSE(copy.GetComponent<engine::render3d::ParticleSystem3D>()->IsPlaying());
 }
 
 TEST_F(RoadTest, TilesKeepTheRoadAheadWithNoGapGrowingTheListOnlyWhenAllAreInUse) {

@@ -1,6 +1,6 @@
 #pragma once
-// A small 3D effect made of model pieces: a burst that flies apart, a stream that trails behind, or a ring that
-// circles. The pieces are made once, so playing it again creates nothing.
+// 3D particles made of model pieces: a burst that flies apart, a stream that trails behind, or a ring that circles.
+// The pieces are made once, so playing it again, or emitting a few, creates nothing.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -13,16 +13,18 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
-namespace PizzaRunner {
+namespace engine::render3d {
 
 /// Pieces of a model thrown out, streamed or circled around this object, each fading by shrinking.
-class ParticleEffect : public engine::Component {
+class ParticleSystem3D : public engine::Component {
 public:
     enum class Kind { Burst, Stream, Orbit };
 
-    static void Describe(engine::Type<ParticleEffect>& type);
+    static void Describe(engine::Type<ParticleSystem3D>& type);
 
     void Play();
+    /// Throws out `n` more pieces as a burst would, as many as are free; none for n at most 0.
+    void Emit(int n);
     /// Stops making pieces; those in flight finish (an orbit's pieces go at once).
     void Stop();
     /// Making pieces, or pieces still in flight.
@@ -66,6 +68,6 @@ private:
     float ringAngle_ = 0;
 };
 
-}  // namespace PizzaRunner
+}  // namespace engine::render3d
 
-GILVO_ENUM_NAMES(PizzaRunner::ParticleEffect::Kind, "Burst", "Stream", "Orbit")
+GILVO_ENUM_NAMES(engine::render3d::ParticleSystem3D::Kind, "Burst", "Stream", "Orbit")

@@ -1,4 +1,4 @@
-#include "games/runner/ParticleEffect.h"
+#include "engine/render3d/ParticleSystem3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
-namespace PizzaRunner {
+namespace engine::render3d {
 namespace {
 
 /// A unit direction within `spread` degrees of `around`.
@@ -28,25 +28,26 @@ glm::vec3 InCone(glm::vec3 around, float spread) {
 
 }  // namespace
 
-void ParticleEffect::Describe(engine::Type<ParticleEffect>& type) {
-    type.Field("model", &ParticleEffect::model)
-        .Field("kind", &ParticleEffect::kind)
-        .Field("count", &ParticleEffect::count)
-        .Field("lifetime", &ParticleEffect::lifetime)
-        .Field("speed", &ParticleEffect::speed)
-        .Field("direction", &ParticleEffect::direction)
-        .Field("spread", &ParticleEffect::spread)
-        .Field("gravity", &ParticleEffect::gravity)
-        .Field("size", &ParticleEffect::size)
-        .Field("rate", &ParticleEffect::rate)
-        .Field("radius", &ParticleEffect::radius)
-        .Field("spin", &ParticleEffect::spin)
-        .Field("playOnEnable", &ParticleEffect::playOnEnable)
-        .Operation("Play", &ParticleEffect::Play)
-        .Operation("Stop", &ParticleEffect::Stop);
+void ParticleSystem3D::Describe(engine::Type<ParticleSystem3D>& type) {
+    type.Field("model", &ParticleSystem3D::model)
+        .Field("kind", &ParticleSystem3D::kind)
+        .Field("count", &ParticleSystem3D::count)
+        .Field("lifetime", &ParticleSystem3D::lifetime)
+        .Field("speed", &ParticleSystem3D::speed)
+        .Field("direction", &ParticleSystem3D::direction)
+        .Field("spread", &ParticleSystem3D::spread)
+        .Field("gravity", &ParticleSystem3D::gravity)
+        .Field("size", &ParticleSystem3D::size)
+        .Field("rate", &ParticleSystem3D::rate)
+        .Field("radius", &ParticleSystem3D::radius)
+        .Field("spin", &ParticleSystem3D::spin)
+        .Field("playOnEnable", &ParticleSystem3D::playOnEnable)
+        .Operation("Play", &ParticleSystem3D::Play)
+        .Operation("Stop", &ParticleSystem3D::Stop)
+        .Operation("Emit", &ParticleSystem3D::Emit);
 }
 
-void ParticleEffect::Awake() {
+void ParticleSystem3D::Awake() {
     for (int i = 0; i < std::max(count, 0); ++i) {
         engine::Object& piece = CreateObject("Piece", &GetTransform());
         auto& renderer = piece.AddComponent<engine::render3d::MeshRenderer3D>();
@@ -58,11 +59,11 @@ void ParticleEffect::Awake() {
     }
 }
 
-void ParticleEffect::OnEnable() {
+void ParticleSystem3D::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void ParticleEffect::Play() {
+void ParticleSystem3D::Play() {
     emitting_ = true;
     due_ = 0;
     if (kind == Kind::Burst) {
@@ -76,22 +77,32 @@ void ParticleEffect::Play() {
     }
 }
 
-void ParticleEffect::Stop() {
+void ParticleSystem3D::Emit(int n) {
+    if (kind == Kind::Orbit) return;
+    for (Piece& p : pieces_) {
+        if (n <= 0) break;
+        if (p.alive) continue;
+        Launch(p);
+        --n;
+    }
+}
+
+void ParticleSystem3D::Stop() {
     emitting_ = false;
     if (kind == Kind::Orbit)
         for (Piece& p : pieces_) Hide(p);
 }
 
-bool ParticleEffect::IsPlaying() const {
+bool ParticleSystem3D::IsPlaying() const {
     return emitting_ || std::any_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.alive; });
 }
 
-void ParticleEffect::OnDisable() {
+void ParticleSystem3D::OnDisable() {
     emitting_ = false;
     for (Piece& p : pieces_) Hide(p);
 }
 
-void ParticleEffect::Launch(Piece& piece) {
+void ParticleSystem3D::Launch(Piece& piece) {
     auto& random = engine::Random::Instance();
     if (!piece.object) return;
     piece.alive = true;
@@ -105,12 +116,12 @@ void ParticleEffect::Launch(Piece& piece) {
     piece.object->SetActive(true);
 }
 
-void ParticleEffect::Hide(Piece& piece) {
+void ParticleSystem3D::Hide(Piece& piece) {
     piece.alive = false;
     if (piece.object) piece.object->SetActive(false);
 }
 
-void ParticleEffect::Update() {
+void ParticleSystem3D::Update() {
     const float dt = float(Time().deltaTime);
     if (kind == Kind::Orbit) {
         ringAngle_ += glm::radians(spin) * dt;
@@ -152,4 +163,4 @@ void ParticleEffect::Update() {
     }
 }
 
-}  // namespace PizzaRunner
+}  // namespace engine::render3d
