@@ -4,6 +4,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/Simulation.h"
@@ -69,6 +70,7 @@ void Register() {
     registry.Add<MeshCollider>("Engine.MeshCollider");
     registry.Add<Rigidbody>("Engine.Rigidbody");
     registry.Add<ToyVehicle>("Engine.ToyVehicle");
+    registry.Add<CharacterController>("Engine.CharacterController");
 }
 
 void Install(World& world) {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kMinScale = 1e-4f;
 constexpr float kInside = 1e-5f;
+constexpr float kGrazing = 0.02f;  // the cosine under which a swept shape only slides along a surface
 constexpr float kContactDistance = 0.0f;
 constexpr float kPoseTolerance = 1e-5f;
 
@@ -694,6 +695,34 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// The nearest hit of a swept shape that `accept` lets through; a surface the shape moves away from or only grazes
+/// along is not in its way.
+struct NearestSweep : btCollisionWorld::ConvexResultCallback {
+    std::function<bool(const btCollisionObject*, int child)> accept;
+    std::function<bool(const btCollisionObject*)> mayMeet;
+    btVector3 direction;
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    btVector3 normal{0, 0, 0};
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return mayMeet(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = r.m_hitNormalLocal;
+        if (!normalInWorldSpace) n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        if (n.dot(direction) > -kGrazing || r.m_hitFraction >= m_closestHitFraction ||
+            !accept(r.m_hitCollisionObject, index))
+            return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        object = r.m_hitCollisionObject;
+        child = index;
+        normal = n;
+        return r.m_hitFraction;
+    }
+};
+
 }  // namespace
 
 bool Simulation::Penetration(const Collider& a, const Collider& b, glm::vec3& direction, float& distance) {
@@ -714,6 +743,49 @@ bool Simulation::Penetration(const Collider& a, const Collider& b, glm::vec3& di
     direction = glm::normalize(Glm(contact.normal));
     distance = contact.depth;
     return true;
+}
+
+RaycastHit Simulation::CapsuleCast(glm::vec3 from, glm::vec3 to, float radius, float height, std::uint32_t layerMask,
+                                   const Transform* ignore) {
+    Impl& s = Sim();
+    s.Sync();
+    RaycastHit hit;
+    const float length = glm::distance(from, to);
+    if (!(length > 0) || !std::isfinite(length) || !(radius > 0)) return hit;
+    auto accepts = [&](const ColliderEntry* e) {
+        if (!e || !e->alive || e->trigger) return false;
+        const int layer = e->collider->GetObject().Layer();
+        if (layer < 0 || layer >= 32 || !((layerMask >> layer) & 1u)) return false;
+        for (const Transform* t = &e->collider->GetTransform(); ignore && t; t = t->Parent())
+            if (t == ignore) return false;
+        return true;
+    };
+    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.0f));
+    NearestSweep callback;
+    callback.direction = Bt((to - from) / length);
+    callback.mayMeet = [&](const btCollisionObject* object) {
+        if (btRigidBody::upcast(object) && object->getUserPointer()) return true;  // children are checked per hit
+        return accepts(static_cast<const ColliderEntry*>(object->getUserPointer()));
+    };
+    callback.accept = [&](const btCollisionObject* object, int child) {
+        const bool compound = btRigidBody::upcast(object) && object->getUserPointer();
+        return accepts(s.EntryOf(object, compound ? child : -1));
+    };
+    btTransform start, end;
+    start.setIdentity();
+    end.setIdentity();
+    start.setOrigin(Bt(from));
+    end.setOrigin(Bt(to));
+    s.world.convexSweepTest(&capsule, start, end, callback);
+    if (!callback.object) return hit;
+    const bool compound = btRigidBody::upcast(callback.object) && callback.object->getUserPointer();
+    ColliderEntry* e = s.EntryOf(callback.object, compound ? callback.child : -1);
+    if (!e) return hit;
+    hit.collider = e->collider;
+    hit.distance = float(callback.m_closestHitFraction) * length;
+    hit.point = from + (to - from) * float(callback.m_closestHitFraction);
+    hit.normal = glm::length(Glm(callback.normal)) > 0 ? glm::normalize(Glm(callback.normal)) : glm::vec3(0);
+    return hit;
 }
 
 glm::vec3 Simulation::Velocity(const Rigidbody& body) {

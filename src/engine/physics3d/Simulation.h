@@ -15,6 +15,13 @@ namespace engine::physics3d {
 
 class Collider;
 class Rigidbody;
+}  // namespace engine::physics3d
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::physics3d {
 
 /// The one 3D world; components register while enabled and are synchronised lazily with their transforms.
 class Simulation {
@@ -40,6 +47,10 @@ public:
 
     /// Whether two enabled colliders overlap where their transforms stand now, and how to move `a` out of `b`.
     bool Penetration(const Collider& a, const Collider& b, glm::vec3& direction, float& distance);
+    /// The first solid collider an upright capsule meets on its way from `from` to `to` (its middle), skipping
+    /// triggers and the colliders of `ignore` and everything under it; the distance is along the way.
+    RaycastHit CapsuleCast(glm::vec3 from, glm::vec3 to, float radius, float height, std::uint32_t layerMask,
+                           const Transform* ignore);
 
     glm::vec3 Gravity() const { return gravity_; }
     void SetGravity(glm::vec3 gravity);
