@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Cook3DPlay.h"
-#include "SizedPlaythrough.h"
+#include "FarmPlaythrough.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIRect.h"
@@ -26,39 +26,13 @@ using namespace SortingGame;
 const std::vector<std::string> kGameObjects{"Farmer", "Fields", "Loading Place", "Train", "Pool", "Hint Hand"};
 const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
-class FarmSortingPlay : public SizedPlaythrough {
+class FarmSortingPlay : public FarmPlaythrough {
 protected:
-    static engine::World& World() { return engine::World::Current(); }
-    static engine::Object& Get(const std::string& path) {
-        engine::Object* o = World().Find("FarmSorting/" + path);
-        if (!o) throw std::runtime_error("no " + path);
-        return *o;
-    }
-    static PlayerHands& Hands() { return *Get("Farmer").GetComponent<PlayerHands>(); }
-    static glm::vec3 Farmer() { return Get("Farmer").GetTransform().Position(); }
-    /// A screen point as the driver takes it, from virtual pixels.
-    static std::string Point(glm::vec2 px) {
-        return fmt::format("{:.4f},{:.4f}", px.x / engine::Screen::Width(), 1 - px.y / engine::Screen::Height());
-    }
+    FarmSortingPlay() : FarmPlaythrough("FarmSorting") {}
+    PlayerHands& Hands() const { return *Get("Farmer").GetComponent<PlayerHands>(); }
     void OpenGame() {
         ASSERT_TRUE(Driver().Open("FarmSorting")) << Output();
         Driver().Wait(2.5);
-    }
-    /// Walks the farmer with the stick until it stands within `near` of `to`: the thumb lands in the stick's area
-    /// and pushes the way the farmer must go, turning as it goes.
-    void WalkTo(glm::vec3 to, float near = 0.35f, double limit = 12) {
-        const glm::vec2 thumb(300, 330);
-        ASSERT_TRUE(Driver().Press(Point(thumb))) << Output();
-        for (double t = 0; t < limit; t += 0.1) {
-            const glm::vec3 d = to - Farmer();
-            const glm::vec2 way(d.x, d.z);
-            if (glm::length(way) < near) break;
-            ASSERT_TRUE(Driver().Move(Point(thumb + glm::normalize(way) * 130.f), 0.1)) << Output();
-            Track();
-        }
-        ASSERT_TRUE(Driver().Release()) << Output();
-        Driver().Wait(0.1);
-        EXPECT_LT(glm::distance(glm::vec2(to.x, to.z), glm::vec2(Farmer().x, Farmer().z)), near + 0.3f) << Output();
     }
     /// Until every bed stands ready.
     void WaitForCrops() {
@@ -71,12 +45,6 @@ protected:
         }
         FAIL() << "the beds never grew";
     }
-    /// Notes how far out the farmer has been.
-    void Track() {
-        lo_ = glm::min(lo_, Farmer());
-        hi_ = glm::max(hi_, Farmer());
-    }
-    glm::vec3 lo_{1e9f}, hi_{-1e9f};
 };
 
 TEST_P(FarmSortingPlay, WalkTheFarmerThroughEachBedAndToTheTrainUntilItsCartsAreFull) {

@@ -8,7 +8,11 @@ namespace SortingGame {
 
 void CollectorStateManager::Describe(engine::Type<CollectorStateManager>& type) {
     type.Field("_topSpeed", &CollectorStateManager::_topSpeed)
+        .Field("_standSeconds", &CollectorStateManager::_standSeconds)
+        .Field("_leaveSpeedDivisor", &CollectorStateManager::_leaveSpeedDivisor)
         .Field("_loadingPosition", &CollectorStateManager::_loadingPosition)
+        .Field("OnCollectorLeave", &CollectorStateManager::OnCollectorLeave)
+        .Field("OnCollectorReset", &CollectorStateManager::OnCollectorReset)
         .Field("OnCollectorMovementStart", &CollectorStateManager::OnCollectorMovementStart)
         .Field("OnCollectorMovementStop", &CollectorStateManager::OnCollectorMovementStop)
         .Field("OnCollectorReadyToCollect", &CollectorStateManager::OnCollectorReadyToCollect)
@@ -35,6 +39,7 @@ void CollectorStateManager::SwitchState(CollectorBaseState& state) {
 void CollectorStateManager::Reset() {
     Approach();
     if (auto* collector = GetObject().GetComponent<Collector>()) collector->Reset();
+    OnCollectorReset.Raise();
 }
 
 glm::vec3 CollectorStateManager::GetLoadingPoint() const {
@@ -61,11 +66,14 @@ void CollectorLoadingState::EnterState(CollectorStateManager& collector) {
     collector.OnCollectorReadyToCollect.Raise();
 }
 
-void CollectorLeaveState::EnterState(CollectorStateManager&) { _invoke = false; }
+void CollectorLeaveState::EnterState(CollectorStateManager& collector) {
+    _invoke = false;
+    collector.OnCollectorLeave.Raise();
+}
 
 void CollectorLeaveState::UpdaterState(CollectorStateManager& collector) {
     const float dt = float(collector.Time().deltaTime);
-    if (_time < kStandSeconds) {
+    if (_time < collector._standSeconds) {
         _time += dt;
         return;
     }
@@ -74,7 +82,7 @@ void CollectorLeaveState::UpdaterState(CollectorStateManager& collector) {
         collector.OnCollectorMovementStart.Raise();
     }
     engine::Transform& t = collector.GetTransform();
-    t.SetPosition(t.Position() + t.Forward() * (collector.TopSpeed() / kSpeedDivisor * dt));
+    t.SetPosition(t.Position() + t.Forward() * (collector.TopSpeed() / collector._leaveSpeedDivisor * dt));
     if (_time >= kGoneSeconds) {
         _time = 0;
         collector.Reset();

@@ -34,10 +34,11 @@ public:
     void EnterState(CollectorStateManager& collector) override;
 };
 
-/// Stands 2 s, then drives on along its own forward at two thirds of top speed until 5 s, and is put away.
+/// Stands `_standSeconds` (2 s), then drives on along its own forward at top speed over `_leaveSpeedDivisor`
+/// (two thirds of it) until 5 s, and is put away.
 class CollectorLeaveState : public CollectorBaseState {
 public:
-    static constexpr float kStandSeconds = 2, kGoneSeconds = 5, kSpeedDivisor = 1.5f;
+    static constexpr float kGoneSeconds = 5;
     void EnterState(CollectorStateManager& collector) override;
     void UpdaterState(CollectorStateManager& collector) override;
     void ExitState(CollectorStateManager& collector) override;
@@ -63,7 +64,11 @@ public:
     CollectorBaseState& LeaveState() { return leaveState_; }
 
     float _topSpeed = 55;
+    float _standSeconds = 2;
+    float _leaveSpeedDivisor = 1.5f;
     engine::Handle<engine::Transform> _loadingPosition;
+    engine::EventList<> OnCollectorLeave;  // full, it starts to leave
+    engine::EventList<> OnCollectorReset;  // put back to approaching and emptied
     engine::EventList<> OnCollectorMovementStart;
     engine::EventList<> OnCollectorMovementStop;
     engine::EventList<> OnCollectorReadyToCollect;

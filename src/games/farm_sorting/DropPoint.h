@@ -3,19 +3,15 @@
 // into the waiting train's carts.
 
 #include "engine/data/Type.h"
-#include "engine/physics3d/ContactHandler.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/EventList.h"
 #include "engine/scene/Handle.h"
 #include "games/farm_sorting/Collector.h"
+#include "games/farm_sorting/DropZone.h"
 
 namespace SortingGame {
 
-class PlayerHands;
-
 /// A trigger volume. At most one piece leaves the hands each tenth of a second, and only while the named train is
 /// loading; a piece with no cart of its code, or whose cart is full, stays on top of the pile.
-class DropPoint : public engine::Component, public engine::physics3d::ContactHandler {
+class DropPoint : public DropZone {
 public:
     static void Describe(engine::Type<DropPoint>& type);
     static constexpr float kPace = 0.1f;
@@ -23,17 +19,10 @@ public:
     /// Serves the train the game sent last.
     void SetCollector();
 
-    void OnTriggerEnter(engine::physics3d::Collider& other) override;
-    void OnTriggerStay(engine::physics3d::Collider& other) override;
-    void OnTriggerExit(engine::physics3d::Collider& other) override;
-
-    engine::EventList<> OnTrigger;
-    engine::EventList<> OnFirstItemDrop;
-    engine::EventList<> OnEveryItemDrop;
-    engine::EventList<> OnPlayerHandsEmpty;
+protected:
+    void Give(PlayerHands& hands) override;
 
 private:
-    static PlayerHands* HandsOf(engine::physics3d::Collider& other);
     engine::Routine Pace();
 
     engine::Handle<Collector> _collector;

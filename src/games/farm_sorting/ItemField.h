@@ -1,5 +1,5 @@
 #pragma once
-// A field of the sorting farm: its crops, its children, all grow one kind of one colour group, six at a time.
+// A field of the farm: its crops, its children, all grow one kind of its crop kinds, six at a time.
 
 #include <memory>
 #include <vector>
@@ -12,6 +12,8 @@
 
 namespace SortingGame {
 
+/// The sorting game deals a field its group and kind; a field with kinds of its own starts by `StartItemField` and,
+/// once every crop is cut (`OnCropHarvest`), grows the next kind, or one picked at random, all over again.
 class ItemField : public engine::Component {
 public:
     static void Describe(engine::Type<ItemField>& type);
@@ -21,9 +23,15 @@ public:
     /// Gives every crop the group and grows the group's kind `index` on all of them.
     void SetItemData(std::shared_ptr<const ItemGroup> group, int index);
     void SetAllItems();
+    /// Lists the crops and grows the field's own kinds on them.
+    void StartItemField();
+    /// After a harvest: once every crop is cut, and no growing is under way, the next kind grows.
+    void OnCropHarvest();
     const std::vector<engine::Handle<ItemStateManager>>& Crops() const { return _items; }
     const std::shared_ptr<const ItemGroup>& Group() const { return _itemData; }
 
+    std::shared_ptr<const ItemGroup> _itemData;
+    bool _pickRandomItem = false;
     engine::EventList<> OnItemsProductionStart;
 
 protected:
@@ -31,10 +39,11 @@ protected:
 
 private:
     engine::Routine ProductionRutine();
+    void ListCrops();
 
-    std::shared_ptr<const ItemGroup> _itemData;
     std::vector<engine::Handle<ItemStateManager>> _items;
-    int _currentIndex = -1;
+    int _currentIndex = 0;
+    bool _invoke = false;
 };
 
 }  // namespace SortingGame

@@ -34,6 +34,9 @@ public:
     static ObjectPool* instance();
 
     engine::Object* SpwanFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation);
+    /// As `SpwanFromPool`, but only an object that is not in use (inactive) is handed out, the first in queue order;
+    /// nothing while every one is out, so a vehicle still driving off is never taken again.
+    engine::Object* SpwanIdleFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation);
     /// Everything the pool made, by tag, in queue order.
     const std::map<std::string, std::deque<engine::Handle<engine::Object>>>& PoolDictionary() const { return pools_; }
 
@@ -45,6 +48,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Object* HandOut(std::deque<engine::Handle<engine::Object>>& queue,
+                            std::deque<engine::Handle<engine::Object>>::iterator which, glm::vec3 position,
+                            glm::quat rotation);
+
     std::map<std::string, std::deque<engine::Handle<engine::Object>>> pools_;
 };
 

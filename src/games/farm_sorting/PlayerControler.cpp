@@ -16,7 +16,8 @@ void PlayerControler::Describe(engine::Type<PlayerControler>& type) {
         .Field("_charectorBody", &PlayerControler::_charectorBody)
         .Field("_rayCastPoint", &PlayerControler::_rayCastPoint)
         .Field("_anim", &PlayerControler::_anim)
-        .Field("_dust", &PlayerControler::_dust);
+        .Field("_dust", &PlayerControler::_dust)
+        .Field("_controller", &PlayerControler::_controller);
 }
 
 float PlayerControler::SpeedFraction(float distance, float deltaTime, float speed) {
@@ -37,7 +38,10 @@ void PlayerControler::Update() {
     const glm::vec3 from = _rayCastPoint ? _rayCastPoint->Position() : t.Position();
     if (engine::physics3d::Physics3D::Raycast(from, {0, -1, 0})) {
         const glm::vec3 step(-push.x * _speed * dt, 0, -push.y * _speed * dt);
-        t.SetPosition(t.Position() + t.Rotation() * step);
+        if (engine::physics3d::CharacterController* walker = _controller.TryGet())
+            walker->Move(t.Rotation() * step);
+        else
+            t.SetPosition(t.Position() + t.Rotation() * step);
     }
     if (push != glm::vec2(0))
         if (engine::Transform* body = _charectorBody.TryGet())
@@ -47,7 +51,7 @@ void PlayerControler::Update() {
     if (engine::Animator* anim = _anim.TryGet()) anim->SetFloat(kSpeed, s);
     _lastPosition = t.Position();
     if (s > 0)
-        if (engine::ParticleSystem* dust = _dust.TryGet()) dust->Emit(int(std::floor(2 * s)));
+        if (engine::render3d::ParticleSystem3D* dust = _dust.TryGet()) dust->Emit(int(std::floor(2 * s)));
 }
 
 void RotateTowardsTarget::Update() {

@@ -5,7 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/physics3d/CharacterController.h"
+#include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
@@ -14,7 +15,8 @@
 namespace SortingGame {
 
 /// Each frame the stick's push moves the farmer in its own space by (-h, 0, -v) at `_speed`, when a ray straight
-/// down from `_rayCastPoint` meets anything. The body turns to the push even when it cannot step. The animator's
+/// down from `_rayCastPoint` meets anything; with a `_controller` the step goes through it, sliding along what
+/// stands in the way and kept inside its area. The body turns to the push even when it cannot step. The animator's
 /// "Speed" gets the share of full speed it really went, and the dust puffs with it.
 class PlayerControler : public engine::Component {
 public:
@@ -30,7 +32,8 @@ public:
     engine::Handle<engine::Transform> _charectorBody;
     engine::Handle<engine::Transform> _rayCastPoint;
     engine::Handle<engine::Animator> _anim;
-    engine::Handle<engine::ParticleSystem> _dust;
+    engine::Handle<engine::render3d::ParticleSystem3D> _dust;
+    engine::Handle<engine::physics3d::CharacterController> _controller;
 
 protected:
     void Start() override;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "games/farm_sorting/PlayerControler.h"
 #include "games/farm_sorting/SoundEffectsManager.h"
@@ -11,11 +14,19 @@ namespace SortingGame {
 void PlayerHands::Describe(engine::Type<PlayerHands>& type) {
     type.Field("_animator", &PlayerHands::_animator)
         .Field("_holdingLimit", &PlayerHands::_holdingLimit)
+        .Field("_risePoint", &PlayerHands::_risePoint)
+        .Field("_leafes", &PlayerHands::_leafes)
         .Field("_indicator", &PlayerHands::_indicator)
         .Field("Hands", &PlayerHands::Hands)
         .Field("NewItemStack", &PlayerHands::NewItemStack)
         .Field("OnHandsFull", &PlayerHands::OnHandsFull)
         .Operation("StartDance", &PlayerHands::StartDance);
+}
+
+PlayerHands* PlayerHands::Of(engine::physics3d::Collider& collider) {
+    if (auto* hands = collider.GetObject().GetComponent<PlayerHands>()) return hands;
+    auto* body = collider.AttachedRigidbody();
+    return body ? body->GetObject().GetComponent<PlayerHands>() : nullptr;
 }
 
 void PlayerHands::Update() {
@@ -30,7 +41,10 @@ float PlayerHands::TopDistance() const {
     return top ? top->HandStackingDistance() : 0;
 }
 
-void PlayerHands::AddItem(engine::Object& piece) { StartRoutine(Stack(engine::Handle<engine::Object>(piece))); }
+void PlayerHands::AddItem(engine::Object& piece) {
+    if (engine::render3d::ParticleSystem3D* leaves = _leafes.TryGet()) leaves->Emit(kLeaves);
+    StartRoutine(Stack(engine::Handle<engine::Object>(piece)));
+}
 
 engine::Routine PlayerHands::Stack(engine::Handle<engine::Object> piece) {
     engine::Transform& t = piece->GetTransform();
@@ -38,7 +52,7 @@ engine::Routine PlayerHands::Stack(engine::Handle<engine::Object> piece) {
     t.SetParent(&Hands.Get(), true);
     if (Hands->ChildCount() >= _holdingLimit) OnHandsFull.Raise();
     const float rise = _holdingItems.empty() ? 0 : (_newStackPoint.y + TopDistance()) * 0.5f;
-    tween::LocalMove(moving, {0, rise, -1}, kFlySeconds);
+    tween::LocalMove(moving, _risePoint + glm::vec3(0, rise, 0), kFlySeconds);
     tween::LocalRotate(moving, glm::vec3(0), kFlySeconds);
     co_await engine::Seconds(kFlySeconds);
 

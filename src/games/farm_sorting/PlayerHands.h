@@ -8,12 +8,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
+#include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "games/farm_sorting/Items.h"
+
+namespace engine::physics3d {
+class Collider;
+}
 
 namespace SortingGame {
 
@@ -25,6 +30,10 @@ public:
     static constexpr float kFlySeconds = 0.5f;
     static constexpr float kTopMost = 150;
     static constexpr float kDanceWait = 0.5f, kDanceSeconds = 3;
+    static constexpr int kLeaves = 2;
+
+    /// The hands a collider belongs to: on its own object or on the body it is part of.
+    static PlayerHands* Of(engine::physics3d::Collider& collider);
 
     void AddItem(engine::Object& piece);
     /// A piece left the top of the pile: the next one lands that much lower.
@@ -40,6 +49,8 @@ public:
 
     engine::Handle<engine::Animator> _animator;
     int _holdingLimit = 6;
+    glm::vec3 _risePoint{0, 0, -1};  // where a piece rises to, beside the pile, before it settles on top
+    engine::Handle<engine::render3d::ParticleSystem3D> _leafes;
     engine::Handle<engine::Object> _indicator;
     engine::Handle<engine::Transform> Hands;
     engine::EventList<> NewItemStack;
