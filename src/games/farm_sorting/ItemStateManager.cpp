@@ -67,6 +67,8 @@ engine::Routine ItemStateManager::SpwanItems(engine::Handle<PlayerHands> hands) 
         pool->SpwanFromPool("SlashEffect", at + glm::vec3(0, kEffectRise, 0), glm::quat(1, 0, 0, 0));
     tween::PunchRotation(_productionRoot, glm::vec3(kPunch), kPunchSeconds, kPunchVibrato, 1);
 
+    if (hands && hands->Hands && hands->Hands->ChildCount() >= kCrowdedHands)
+        platform::Log("{} is the ChildCount", hands->Hands->ChildCount());
     // Each piece of the crop into the hands, a moment apart.
     const Item* item = CurrentItem();
     const int count = item ? item->CollectionCount : 0;

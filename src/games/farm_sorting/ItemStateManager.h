@@ -55,6 +55,7 @@ public:
     static constexpr float kEffectRise = 5;
     static constexpr float kPunch = 35, kPunchSeconds = 0.5f;
     static constexpr int kPunchVibrato = 5;
+    static constexpr int kCrowdedHands = 55;  // a pile this tall is worth a line in the log
 
     void SwitchState(ItemBaseState& state);
     /// The growth animation is done: the crop stands ready.
