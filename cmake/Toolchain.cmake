@@ -5,8 +5,10 @@ if(CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# mold links fastest, where the compiler can use it (a cross compiler may find none for its target).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold GILVO_LINKS_WITH_MOLD)
+if(GILVO_LINKS_WITH_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
@@ -17,8 +19,9 @@ if(GILVO_SANITIZE)
   add_compile_definitions(GILVO_SANITIZE=1)
 endif()
 
-# Every project target calls this: warnings are errors, no fast-math.
+# Every project target calls this: warnings are errors, no fast-math, and floats as written: no multiply and add
+# fused into one step (which some CPUs have and others not), so that the same run gives the same numbers on each.
 function(gilvo_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    -fno-fast-math)
+    -fno-fast-math -ffp-contract=off)
 endfunction()

@@ -246,7 +246,8 @@ ShapeTween::Shape Shake(float strength, int vibrato) {
     std::vector<V3> points;
     vibrato = std::max(1, vibrato);
     auto& rng = engine::Random::Instance();
-    for (int i = 0; i < vibrato; ++i) points.emplace_back(rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f), 0);
+    // Braces draw x before y on every CPU; a call's arguments may be taken in either order.
+    for (int i = 0; i < vibrato; ++i) points.push_back(V3{rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f), 0});
     return [=](float t) {
         const float f = t * float(points.size());
         const size_t i = std::min(points.size() - 1, size_t(f));

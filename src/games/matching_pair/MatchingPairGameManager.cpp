@@ -30,7 +30,8 @@ namespace {
 glm::vec3 InsideUnitSphere() {
     auto& random = engine::Random::Instance();
     while (true) {
-        const glm::vec3 p(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f));
+        // Braces draw x, y and z in turn on every CPU; a call's arguments may be taken in either order.
+        const glm::vec3 p{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
         if (glm::dot(p, p) <= 1.f) return p;
     }
 }

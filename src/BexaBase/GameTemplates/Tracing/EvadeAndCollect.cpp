@@ -155,7 +155,8 @@ void EvadeAndCollectPathTracingGameHandler::Start() {
 void EvadeAndCollectPathTracingGameHandler::Place(const engine::Object& original) {
     auto& random = engine::Random::Instance();
     for (int attempt = 0; attempt < kMaxPlacementTries; ++attempt) {
-        const glm::vec3 at(random.Range(_screenLeft, _screenRight), random.Range(_screenBottom, _screenTop), 0);
+        // Braces draw x before y on every CPU; a call's arguments may be taken in either order.
+        const glm::vec3 at{random.Range(_screenLeft, _screenRight), random.Range(_screenBottom, _screenTop), 0};
         if (!engine::physics2d::Physics2D::OverlapCircle(glm::vec2(at), kClearance).empty()) continue;
         auto& copy = Instantiate(original, &GetTransform());
         copy.SetActive(true);
