@@ -4,7 +4,17 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(box2d REQUIRED CONFIG)
-find_package(yaml-cpp REQUIRED CONFIG)
+if(CMAKE_CROSSCOMPILING)
+  # yaml-cpp's development files install for one architecture only: its headers serve every one, and the target's
+  # own library comes from its runtime package.
+  find_path(YAML_CPP_INCLUDE_DIR yaml-cpp/yaml.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  find_library(YAML_CPP_LIBRARY NAMES yaml-cpp libyaml-cpp.so.0.7 REQUIRED)
+  add_library(yaml-cpp SHARED IMPORTED)
+  set_target_properties(yaml-cpp PROPERTIES IMPORTED_LOCATION ${YAML_CPP_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES
+                                                                                   ${YAML_CPP_INCLUDE_DIR})
+else()
+  find_package(yaml-cpp REQUIRED CONFIG)
+endif()
 find_package(fmt REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)

@@ -3,9 +3,10 @@
 # Usage: errors_test.sh BUILD_DIR
 set -u
 build="$1"
-app="$build/gilvo"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/emulator.sh"
+app=$(emulated "$build/gilvo")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 failures=0
 
@@ -37,12 +38,12 @@ SDL_VIDEODRIVER=no-such-driver expect "no GL context" "video" "$app" --data-dir 
 
 # A broken content file: a copy of the app beside a copy of its assets with the first scene spoiled.
 mkdir -p "$work/copy"
-cp "$app" "$work/copy/gilvo"
+cp "$build/gilvo" "$work/copy/gilvo"
 cp -r "$build/assets" "$work/copy/assets"
 first=$(sed -n 's/^  - //p' "$work/copy/assets/content/build.yaml" | head -1)
 scene=$(find "$work/copy/assets/content" -name "$first.scene.yaml" | head -1)
 printf 'name: First\ncomponents:\n  SpriteRenderer: {sprit: shared/kitchen}\n' >"$scene"
-expect "broken content" ".scene.yaml:3:" "$work/copy/gilvo" --data-dir "$work/d6"
+expect "broken content" ".scene.yaml:3:" "$(emulated "$work/copy/gilvo")" --data-dir "$work/d6"
 
 # No sound device: the app keeps running (stopped by timeout) and says so at most once.
 ALSOFT_DRIVERS=no-such-driver timeout 3 "$app" --data-dir "$work/d7" >"$work/out" 2>"$work/err"

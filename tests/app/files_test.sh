@@ -5,9 +5,10 @@
 # Usage: files_test.sh BUILD_DIR
 set -u
 build="$1"
-play="$build/gilvo-play"
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/emulator.sh"
+play=$(emulated "$build/gilvo-play")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }

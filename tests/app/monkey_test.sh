@@ -7,9 +7,10 @@ set -u
 build="$1"
 per_game="${2:-20}"
 whole="${3:-60}"
-play="$build/gilvo-play"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/emulator.sh"
+play=$(emulated "$build/gilvo-play")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 failures=0
 

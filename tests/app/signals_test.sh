@@ -8,10 +8,12 @@ work=$(mktemp -d)
 trap 'kill -9 "${app:-0}" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 failures=0
+source "$(dirname "$0")/emulator.sh"
+gilvo=$(emulated "$build/gilvo")
 # (A background job of a script ignores SIGINT, so the terminal's interrupt is left to the window test's keys.)
 for signal in TERM HUP; do
   data="$work/$signal"
-  "$build/gilvo" --data-dir "$data" --size 640x360 >"$work/out" 2>"$work/err" &
+  "$gilvo" --data-dir "$data" --size 640x360 >"$work/out" 2>"$work/err" &
   app=$!
   started=
   for _ in $(seq 1 300); do

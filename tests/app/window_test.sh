@@ -44,9 +44,10 @@ export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL no virtual display"; exit 1; }
 
+source "$(dirname "$0")/emulator.sh"
 # German: the splash film alone, no intro, so the first menu comes quickly.
 printf 'language: de\n' >"$work/config.yaml"
-"$build/gilvo" --data-dir "$work/data" --config "$work/config.yaml" --size 1280x720 >"$work/out" 2>"$work/err" &
+"$(emulated "$build/gilvo")" --data-dir "$work/data" --config "$work/config.yaml" --size 1280x720 >"$work/out" 2>"$work/err" &
 app=$!
 # Every wait is bounded: a window that never comes must fail the test, not hang it.
 window=

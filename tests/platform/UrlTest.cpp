@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using namespace testing_support;
@@ -67,6 +68,8 @@ TEST(OpenUrl, HandsTheLinkOverAsOneArgumentWithoutAShell) {
 }
 
 TEST(OpenUrl, AMissingOpenerIsReported) {
+    // The emulator starts a child as a plain copy of the process, so a start that fails is not told back.
+    if (std::getenv("GILVO_EMULATOR")) GTEST_SKIP() << "under the emulator a failed start of a program is not told";
     TempFolder empty;
     ScopedEnv path("PATH", empty.Path().string());
     LogRecorder log;

@@ -240,6 +240,23 @@ void Driver::Step() {
         runtime_->Tick(options_.step);
     else
         runtime_->Frame(options_.step, options_.onlyChangedFrames);
+    ++frame_;
+    if (trace_) {
+        // Hexadecimal floats: the places exactly as computed, so that a last-bit difference shows.
+        engine::Random generator = engine::Random::Instance();  // a copy: drawing from it changes nothing
+        *trace_ << fmt::format("frame {} {:.4f} random {}\n", frame_, World().Time().unscaledTime,
+                               generator.Range(0, 1 << 30));
+        std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+            if (!o.ActiveInHierarchy()) return;
+            const glm::vec3 p = o.GetTransform().Position();
+            *trace_ << fmt::format("  {} {:a} {:a} {:a}\n", o.Path(), p.x, p.y, p.z);
+            for (engine::Object* child : o.GetTransform().ChildObjects()) walk(*child);
+        };
+        auto scenes = World().Scenes();
+        scenes.push_back(&World().KeptScene());
+        for (engine::Scene* scene : scenes)
+            for (auto& root : scene->Roots()) walk(*root);
+    }
     // Films wait in lockstep here for their worker's pictures; the app never waits, so neither does the timing.
     const double ms = (WallNow() - start - (engine::VideoPlayer::LockstepSecondsWaited() - waitedBefore)) * 1000;
     if (firstPictureSeconds_ == 0)
@@ -256,6 +273,17 @@ void Driver::Step() {
     else if (blockedSince_ < 0)
         blockedSince_ = now - options_.step;
     if (blockedSince_ >= 0) blockedSecondsMax_ = std::max(blockedSecondsMax_, now - blockedSince_);
+}
+
+bool Driver::Trace(const std::filesystem::path& file) {
+    trace_.reset();
+    if (file.empty()) return true;
+    trace_ = std::make_unique<std::ofstream>(file);
+    if (!*trace_) {
+        trace_.reset();
+        return Fail("trace: cannot write " + file.string());
+    }
+    return true;
 }
 
 void Driver::Frames(int n) {
@@ -542,15 +570,18 @@ void Driver::Monkey(double seconds, bool stay) {
     constexpr float kCorner = 180;
     auto randomPoint = [&] {
         for (;;) {
-            const glm::vec2 p(rng.Range(0.f, engine::Screen::Width()), rng.Range(0.f, engine::Screen::Height()));
+            // Braces draw x before y on every CPU; a call's arguments may be taken in either order.
+            const glm::vec2 p{rng.Range(0.f, engine::Screen::Width()), rng.Range(0.f, engine::Screen::Height())};
             const bool corner =
                 p.y > engine::Screen::Height() - kCorner && (p.x < kCorner || p.x > engine::Screen::Width() - kCorner);
+            if (trace_) *trace_ << fmt::format("monkey point {:a} {:a}\n", p.x, p.y);
             if (!stay || !corner) return p;
         }
     };
     while (World().Time().unscaledTime < end) {
         const int action = rng.Range(0, 10);
         Touched();
+        if (trace_) *trace_ << fmt::format("monkey {}\n", action);
         if (action < 6) {  // a tap
             finger_ = randomPoint();
             engine::Input::Instance().Press(0, finger_);

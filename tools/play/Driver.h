@@ -5,6 +5,7 @@
 // point that goes through the real hit test, so a covered or off-screen button fails.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -73,6 +74,10 @@ public:
     bool Shot(const std::filesystem::path& file);
     void Monkey(double seconds, bool stay);
     std::string Tree();
+    /// From now on, each frame writes to `file` its number, its game time and the exact place of every active
+    /// object, and the monkey writes each touch it makes: two runs that part show the first frame that differs.
+    /// An empty path stops it.
+    bool Trace(const std::filesystem::path& file);
     /// Something a finger can press on the screen now, measured through the hit test across its middle: how far
     /// a press still reaches it left to right and bottom to top, in virtual pixels of the 1080-high screen.
     struct Target {
@@ -118,6 +123,8 @@ private:
     double cpuFrom_ = 0, cpuWallFrom_ = 0;  // where the next CPU share is counted from
     uint64_t framesFrom_ = 0;
     glm::vec2 finger_{0};
+    std::unique_ptr<std::ofstream> trace_;
+    uint64_t frame_ = 0;
     bool fingerDown_ = false;
     int sink_ = 0;
     bool failed_ = false;

@@ -87,6 +87,9 @@ bool Driver::Command(const std::string& line) {
         Print("log", fmt::format("cpu_percent={:.1f} frames_drawn={}", share, FramesDrawnSinceLast()));
         return true;
     }
+    if (c == "trace")
+        return n == 2 ? Trace(t[1] == "off" ? std::filesystem::path() : std::filesystem::path(t[1]))
+                      : usage("trace FILE | off");
     if (c == "tree") {
         if (n != 1) return usage("tree");
         std::istringstream lines(Tree());

@@ -50,6 +50,9 @@ void PlayWithoutAnyDriver() {
 }
 
 TEST(Device, NoSoundDeviceFallsBackToSilentWithOneLogLine) {
+    // The test runs in a child that starts this program again, which the kernel cannot do for another CPU's
+    // program when only the emulator that runs this one knows how.
+    if (std::getenv("GILVO_EMULATOR")) GTEST_SKIP() << "a program for another CPU cannot start itself again";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(PlayWithoutAnyDriver(), ::testing::ExitedWithCode(0), "");
 }

@@ -1,0 +1,13 @@
+# Sourced by the app's script tests. emulated PROGRAM prints what to run for the program: the program itself, or,
+# when GILVO_EMULATOR is set (a cross-build's tests), a small script in $work that runs it through the emulator.
+emulated() {
+  if [ -z "${GILVO_EMULATOR:-}" ]; then
+    printf '%s\n' "$1"
+    return
+  fi
+  local wrapper
+  wrapper="$work/emulated-$(basename "$1")"
+  printf '#!/usr/bin/env bash\nexec %q %q "$@"\n' "$GILVO_EMULATOR" "$1" >"$wrapper"
+  chmod 755 "$wrapper"
+  printf '%s\n' "$wrapper"
+}
