@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "PlayFixture.h"
-#include "engine/scene/Transform.h"
 #include "engine/audio/device/Device.h"
 #include "engine/render/gfx/Texture.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoPlayer.h"
 
