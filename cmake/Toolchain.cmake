@@ -12,6 +12,16 @@ if(GILVO_LINKS_WITH_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Debug sections are kept compressed, in objects and programs alike: a build folder takes half the room, for about
+# the same build time, and debuggers read them as they are.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gz GILVO_COMPRESSES_DEBUG)
+check_linker_flag(CXX -gz GILVO_LINKS_COMPRESSED_DEBUG)
+if(GILVO_COMPRESSES_DEBUG AND GILVO_LINKS_COMPRESSED_DEBUG)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 option(GILVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(GILVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
