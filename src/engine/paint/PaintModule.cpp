@@ -5,6 +5,7 @@
 #include "engine/paint/ScratchCover.h"
 #include "engine/path/Path.h"
 #include "engine/path/PathFollower.h"
+#include "engine/path/PathMesh.h"
 #include "engine/physics2d/MeshCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,7 @@ void Register() {
     registry.Add<ScratchCover>("Engine.ScratchCover");
     registry.Add<path::Path>("Engine.Path");
     registry.Add<path::PathFollower>("Engine.PathFollower");
+    registry.Add<path::PathMesh>("Engine.PathMesh");
     registry.Add<LineRenderer>("Engine.LineRenderer");
     registry.Add<MeshRenderer>("Engine.MeshRenderer");
     registry.Add<physics2d::MeshCollider2D>("Engine.MeshCollider2D");

@@ -1,6 +1,7 @@
 #pragma once
 // A path in the scene: control points joined straight, smoothly (Catmull-Rom) or by cubic Bezier pieces.
 
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "engine/data/Type.h"
@@ -10,6 +11,15 @@
 namespace engine::path {
 
 enum class PathKind { Linear, CatmullRom, Bezier };
+
+/// Where a path passes at one place along it, in world space: the point, the unit way on, the unit up square to
+/// it, and the turn that faces an object's +z along the way with its +y up.
+struct PathPose {
+    glm::vec3 position{0};
+    glm::vec3 forward{0, 0, 1};
+    glm::vec3 up{0, 1, 0};
+    glm::quat rotation{1, 0, 0, 0};
+};
 
 /// Points are in the object's local space. For Bezier they run anchor, control, control, anchor, control, ...
 /// (3n + 1 of them; a partial last piece is left out). Sampled in world space on demand, so moving the object moves
@@ -34,10 +44,37 @@ public:
     Polyline Sampled() const { return Polyline(WorldPoints()); }
     float Length() const { return Sampled().Length(); }
 
+    /// The pose a share `t` (0 to 1, clamped) of the way along, by length; at a path of no length it faces +z of
+    /// the object.
+    PathPose Sample(float t) const;
+    /// The pose at a distance along, clamped to the ends.
+    PathPose SampleAt(float distance) const;
+    /// The sampled path in world space with the up at each sample, as long as WorldPoints.
+    std::vector<glm::vec3> WorldUps() const;
+
+    /// Appends a point (in the object's own space) with its up, at run time.
+    void AddPoint(const glm::vec3& local, const glm::vec3& up = {0, 1, 0});
+    /// Removes every point.
+    void Clear();
+    int PointCount() const { return int(points.size()); }
+    /// Grows with every AddPoint and Clear, and with Changed after writing `points` or `ups` directly: what is
+    /// built from the path compares it.
+    unsigned Version() const { return version_; }
+    void Changed() { ++version_; }
+
     std::vector<glm::vec3> points;
+    std::vector<glm::vec3> ups;
     PathKind kind = PathKind::CatmullRom;
     bool closed = false;
     int samplesPerSegment = 12;
+
+private:
+    /// The up at each sample of LocalPoints, in the object's own space.
+    std::vector<glm::vec3> LocalUps() const;
+    glm::vec3 UpOf(size_t point) const;
+    PathPose PoseOn(const Polyline& line, const std::vector<glm::vec3>& ups, float distance) const;
+
+    unsigned version_ = 1;
 };
 
 }  // namespace engine::path

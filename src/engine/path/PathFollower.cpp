@@ -16,8 +16,14 @@ void PathFollower::Restart() {
 void PathFollower::Place() {
     const Path* p = path.TryGet();
     if (!p) return;
-    const Polyline line = p->Sampled();
     Transform& t = GetTransform();
+    if (alignToPath) {
+        const PathPose pose = p->SampleAt(distance);
+        t.SetPosition(pose.position);
+        t.SetRotation(pose.rotation);
+        return;
+    }
+    const Polyline line = p->Sampled();
     t.SetPosition(line.PointAt(distance));
     if (orientToPath) {
         const glm::vec3 d = line.DirectionAt(distance);

@@ -10,7 +10,9 @@
 namespace engine::path {
 
 /// Travels `speed` units a second from `distance`; at the end it stops (or starts again when looping) and raises
-/// `onEnd` once a lap. With `orientToPath` the object turns (about z) to face its direction of travel along +x.
+/// `onEnd` once a lap. With `orientToPath` the object turns (about z) to face its direction of travel along +x; with
+/// `alignToPath` it takes the path's whole pose, facing the way on along +z with its +y on the path's up, as a car
+/// on a road does.
 class PathFollower : public Component {
 public:
     static void Describe(Type<PathFollower>& type) {
@@ -19,6 +21,7 @@ public:
             .Field("distance", &PathFollower::distance)
             .Field("loop", &PathFollower::loop)
             .Field("orientToPath", &PathFollower::orientToPath)
+            .Field("alignToPath", &PathFollower::alignToPath)
             .Field("playing", &PathFollower::playing)
             .Field("onEnd", &PathFollower::onEnd)
             .Operation("Play", &PathFollower::Play)
@@ -37,6 +40,7 @@ public:
     float distance = 0;
     bool loop = false;
     bool orientToPath = false;
+    bool alignToPath = false;
     bool playing = true;
     EventList<> onEnd;
 

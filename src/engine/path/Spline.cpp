@@ -87,6 +87,14 @@ glm::vec3 Polyline::PointAt(float distance) const {
     return glm::mix(points_[i], points_[i + 1], t);
 }
 
+float Polyline::IndexAt(float distance) const {
+    if (points_.size() < 2 || distance <= 0) return 0;
+    if (distance >= Length()) return float(points_.size() - 1);
+    const size_t i = SegmentAt(distance);
+    const float span = along_[i + 1] - along_[i];
+    return float(i) + (span > 0 ? (distance - along_[i]) / span : 0);
+}
+
 glm::vec3 Polyline::DirectionAt(float distance) const {
     if (points_.size() < 2 || !(Length() > 0)) return glm::vec3(0);
     // At a corner the way on counts: the segment that starts at or before the distance and ends past it.

@@ -31,6 +31,9 @@ public:
     glm::vec3 PointAt(float distance) const;
     /// The unit direction of travel at a distance along; zero for a line of no length.
     glm::vec3 DirectionAt(float distance) const;
+    /// Where a distance along falls among the points: the index of the point before it plus the share of the way
+    /// on to the next (so 2.5 is halfway from the third point to the fourth), clamped to the ends.
+    float IndexAt(float distance) const;
 
 private:
     size_t SegmentAt(float distance) const;

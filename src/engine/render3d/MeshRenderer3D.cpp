@@ -145,4 +145,28 @@ std::optional<glm::vec2> MeshRenderer3D::ScreenCenter() const {
     return glm::vec2((ndc.x + 1) / 2 * Screen::Width(), (ndc.y + 1) / 2 * Screen::Height());
 }
 
+bool MeshRenderer3D::SeenByAnyCamera() const {
+    if (!IsActiveAndEnabled()) return false;
+    const auto bounds = WorldBounds();
+    if (!bounds) return false;
+    for (const Camera* camera : Camera::Views3D()) {
+        const glm::mat4 clip = camera->ViewProjection();
+        // Out of view when all eight corners lie beyond one side of the view's box in clip space.
+        int beyond[6] = {0, 0, 0, 0, 0, 0};
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 p{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                              corner & 4 ? bounds->max.z : bounds->min.z};
+            const glm::vec4 c = clip * glm::vec4(p, 1);
+            beyond[0] += c.x < -c.w;
+            beyond[1] += c.x > c.w;
+            beyond[2] += c.y < -c.w;
+            beyond[3] += c.y > c.w;
+            beyond[4] += c.z < -c.w;
+            beyond[5] += c.z > c.w;
+        }
+        if (std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; })) return true;
+    }
+    return false;
+}
+
 }  // namespace engine::render3d

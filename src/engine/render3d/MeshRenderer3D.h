@@ -42,6 +42,9 @@ public:
     /// The box in world space around what it draws, grown by `extraBounds`, as its object stands now; none without
     /// a mesh.
     std::optional<Bounds3D> WorldBounds() const;
+    /// Whether any enabled 3D camera has some of its world box in view, as it stands now: worked out from the
+    /// cameras' views, so it holds without drawing. False while it is disabled or has nothing to draw.
+    bool SeenByAnyCamera() const;
 
     /// Every enabled renderer, in the order they were enabled.
     static const std::vector<MeshRenderer3D*>& All();

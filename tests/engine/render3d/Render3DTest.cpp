@@ -494,5 +494,38 @@ TEST_F(Render3DTest, ATouchOnAPaintedMeshStampsTheBrushUnderTheFingerOnly) {
     EXPECT_EQ(std::count(px.begin(), px.end(), uint8_t(128)), 64 * 64 * 3);
 }
 
+// Whether any 3D camera sees a renderer is worked out from the views alone, with no window: a box under the camera
+// is seen, one beside the view, behind the camera or past its far plane is not, nor a disabled one; a second camera
+// looking its way makes it seen again.
+TEST_F(Render3DTest, ARendererIsSeenWhileSomeOfItsBoxIsInAnyCamerasViewWithoutDrawing) {
+    TopCamera();
+    MeshRenderer3D& box = Renderer("Box", Built([](MeshBuilder& m) {
+                                       m.RoundedBox({1, 1, 1}, 0.1f);
+                                   }),
+                                   {0, 0, 0}, glm::vec4(1));
+    EXPECT_TRUE(box.SeenByAnyCamera());
+    const struct {
+        glm::vec3 at;
+        bool seen;
+    } cases[] = {
+        {{0, 0, 7.5f}, false},  // past the top edge of the view (tan 30 x 10.5 is about 6.1)
+        {{0, 0, 6.0f}, true},   // its near half still inside
+        {{0, 12, 0}, false},    // above the camera, behind it
+        {{0, -45, 0}, false},   // past the far plane
+        {{-9, 0, 0}, false},    // off the left of a 4:3 view
+    };
+    for (const auto& c : cases) {
+        box.GetTransform().SetPosition(c.at);
+        EXPECT_EQ(c.seen, box.SeenByAnyCamera()) << c.at.x << " " << c.at.y << " " << c.at.z;
+    }
+    box.GetTransform().SetPosition({-9, 0, 0});
+    engine::Object& side = world_->CreateObject("Side Camera");
+    side.GetTransform().SetPosition({-9, 0, -10});
+    side.AddComponent<engine::Camera>().projection = engine::Projection::Perspective;
+    EXPECT_TRUE(box.SeenByAnyCamera()) << "the second camera looks straight at it";
+    box.SetEnabled(false);
+    EXPECT_FALSE(box.SeenByAnyCamera());
+}
+
 }  // namespace
 }  // namespace enginetest
