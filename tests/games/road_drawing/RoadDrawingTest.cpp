@@ -56,6 +56,11 @@ children:
         ASSERT_TRUE(world_->LoadSceneNow("Roads", engine::LoadMode::Single));
         Frames(1);
     }
+    // No finger stays down for the tests that come after.
+    void TearDown() override {
+        engine::Input::Instance().Reset();
+        EngineFixture::TearDown();
+    }
     static glm::vec2 At(glm::vec3 world) { return engine::Camera::Main3D()->WorldToScreen(world); }
     InputHandler& Handler() { return *world_->Find("Roads/Handler")->GetComponent<InputHandler>(); }
     LineGenerator& Slot(int i) { return *Handler().Slots()[size_t(i)]; }
