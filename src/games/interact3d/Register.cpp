@@ -1,5 +1,6 @@
 #include "engine/data/Type.h"
 #include "games/Families.h"
+#include "games/interact3d/AudioSourceWrapper.h"
 #include "games/interact3d/CameraHorizontalMovement.h"
 #include "games/interact3d/ChangeParticleEffectColor.h"
 #include "games/interact3d/CheckpointManager.h"
@@ -33,6 +34,7 @@ void Register() {
     registry.Add<CheckpointManager>("BexaCore3d.Utils.CheckpointManager");
     registry.Add<ChangeParticleEffectColor>("BexaCore3d.Utils.ChangeParticleEffectColor");
     registry.Add<ExtendMeshBound>("BexaCore3d.Utils.ExtendMeshBound");
+    registry.Add<AudioSourceWrapper>("BexaCore3d.Utils.AudioSourceWrapper");
     registry.Add<TweenDisabler>("BexaCore3d.Utils.TweenExtensions.TweenDisabler");
     registry.Add<TweenImageFill>("BexaCore3d.Utils.TweenExtensions.TweenImageFill");
     registry.Add<TweenPositionProvider>("BexaCore3d.Utils.TweenExtensions.TweenPositionProvider");

@@ -1,7 +1,5 @@
 #include "games/washing/Pipe.h"
 
-#include <algorithm>
-
 #include "engine/physics3d/Physics3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
@@ -17,11 +15,10 @@ namespace {
 /// Shrinks a patch's scale towards zero by `share` of its first scale, and no further: a long frame would otherwise
 /// carry it past zero and show it again mirrored.
 glm::vec3 Shrunk(glm::vec3 scale, glm::vec3 initial, float share) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (initial[axis] == 0) continue;
-        scale[axis] = initial[axis] * std::max(scale[axis] / initial[axis] - share, 0.f);
-    }
-    return scale;
+    glm::vec3 next = scale - initial * share;
+    for (int axis = 0; axis < 3; ++axis)
+        if (next[axis] * initial[axis] <= 0) next[axis] = 0;  // reached nothing, or would have gone past it
+    return next;
 }
 }  // namespace
 

@@ -1,12 +1,15 @@
 // The small 3D helpers: turning back to the start, mirroring, checkpoints, stirring round a path, particle colours
-// from text, the camera swipe, the tap with a time limit, the indexed event lists and the tween helpers.
+// from text, the camera swipe, the tap with a time limit, the indexed event lists, the tween helpers and the sound
+// loaded for a source on a later frame.
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "../../engine/EngineFixture.h"
+#include "../../engine/audio/AudioTestKit.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/path/Path.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,6 +21,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "games/Families.h"
+#include "games/interact3d/AudioSourceWrapper.h"
 #include "games/interact3d/CameraHorizontalMovement.h"
 #include "games/interact3d/ChangeParticleEffectColor.h"
 #include "games/interact3d/CheckpointManager.h"
@@ -28,6 +32,7 @@
 #include "games/interact3d/MixingHandler.h"
 #include "games/interact3d/RotateObject.h"
 #include "games/interact3d/TweenExtensions.h"
+#include "utilities/Utilities.h"
 
 namespace enginetest {
 namespace {
@@ -410,6 +415,45 @@ TEST_F(Utils3D, ExtendingTheBoundsGrowsTheRenderersBoxAboutItsMiddle) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(glm::vec3(-0.5f, -0.5f, -0.5f), box->min);
     EXPECT_EQ(glm::vec3(2.5f, 2.5f, 0.5f), box->max);
+}
+
+TEST_F(Utils3D, ASoundIsLoadedOnALaterFrameAndHandedToItsSourceUnplayedThenLetGoWithTheObject) {
+    utilities::Register();
+    const auto sounds = folder_ / "assets" / "sounds" / "washing";
+    std::filesystem::create_directories(sounds);
+    std::ofstream(sounds / "spray.wav", std::ios::binary)
+        << engine::audio::testing::Wav(8000, 1, std::vector<std::int16_t>(800, 1200));
+    engine::AddAudioKind(Content(), (folder_ / "assets").string());
+
+    auto make = [&](const std::string& name,
+                    const std::string& clip) -> std::pair<engine::Object*, AudioSourceWrapper*> {
+        engine::Object& hose = Make(name);
+        auto& source = hose.AddComponent<engine::AudioSource>();
+        source.loop = true;
+        auto& wrapper = hose.AddComponent<AudioSourceWrapper>();
+        wrapper._audioClip.name = clip;
+        return {&hose, &wrapper};
+    };
+    auto [hose, wrapper] = make("Hose", "washing/spray");
+    auto [dry, dryWrapper] = make("Dry Hose", "washing/nothing");
+    engine::AudioSource& source = *hose->GetComponent<engine::AudioSource>();
+    Frames(1);
+    ASSERT_TRUE(wrapper->Handle());
+    EXPECT_FALSE(wrapper->Handle().IsDone()) << "not loaded in the frame it was asked for";
+    EXPECT_EQ(nullptr, source.clip);
+    Frames(3);
+    ASSERT_TRUE(wrapper->Handle().IsDone());
+    ASSERT_NE(nullptr, source.clip);
+    EXPECT_EQ(wrapper->Handle().Result(), source.clip);
+    EXPECT_FALSE(source.IsPlaying()) << "handed over, not played";
+    EXPECT_EQ(nullptr, dry->GetComponent<engine::AudioSource>()->clip) << "a sound that is not there leaves it silent";
+    EXPECT_THAT(log_, ::testing::HasSubstr("washing/nothing"));
+    (void)dryWrapper;
+
+    const auto load = wrapper->Handle().Raw();
+    world_->DestroyImmediate(*hose);
+    EXPECT_TRUE(load->released);
+    EXPECT_TRUE(load->assets.empty());
 }
 
 }  // namespace

@@ -64,15 +64,21 @@ protected:
 
 TEST_F(Washing, TheJetShrinksWhatItReachesToNothingAtMostAndTheWashEndsOnlyOnceTheHoseIsLetGo) {
     auto& near = Mud({0, 0, 0}, 2);
+    auto& big = Mud({0, 0.2f, 0}, 4);
     auto& far = Mud({20, 0, 0}, 2);
-    Pipe& pipe = Hose({&near, &far});
+    Pipe& pipe = Hose({&near, &big, &far});
     drag_->PointerDownEvent.Raise();
     EXPECT_FALSE(turner_->RotateObject) << "no turning while the hose is held";
-    Frames(57);  // 0.95 s under the jet
+    Frames(55);  // most of a second under the jet: a twelfth of each splat is left
+    EXPECT_NEAR(2.f / 12, near.GetTransform().LocalScale().x, 1e-4f);
+    EXPECT_NEAR(4.f / 12, big.GetTransform().LocalScale().y, 1e-4f);
+    Frames(3);  // 0.95 s and a frame
     EXPECT_LE(near.GetTransform().LocalScale().x, Pipe::kCleanScale);
+    EXPECT_GT(big.GetTransform().LocalScale().x, Pipe::kCleanScale) << "a bigger splat has more left";
     EXPECT_EQ(2, far.GetTransform().LocalScale().x) << "out of the jet's reach";
-    Frames(1, 2.0);  // a long frame
-    EXPECT_EQ(glm::vec3(0), near.GetTransform().LocalScale()) << "never past nothing, so never mirrored";
+    Frames(1, 2.0);  // a long frame would take the big one well past nothing
+    EXPECT_EQ(glm::vec3(0), big.GetTransform().LocalScale()) << "never past nothing, so never mirrored";
+    EXPECT_GT(near.GetTransform().LocalScale().x, 0) << "a clean splat is left as it is";
 
     // Let go with mud left: home again, and taken again once there.
     drag_->IncorrectEvent.Raise();

@@ -1,16 +1,21 @@
-// The pig's wash by touch, from the menus to the end: the brush scrubs and cleans nothing, the hose let go with mud
-// still on goes home and can be taken again, a swipe turns the pig to bring its other side round, and once every
-// splat is washed off the hose flies away and the game ends. Leaving with the hose in hand leaves nothing behind
-// and no sound. Pictures before and during play when GILVO_PICTURES names a folder.
+// The pig's wash by touch, from the menus to the end: the hint hand shows the hose's way before the first touch, the
+// brush scrubs and cleans nothing, the hose sprayed over the bare platform washes nothing and goes home when let go,
+// a swipe turns the pig to bring its other side round, and once every splat is washed off the hose flies away and
+// the game ends. Leaving with the water running leaves nothing behind and no sound. Pictures before and during play
+// when GILVO_PICTURES names a folder.
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "BexaBase/GameUtils/HandTutorialHandler.h"
 #include "Cook3DPlay.h"
 #include "SizedPlaythrough.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -49,6 +54,8 @@ protected:
 
 TEST_P(WashingPlay, TheHoseWashesEverySplatOffThePigAndFliesAway) {
     OpenGame();
+    EXPECT_TRUE(Find("Hint Hand").GetComponent<BexaBase::GameUtils::HandTutorialHandler>()->Showing())
+        << "the hand shows the hose's way to the pig before the first touch";
     Shot("washing-start");
     const size_t splats = Muddy().size();
     ASSERT_GT(splats, 0u);
@@ -62,16 +69,32 @@ TEST_P(WashingPlay, TheHoseWashesEverySplatOffThePigAndFliesAway) {
     EXPECT_TRUE(Saw("sound tap", before)) << Output();
     EXPECT_EQ(splats, Muddy().size());
 
-    // Held a moment over a splat and let go: the hose goes home with the mud still on.
+    // The hose held over the bare platform in front of the pig washes nothing off, and let go it goes home.
     before = lines_.size();
-    ASSERT_TRUE(Driver().Drag(Hose(), Before(*Muddy().front()), 0.5)) << Output();
+    const glm::vec3 home = Find("Hose").GetTransform().Position();
+    ASSERT_TRUE(Driver().Press(Hose())) << Output();
+    ASSERT_TRUE(Driver().Move(OnScreen({1.8f, 0.4f, Find("Hose Surface").GetTransform().Position().z}), 0.4))
+        << Output();
+    Driver().Wait(1.5);
+    ASSERT_TRUE(Driver().Release()) << Output();
     Driver().Wait(0.8);
     EXPECT_TRUE(Saw("sound splash", before)) << Output();
-    EXPECT_FALSE(Find("Hose").GetComponent<WashingGame::Pipe>()->Complete());
-    Shot("washing-play");
+    EXPECT_TRUE(Saw("sound whoosh", before)) << Output();
+    EXPECT_EQ(splats, Muddy().size());
+    for (engine::Object* mud : Muddy()) EXPECT_EQ(glm::vec3(1), mud->GetTransform().LocalScale()) << mud->Path();
+    EXPECT_LT(glm::distance(home, Find("Hose").GetTransform().Position()), 0.01f);
+
+    // A swipe over the yard turns the platform with a rumble.
+    before = lines_.size();
+    const float turned = Find("Platform").GetTransform().Euler().y;
+    ASSERT_TRUE(Driver().Drag("0.40,0.25", "0.60,0.25", 0.6)) << Output();
+    Driver().Wait(0.3);
+    EXPECT_TRUE(Saw("sound turn", before)) << Output();
+    EXPECT_GT(std::abs(Find("Platform").GetTransform().Euler().y - turned), 5);
 
     // Spray each splat in turn, turning the pig with a swipe when the ones left are round its side.
-    for (int turn = 0; turn < 16 && !Muddy().empty(); ++turn) {
+    bool pictured = false;
+    for (int turn = 0; turn < 24 && !Muddy().empty(); ++turn) {
         engine::Object* nearest = nullptr;
         for (engine::Object* m : Muddy())
             if (!nearest || m->GetTransform().Position().z < nearest->GetTransform().Position().z) nearest = m;
@@ -83,9 +106,14 @@ TEST_P(WashingPlay, TheHoseWashesEverySplatOffThePigAndFliesAway) {
         }
         ASSERT_TRUE(Driver().Press(Hose())) << Output();
         ASSERT_TRUE(Driver().Move(Before(mud), 0.4)) << Output();
-        Driver().Wait(2.2);
+        Driver().Wait(0.5);
+        if (!pictured) Shot("washing-play");
+        pictured = true;
+        EXPECT_TRUE(Find("Hose/Water").GetComponent<engine::AudioSource>()->IsPlaying()) << "the water runs";
+        Driver().Wait(1.7);
         ASSERT_TRUE(Driver().Release()) << Output();
         Driver().Wait(0.8);
+        EXPECT_FALSE(Find("Hose/Water").GetComponent<engine::AudioSource>()->IsPlaying());
     }
     EXPECT_TRUE(Muddy().empty());
     EXPECT_TRUE(Driver().Until("log", "3D game finished")) << Output();
@@ -95,9 +123,13 @@ TEST_P(WashingPlay, TheHoseWashesEverySplatOffThePigAndFliesAway) {
 TEST_P(WashingPlay, LeavingWithTheHoseInHandLeavesNothingBehind) {
     OpenGame();
     ASSERT_TRUE(Driver().Press(Hose())) << Output();
-    ASSERT_TRUE(Driver().Move("0.5,0.5", 0.3)) << Output();
+    ASSERT_TRUE(Driver().Move(Before(*Muddy().front()), 0.3)) << Output();
+    Driver().Wait(0.5);
+    ASSERT_TRUE(Find("Hose/Water").GetComponent<engine::AudioSource>()->IsPlaying());
+    Driver().Back();
+    Driver().Wait(0.8);
     ASSERT_TRUE(Driver().Release()) << Output();
-    LeaveGame();
+    ConfirmLeave();
     EXPECT_TRUE(LeftBehind(Driver().World(), {"Hose", "Brush", "Platform", "Hint Hand"}).empty());
     EXPECT_TRUE(SoundingSources(Driver().World()).empty());
 }
