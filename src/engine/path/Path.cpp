@@ -121,7 +121,7 @@ std::vector<glm::vec3> Path::WorldUps() const {
     return world;
 }
 
-PathPose Path::PoseOn(const Polyline& line, const std::vector<glm::vec3>& ups, float distance) const {
+PathPose Path::PoseAlong(const Polyline& line, const std::vector<glm::vec3>& ups, float distance) const {
     PathPose pose;
     pose.position = line.PointAt(distance);
     const glm::quat turn = GetTransform().Rotation();
@@ -147,12 +147,12 @@ PathPose Path::PoseOn(const Polyline& line, const std::vector<glm::vec3>& ups, f
 
 PathPose Path::SampleAt(float distance) const {
     const Polyline line(WorldPoints());
-    return PoseOn(line, WorldUps(), distance);
+    return PoseAlong(line, WorldUps(), distance);
 }
 
 PathPose Path::Sample(float t) const {
     const Polyline line(WorldPoints());
-    return PoseOn(line, WorldUps(), glm::clamp(t, 0.f, 1.f) * line.Length());
+    return PoseAlong(line, WorldUps(), glm::clamp(t, 0.f, 1.f) * line.Length());
 }
 
 void Path::AddPoint(const glm::vec3& local, const glm::vec3& up) {

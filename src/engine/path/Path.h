@@ -51,6 +51,9 @@ public:
     PathPose SampleAt(float distance) const;
     /// The sampled path in world space with the up at each sample, as long as WorldPoints.
     std::vector<glm::vec3> WorldUps() const;
+    /// The pose at a distance along `line` (this path's Sampled) with its `ups` (WorldUps): for taking many poses
+    /// of one path without sampling it again for each.
+    PathPose PoseAlong(const Polyline& line, const std::vector<glm::vec3>& ups, float distance) const;
 
     /// Appends a point (in the object's own space) with its up, at run time.
     void AddPoint(const glm::vec3& local, const glm::vec3& up = {0, 1, 0});
@@ -72,7 +75,6 @@ private:
     /// The up at each sample of LocalPoints, in the object's own space.
     std::vector<glm::vec3> LocalUps() const;
     glm::vec3 UpOf(size_t point) const;
-    PathPose PoseOn(const Polyline& line, const std::vector<glm::vec3>& ups, float distance) const;
 
     unsigned version_ = 1;
 };

@@ -71,6 +71,7 @@ void PathMesh::Rebuild() {
     builtVersion_ = p ? p->Version() : 0;
     const std::vector<glm::vec3> points = p ? p->WorldPoints() : std::vector<glm::vec3>{};
     const Polyline line(points);
+    const std::vector<glm::vec3> ups = p ? p->WorldUps() : std::vector<glm::vec3>{};
     const std::vector<Span> spans = Spans(line.Length(), pieceLength);
     Transform& under = parent ? *parent : GetTransform();
     const float half = 0.5f * width;
@@ -88,7 +89,7 @@ void PathMesh::Rebuild() {
 
         Object& piece = PieceObject(i, under);
         Transform& t = piece.GetTransform();
-        const PathPose middle = p->SampleAt(0.5f * (span.from + span.to));
+        const PathPose middle = p->PoseAlong(line, ups, 0.5f * (span.from + span.to));
         t.SetPosition(middle.position);
         t.SetRotation(middle.rotation);
 
@@ -97,7 +98,7 @@ void PathMesh::Rebuild() {
         std::vector<uint32_t> triangles;
         const glm::quat toLocal = glm::inverse(t.Rotation());
         for (float d : at) {
-            const PathPose pose = p->SampleAt(d);
+            const PathPose pose = p->PoseAlong(line, ups, d);
             const glm::vec3 right = glm::normalize(glm::cross(pose.up, pose.forward));
             const glm::vec3 base = pose.position + lift * pose.up;
             const float v = (d - span.from) / (span.to - span.from);
