@@ -17,6 +17,7 @@ void CharacterController::Describe(Type<CharacterController>& type) {
         .Field("center", &CharacterController::center)
         .Field("skinWidth", &CharacterController::skinWidth)
         .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("keepToEdges", &CharacterController::keepToEdges)
         .Field("bounded", &CharacterController::bounded)
         .Field("areaMin", &CharacterController::areaMin)
         .Field("areaMax", &CharacterController::areaMax);
@@ -69,6 +70,13 @@ glm::vec3 CharacterController::Move(glm::vec3 motion) {
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return glm::vec3(0);
     Transform& t = GetTransform();
     const glm::vec3 start = Middle();
+    if (motion.y > kSmallest) airborne_ = true;
+    const glm::vec3 end = airborne_ ? Fly(start, motion) : Walk(start, motion);
+    t.SetPosition(t.Position() + (end - start));
+    return end - start;
+}
+
+glm::vec3 CharacterController::Walk(glm::vec3 start, glm::vec3 motion) {
     float feet = 0;
     const bool wasGrounded = GroundUnder(start, stepOffset, feet);
     // On the ground it steps lifted by the step offset, so a kerb lower than that is stepped onto, not walked into.
@@ -78,6 +86,13 @@ glm::vec3 CharacterController::Move(glm::vec3 motion) {
 
     glm::vec3 end = go({motion.x, 0, motion.z});
     if (wasGrounded && !GroundUnder(end, reach, feet)) {
+        if (!keepToEdges) {
+            // Over the edge: it goes on at the height it had and falls from there.
+            airborne_ = true;
+            grounded_ = false;
+            end.y = start.y;
+            return end;
+        }
         // Off the edge: keep the part of the step along it, whichever way still has ground under it.
         const glm::vec3 alongX = go({motion.x, 0, 0}), alongZ = go({0, 0, motion.z});
         float ignored = 0;
@@ -86,8 +101,21 @@ glm::vec3 CharacterController::Move(glm::vec3 motion) {
     }
     grounded_ = GroundUnder(end, reach, feet);
     end.y = grounded_ ? feet + height / 2 : start.y + motion.y;
-    t.SetPosition(t.Position() + (end - start));
-    return end - start;
+    return end;
+}
+
+glm::vec3 CharacterController::Fly(glm::vec3 start, glm::vec3 motion) {
+    // Across first, then up or down, so a jump against a fence still rises and one under a branch still goes on.
+    glm::vec3 end = Bound(Slide(start, {motion.x, 0, motion.z}));
+    end = Bound(Slide(end, {0, motion.y, 0}));
+    float feet = 0;
+    // It lands only on the way down (or at the top of its arc), with its feet a skin or so above the ground.
+    grounded_ = motion.y <= 0 && GroundUnder(end, 2 * skinWidth, feet);
+    if (grounded_) {
+        airborne_ = false;
+        end.y = feet + height / 2;
+    }
+    return end;
 }
 
 }  // namespace engine::physics3d

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../EngineFixture.h"
@@ -97,6 +98,73 @@ TEST_F(CharacterControllerTest, ABoundedWalkerStaysWhollyInsideItsAreaWhateverIt
     const glm::vec3 before = At();
     EXPECT_EQ(walker_->Move({std::nanf(""), 0, 1}), glm::vec3(0));
     EXPECT_EQ(At(), before);
+}
+
+// A jump as a game makes one: an impulse upwards, then gravity each frame, with the walk on along z.
+TEST_F(CharacterControllerTest, AStepUpwardsLiftsItOffTheGroundAndItLandsAgainWhereverItComesDown) {
+    constexpr float kGravity = -9.81f, kStep = 1 / 60.f;
+    float speed = 0;
+    auto frame = [&](float forward) {
+        if (walker_->IsGrounded() && speed < 0) speed = 0;
+        speed += kGravity * kStep;
+        walker_->Move({0, 0, forward});
+        walker_->Move({0, speed * kStep, 0});
+    };
+    for (int i = 0; i < 5; ++i) frame(0);
+    ASSERT_TRUE(walker_->IsGrounded());
+
+    // On the floor, a jump rises to about v^2 / 2g and comes down at the same height further on.
+    speed = 6;
+    float top = 0;
+    int airborne = 0;
+    for (int i = 0; i < 200 && (airborne == 0 || !walker_->IsGrounded()); ++i) {
+        frame(0.05f);
+        top = std::max(top, At().y);
+        airborne += walker_->IsGrounded() ? 0 : 1;
+    }
+    EXPECT_NEAR(top, 36 / (2 * 9.81f), 0.1f);
+    EXPECT_GT(airborne, 60);
+    EXPECT_TRUE(walker_->IsGrounded());
+    EXPECT_NEAR(At().y, 0, 1e-3f);
+    const float landed = At().z;
+
+    // A low box ahead: leapt onto, it holds the walker up on its top; a higher one it rises against and stops at.
+    Box("Crate", {0, 0.5f, landed + 3}, {4, 1, 2});
+    speed = 6;
+    for (int i = 0; i < 50; ++i) frame(0.05f);
+    for (int i = 0; i < 100 && !walker_->IsGrounded(); ++i) frame(0);
+    EXPECT_TRUE(walker_->IsGrounded());
+    EXPECT_NEAR(At().y, 1, 1e-3f) << "standing on the crate";
+
+    // A roof above stops the rise: the head stays a skin below it and the walker falls back.
+    walker_->GetTransform().SetPosition({-6, 0, 0});
+    for (int i = 0; i < 5; ++i) frame(0);
+    Box("Roof", {-6, 3.5f, 0}, {3, 1, 3});
+    speed = 6;
+    top = 0;
+    for (int i = 0; i < 100; ++i) {
+        frame(0);
+        top = std::max(top, At().y);
+    }
+    EXPECT_LE(top + walker_->height, 3 + 1e-3f);
+    EXPECT_GT(top, 0.8f);
+    EXPECT_TRUE(walker_->IsGrounded());
+    EXPECT_NEAR(At().y, 0, 1e-3f);
+}
+
+TEST_F(CharacterControllerTest, WithoutKeepingToEdgesItWalksOverTheEdgeAndFalls) {
+    Box("Low Floor", {0, -3.5f, 14}, {20, 1, 8});
+    walker_->keepToEdges = false;
+    float speed = 0;
+    for (int i = 0; i < 260; ++i) {
+        if (walker_->IsGrounded() && speed < 0) speed = 0;
+        speed += -9.81f / 60;
+        walker_->Move({0, 0, 0.05f});
+        walker_->Move({0, speed / 60, 0});
+    }
+    EXPECT_NEAR(At().z, 13, 1e-3f) << "the fall took nothing off its walk";
+    EXPECT_TRUE(walker_->IsGrounded());
+    EXPECT_NEAR(At().y, -3, 1e-3f) << "on the lower floor";
 }
 
 }  // namespace
