@@ -18,6 +18,8 @@ void PlayerHands::Describe(engine::Type<PlayerHands>& type) {
         .Field("_leafes", &PlayerHands::_leafes)
         .Field("_indicator", &PlayerHands::_indicator)
         .Field("Hands", &PlayerHands::Hands)
+        .Field("_dynamicCamera", &PlayerHands::_dynamicCamera)
+        .Field("_cam", &PlayerHands::_cam)
         .Field("NewItemStack", &PlayerHands::NewItemStack)
         .Field("OnHandsFull", &PlayerHands::OnHandsFull)
         .Operation("StartDance", &PlayerHands::StartDance);
@@ -27,6 +29,16 @@ PlayerHands* PlayerHands::Of(engine::physics3d::Collider& collider) {
     if (auto* hands = collider.GetObject().GetComponent<PlayerHands>()) return hands;
     auto* body = collider.AttachedRigidbody();
     return body ? body->GetObject().GetComponent<PlayerHands>() : nullptr;
+}
+
+void PlayerHands::Start() {
+    if (engine::Object* cam = _cam.TryGet()) _framingTransposer = cam->GetComponent<engine::camera::VirtualCamera>();
+}
+
+void PlayerHands::UpdateCameraOffset() {
+    if (!_dynamicCamera || !_cam) return;
+    if (engine::camera::VirtualCamera* framing = _framingTransposer.TryGet())
+        framing->trackedObjectOffset = {0, float(_holdingItems.size()) + kCameraRise, kCameraBack};
 }
 
 void PlayerHands::Update() {
@@ -64,6 +76,7 @@ engine::Routine PlayerHands::Stack(engine::Handle<engine::Object> piece) {
     }
     tween::LocalMove(moving, {0, y, 0}, kFlySeconds);
     _holdingItems.push_back(moving);
+    UpdateCameraOffset();
     NewItemStack.Raise();
 }
 

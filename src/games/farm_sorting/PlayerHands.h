@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/data/Type.h"
 #include "engine/render3d/ParticleSystem3D.h"
 #include "engine/scene/Component.h"
@@ -46,6 +47,8 @@ public:
     /// The farmer stops and dances the animator's `animationTrigger` for a few seconds, then walks on.
     void StartDance(std::string animationTrigger);
     float StackHeight() const { return _newStackPoint.y; }
+    /// With `_dynamicCamera`, the follow camera frames the pile: higher and further back the more it holds.
+    void UpdateCameraOffset();
 
     engine::Handle<engine::Animator> _animator;
     int _holdingLimit = 6;
@@ -53,10 +56,13 @@ public:
     engine::Handle<engine::render3d::ParticleSystem3D> _leafes;
     engine::Handle<engine::Object> _indicator;
     engine::Handle<engine::Transform> Hands;
+    bool _dynamicCamera = false;
+    engine::Handle<engine::Object> _cam;  // the follow camera
     engine::EventList<> NewItemStack;
     engine::EventList<> OnHandsFull;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
@@ -64,6 +70,9 @@ private:
     engine::Routine Dance(std::string trigger);
     float TopDistance() const;
 
+    static constexpr float kCameraRise = 55, kCameraBack = 70;
+
+    engine::Handle<engine::camera::VirtualCamera> _framingTransposer;
     bool _isHandsFull = false;
     std::vector<engine::Handle<engine::Transform>> _holdingItems;
     glm::vec3 _newStackPoint{0};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/EngineFixture.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render3d/MeshRenderer3D.h"
 #include "engine/scene/Transform.h"
@@ -167,6 +168,34 @@ TEST_F(Stacking, ATractorPilesFourInEachSectionAndLeavesAfterTheTwelfthPieceOnly
             EXPECT_EQ(nullptr, piece->GetTransform().Parent());
         }
     ASSERT_NE(tractor, game_->GetCurrentCollector()) << "the next one is on its way";
+}
+
+TEST_F(Stacking, AFollowingCameraRisesWithThePileOnlyWhenTheHandsAskForIt) {
+    auto& framing = world_->CreateObject("Follow Camera").AddComponent<engine::camera::VirtualCamera>();
+    framing.trackedObjectOffset = {0, 2, 5};
+    engine::Object& farmer = world_->CreateObject("Second Farmer");
+    auto& hands = farmer.AddComponent<PlayerHands>();
+    hands.Hands = Of(world_->CreateObject("Arms", &farmer.GetTransform()));
+    hands._holdingLimit = 100;
+    hands._cam = engine::Handle<engine::Object>(&framing.GetObject());
+    Frames(1, kStep);
+    auto carry = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            hands.AddItem(*ObjectPool::instance()->SpwanFromPool("StackItem", {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+            Frames(1, kStep);
+        }
+        Frames(60, kStep);
+    };
+    carry(2);
+    EXPECT_EQ(glm::vec3(0, 2, 5), framing.trackedObjectOffset) << "left alone unless asked";
+    hands._dynamicCamera = true;
+    carry(3);
+    EXPECT_EQ(glm::vec3(0, 5 + 55, 70), framing.trackedObjectOffset) << "set as each piece lands on the pile";
+    // Without a camera named, a pile growing touches nothing.
+    hands._cam = {};
+    framing.trackedObjectOffset = {0, 2, 5};
+    carry(1);
+    EXPECT_EQ(glm::vec3(0, 2, 5), framing.trackedObjectOffset);
 }
 
 TEST_F(Stacking, ATractorFilledInUnderASecondNeverBringsBackOneStillLeaving) {
