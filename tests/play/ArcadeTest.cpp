@@ -38,6 +38,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "games/roam_around/InputHandler.h"
+#include "games/side_runner/PlayerInput.h"
 
 namespace playtest {
 namespace {
@@ -391,6 +392,10 @@ TEST_P(Arcade, HurdleRaceMashedMakesNothing) {
 
 TEST_P(Arcade, RoamAroundMashedMakesNothing) {
     MashLeaveAndMashAgain<RoamAroundGame::InputHandler>("RoamAround", "Car", 600);
+}
+
+TEST_P(Arcade, SideRunnerMashedMakesNothing) {
+    MashLeaveAndMashAgain<SideScroller::PlayerInput>("SideRunner", "Runner", 600);
 }
 
 TEST_P(Arcade, TapDressUpMashedMakesNothing) {

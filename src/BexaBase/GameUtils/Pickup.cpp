@@ -1,6 +1,7 @@
 #include "BexaBase/GameUtils/Pickup.h"
 
-#include "engine/physics3d/Collider.h"
+#include "BexaBase/GameUtils/TriggerZone.h"
+
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
@@ -16,11 +17,7 @@ void Pickup::Describe(engine::Type<Pickup>& type) {
 void Pickup::OnEnable() { taken_ = false; }
 
 void Pickup::OnTriggerEnter(engine::physics3d::Collider& other) {
-    const engine::Object* by = collector.TryGet();
-    if (taken_ || !by) return;
-    const engine::Transform& mover = by->GetTransform();
-    const engine::Transform& struck = other.GetTransform();
-    if (&struck != &mover && !struck.IsChildOf(mover)) return;
+    if (taken_ || !TriggerZone::IsOf(collector, other)) return;
     taken_ = true;
     onPicked.Raise();
     engine::Transform& t = GetTransform();

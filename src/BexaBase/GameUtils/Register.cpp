@@ -20,6 +20,7 @@
 #include "BexaBase/GameUtils/TimerHoverAction.h"
 #include "BexaBase/GameUtils/Trigger.h"
 #include "BexaBase/GameUtils/TriggerHoverAction.h"
+#include "BexaBase/GameUtils/TriggerZone.h"
 
 namespace BexaBase::GameUtils {
 
@@ -36,6 +37,7 @@ void Register() {
     r.Add<Draggable>(name(kBasic, "Draggable"));
     r.Add<Container>(name(kBasic, "Container"));
     r.Add<Pickup>(name(kBasic, "Pickup"));
+    r.Add<TriggerZone>(name(kBasic, "TriggerZone"));
     r.Add<EraserHoverAction>(name(kHover, "EraserHoverAction"));
     r.Add<ForcepsHoverAction>(name(kHover, "ForcepsHoverAction"));
     r.Add<Forceps>(name(kScripts, "Forceps"));
