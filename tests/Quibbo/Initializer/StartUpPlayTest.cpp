@@ -2,6 +2,7 @@
 // garbage-answering network never holds a frame or the quit; parked modules start once the network is back and the
 // events logged meanwhile arrive once, in order, "user_type" first; the consent form asks once.
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -98,6 +99,9 @@ TEST_F(StartUp, ByDefaultNothingLeavesTheDeviceNoFormShowsAndTheAppIsOnline) {
 }
 
 TEST_F(StartUp, ASlowNetworkHoldsNoFrameAndNoQuit) {
+    // The start-up's waits are game time and the probe's own timeout is real time: this run holds the first to end
+    // first, as it does wherever game time runs faster than the clock, which under the emulator it does not.
+    if (std::getenv("GILVO_EMULATOR")) GTEST_SKIP() << "under the emulator game time runs slower than the clock";
     loopback::Server slow;
     slow.Hold();
     Start(fmt::format("probeUrl: {}\nremoteConfig: {}\n", slow.Url("/probe"), slow.Url("/config")));
