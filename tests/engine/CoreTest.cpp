@@ -385,6 +385,10 @@ children:
   - {use: shared/pot}
   - {name: Lid, components: {Recorder: {label: lid}}}
 )");
+    File("k/Oven.scene.yaml",
+         "name: Oven\ncomponents:\n  Recorder: {label: oven}\nchildren:\n  - {use: shared/knob}\n"
+         "  - {name: Lid, components: {Recorder: {label: oven lid}}}\n");
+    File("k/Pan.scene.yaml", "name: Pan\nchildren:\n  - {use: shared/pot}\n");
     Content();
     auto stove = Content().BuildScene("Stove");
     auto* lid = stove->Find("Lid")->GetComponent<Recorder>();
@@ -403,12 +407,20 @@ children:
     EXPECT_EQ(2, stove->GetComponent<Recorder>()->total);
     EXPECT_EQ(2, lid->total);
 
-    // The parsed files go with the load that read them, so nothing stale or unbounded is kept: the step built again
-    // reads its templates afresh.
-    File("shared/pot.yaml", "name: Pot\nchildren:\n  - {name: Cover}\n");
+    // A file only one scene uses goes with the load that read it, so what is kept does not grow with every scene
+    // visited: the stove built again reads its pot afresh.
+    File("shared/pot.yaml", "name: Pot\nchildren:\n  - {name: Cover}\n  - {use: shared/knob}\n");
     auto again = Content().BuildScene("Stove");
     EXPECT_TRUE(again->Find("Pot/Cover"));
     EXPECT_FALSE(again->Find("Pot/Own Knob"));
+
+    // A file two scenes use is read once for both and kept: the knob of the oven is the one read before it changed.
+    auto oven = Content().BuildScene("Oven");
+    File("shared/knob.yaml", "name: Knob\n");
+    EXPECT_TRUE(Content().BuildScene("Oven")->Find("Knob")->GetComponent<Recorder>());
+    EXPECT_TRUE(Content().BuildScene("Stove")->Find("Pot/Knob")->GetComponent<Recorder>());
+    File("shared/pot.yaml", "name: Pot\n");
+    EXPECT_FALSE(Content().BuildScene("Pan")->Find("Pot/Cover")) << "the pot, one scene's so far, was let go";
 }
 
 TEST_F(Core, AnErrorInAUsedTemplateNamesTheVariantThatCausedIt) {

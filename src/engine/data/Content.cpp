@@ -35,7 +35,11 @@ ContentError::ContentError(std::vector<std::string> problems)
 
 struct Content::Parsed {
     YAML::Node doc;
-    std::string file;  // relative to the content folder
+    std::string file;              // relative to the content folder
+    bool read = false;             // doc holds the file's text now
+    bool usedInThisScene = false;  // read or reused by the scene being built
+    std::string firstScene;        // the first scene that used it
+    bool shared = false;           // used by two scenes or more: its text is kept from one scene to the next
 };
 
 /// The reading of one file: its problems, and the references to resolve once its tree is whole. A file used by
@@ -423,11 +427,37 @@ std::vector<std::string> Content::SceneNames() const {
 }
 
 const Content::Parsed* Content::Parse(const std::filesystem::path& file) {
-    if (auto it = parsed_.find(file); it != parsed_.end()) return it->second.get();
+    auto it = parsed_.find(file);
+    if (it != parsed_.end() && it->second->read) {
+        it->second->usedInThisScene = true;
+        return it->second.get();
+    }
     if (!std::filesystem::exists(file)) return nullptr;
-    auto parsed = std::make_unique<Parsed>(
-        Parsed{YAML::LoadFile(file.string()), std::filesystem::relative(file, folder_).string()});
-    return parsed_.emplace(file, std::move(parsed)).first->second.get();
+    YAML::Node doc = YAML::LoadFile(file.string());
+    if (it == parsed_.end())
+        it = parsed_
+                 .emplace(file, std::make_unique<Parsed>(Parsed{{}, std::filesystem::relative(file, folder_).string()}))
+                 .first;
+    Parsed& parsed = *it->second;
+    parsed.doc = std::move(doc);
+    parsed.read = parsed.usedInThisScene = true;
+    return &parsed;
+}
+
+void Content::ForgetSceneTexts(std::string_view scene) {
+    for (auto& [file, parsed] : parsed_) {
+        if (parsed->usedInThisScene) {
+            if (parsed->firstScene.empty())
+                parsed->firstScene = scene;
+            else if (parsed->firstScene != scene)
+                parsed->shared = true;
+            parsed->usedInThisScene = false;
+        }
+        if (!parsed->shared && parsed->read) {
+            parsed->doc = YAML::Node();
+            parsed->read = false;
+        }
+    }
 }
 
 std::unique_ptr<Object> Content::BuildFile(const std::filesystem::path& file, bool asTemplate, bool* dangling) {
@@ -460,9 +490,7 @@ std::unique_ptr<Object> Content::BuildScene(std::string_view name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) throw ContentError({"no scene named \"" + std::string(name) + "\""});
     auto scene = BuildFile(it->second, false);
-    // A file is parsed once for all its uses in one scene; the texts go with the load, or each scene visited would
-    // keep its files' trees for good.
-    if (loading_.empty()) parsed_.clear();
+    if (loading_.empty()) ForgetSceneTexts(name);
     return scene;
 }
 

@@ -88,9 +88,13 @@ private:
     class FileLoad;
     struct Parsed;
     std::filesystem::path PathOf(std::string_view name, std::string_view suffix) const;
-    /// The file's parsed text, kept for its next use until the scene being built is whole; null if there is no such
-    /// file. Throws YAML::Exception.
+    /// The file's parsed text, kept for its next use while the scene being built is made, and past it only when two
+    /// scenes or more have used the file (the kit's templates, the shared backdrops); null if there is no such file.
+    /// Throws YAML::Exception.
     const Parsed* Parse(const std::filesystem::path& file);
+    /// Once a scene is whole: lets go of the texts of the files that no other scene has used. A scene's own files are
+    /// read again at its next visit, so the texts kept stay few however many scenes are visited.
+    void ForgetSceneTexts(std::string_view scene);
     /// Builds a file's tree. Given `dangling`, the file is only being checked by itself: its paths from the root of
     /// what uses it ("/...") are left unresolved then, and set `*dangling`.
     std::unique_ptr<Object> BuildFile(const std::filesystem::path& file, bool asTemplate, bool* dangling = nullptr);
