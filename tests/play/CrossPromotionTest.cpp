@@ -2,6 +2,8 @@
 // strip, the store wall, the video panel after the selection screen, the other brand's panel and the pre-home list,
 // every store page only behind the parental gate; and with no catalogue address, none of them and no request.
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "../Quibbo/MoreApps/SampleEndpoint.h"
@@ -18,6 +20,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace playtest {
 namespace {
@@ -38,9 +42,9 @@ protected:
         fs::remove_all(folder_);
     }
     /// The app on this test's data folder, with the sample endpoint configured unless told otherwise.
-    void Launch(bool withCatalogue = true, glm::ivec2 size = {1280, 720}) {
+    void Launch(bool withCatalogue = true, glm::ivec2 size = {1280, 720}, const std::string& more = "") {
         const fs::path config = folder_ / "config.yaml";
-        std::ofstream(config) << (withCatalogue ? "catalogueUrl: " + endpoint_.Base() + "\n" : "");
+        std::ofstream(config) << (withCatalogue ? "catalogueUrl: " + endpoint_.Base() + "\n" : "") << more;
         Start(size, folder_ / "data", false, config);
     }
     void ReachHome() {
@@ -212,6 +216,54 @@ TEST_F(CrossPromotion, TheVideoPanelFollowsTheSelectionScreenAndGivesTheMusicBac
     // A new entry is ready again a little later.
     Driver().Wait(3.5);
     EXPECT_TRUE(panel->CanShowMoreApps());
+}
+
+TEST_F(CrossPromotion, TheVideoPanelPlaysItsFilmOnceTheInterstitialIsClosed) {
+    // With the sample ads a parent agrees to them on the first launch; from the next one they come up.
+    const std::string ads = "ads: sample\nregion: GB\nlanguage: en\n";
+    Launch(true, {1280, 720}, ads);
+    const std::string consent = "PluginManager/Common Canvas/Consent Form/Buttons/Positive";
+    ASSERT_TRUE(Driver().Until("object", consent)) << Output();
+    Driver().Wait(1);
+    ASSERT_TRUE(Driver().Tap(consent)) << Output();
+    Driver().Wait(1);
+    Launch(true, {1280, 720}, ads);
+    ASSERT_TRUE(Driver().Until("scene", "Scene6_MoreAppsScene")) << Output();
+    Driver().Wait(1);
+    ASSERT_TRUE(Driver().Tap("MoreApps/UI/Play")) << Output();
+    ReachHome();
+    auto panel = InterstitialVideoMoreApp::InterstitialMoreAppsHandler::Instance();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Settle([&] { return panel->CanShowMoreApps(); })) << Output();
+    Driver().Wait(90);  // the first interstitial may come 90 s after the start
+    ReachSelection();
+    const size_t before = lines_.size();
+    ASSERT_TRUE(Driver().Tap("Selection/UI/Back")) << Output();
+    ASSERT_TRUE(Driver().Until("log", "ad interstitial shown")) << Output();
+    auto* film = Find("PluginManager/Common Canvas/Video Panel/Card/Film")->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(film);
+    Driver().Wait(1.5);
+    // The ad's close button is drawn by the ad layer: the finger goes to the middle of its rect.
+    auto* close = Find("PluginManager/Ads/Full Screen/Close");
+    ASSERT_TRUE(close) << Output();
+    const glm::vec2 centre = close->GetComponent<engine::UIRect>()->Rect().Center();
+    ASSERT_TRUE(
+        Driver().Tap(fmt::format("{},{}", centre.x / engine::Screen::Width(), 1 - centre.y / engine::Screen::Height())))
+        << Output();
+    Driver().Wait(0.2);
+    ASSERT_TRUE(Saw("] ad interstitial closed", before)) << Output();
+    ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
+    Driver().Wait(1);
+    // Home is under it, the panel is up and its film runs on: its pictures move with the clock.
+    ASSERT_TRUE(panel->IsShown()) << Output();
+    EXPECT_TRUE(film->IsPlaying());
+    const double at = film->FrameTime();
+    Driver().Wait(1);
+    EXPECT_GT(film->FrameTime(), at + 0.5) << "the film stands still at " << at;
+    EXPECT_TRUE(Saw("ad interstitial shown", before));
+    ASSERT_TRUE(Driver().Tap("PluginManager/Common Canvas/Video Panel/Card/Close")) << Output();
+    Driver().Wait(0.6);
+    EXPECT_FALSE(film->IsPlaying());
 }
 
 TEST_F(CrossPromotion, TheOtherBrandsPanelScrollsOnceAndTheBackKeyClosesIt) {

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 
 namespace {
+constexpr size_t kNewGamesShown = 4;
 constexpr const char* kCategoryNames[kGameCategoryCount] = {
     "Recipe",        "MiniGame", "ThreeDGame",     "PizzaThemeRecipe", "PizzaDecoration", "ToddlerGames",
     "LearningGames", "Tracing",  "ArtAndColoring", "OrderPizza",       "PizzaDelivery"};
@@ -39,8 +40,9 @@ std::string SelectionCatalogue::CategoryButtonName(GameCategory category) {
     return std::string("Category ") + kCategoryNames[int(category)];
 }
 
-engine::Object& SelectionCatalogue::MakeGameButton(const CatalogueGame& game, engine::Transform& parent) {
-    auto& card = Instantiate(*gameButtonTemplate, &parent, false);
+engine::Object& SelectionCatalogue::MakeGameButton(const CatalogueGame& game, engine::Object& cardTemplate,
+                                                   engine::Transform& parent) {
+    auto& card = Instantiate(cardTemplate, &parent, false);
     card.SetName(game.scene);
     SetPicture(card, game.icon);
     return card;
@@ -70,7 +72,8 @@ void SelectionCatalogue::Awake() {
             layer.SetName(std::string("Layer ") + kCategoryNames[int(picture.category)]);
             engine::Object* content = FindByName(layer, "Content");
             for (const auto* game : games) {
-                auto& button = MakeGameButton(*game, content ? content->GetTransform() : layer.GetTransform());
+                auto& button = MakeGameButton(*game, *gameButtonTemplate,
+                                              content ? content->GetTransform() : layer.GetTransform());
                 if (selection) selection->buttonDataList.push_back(DataFor(*game, button));
             }
             layer.SetActive(false);
@@ -79,9 +82,15 @@ void SelectionCatalogue::Awake() {
         if (categories) categories->_categories.push_back(category);
     }
     if (newGames && newGamesParent) {
-        for (const auto& game : catalogue.games) {
-            if (!game.isNew) continue;
-            auto& button = MakeGameButton(game, newGamesParent.Get());
+        // The popup's card holds four: with more games marked new, the last marked are the newest.
+        std::vector<const CatalogueGame*> marked;
+        for (const auto& game : catalogue.games)
+            if (game.isNew) marked.push_back(&game);
+        if (marked.size() > kNewGamesShown) marked.erase(marked.begin(), marked.end() - std::ptrdiff_t(kNewGamesShown));
+        for (const CatalogueGame* newGame : marked) {
+            const auto& game = *newGame;
+            auto& button = MakeGameButton(game, newGameButtonTemplate ? *newGameButtonTemplate : *gameButtonTemplate,
+                                          newGamesParent.Get());
             NewGamePopupHandler::ButtonData data;
             data.ButtonReference = engine::Handle<engine::Button>(button.GetComponent<engine::Button>());
             data.TemplateName = game.scene;

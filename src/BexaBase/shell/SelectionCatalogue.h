@@ -35,6 +35,7 @@ public:
     static void Describe(engine::Type<SelectionCatalogue>& type) {
         type.Field("categoryButtonTemplate", &SelectionCatalogue::categoryButtonTemplate)
             .Field("gameButtonTemplate", &SelectionCatalogue::gameButtonTemplate)
+            .Field("newGameButtonTemplate", &SelectionCatalogue::newGameButtonTemplate)
             .Field("layerTemplate", &SelectionCatalogue::layerTemplate)
             .Field("categoryParent", &SelectionCatalogue::categoryParent)
             .Field("layersParent", &SelectionCatalogue::layersParent)
@@ -49,7 +50,10 @@ public:
     static std::string CategoryButtonName(GameCategory category);
 
     engine::Handle<engine::Object> categoryButtonTemplate;
+    /// A game's card on a category's dresser.
     engine::Handle<engine::Object> gameButtonTemplate;
+    /// A game's card in the new-games popup; the dresser's card when none is given.
+    engine::Handle<engine::Object> newGameButtonTemplate;
     /// A layer; game cards go under its descendant named "Content".
     engine::Handle<engine::Object> layerTemplate;
     engine::Handle<engine::Transform> categoryParent;
@@ -64,5 +68,5 @@ protected:
     void Awake() override;
 
 private:
-    engine::Object& MakeGameButton(const CatalogueGame& game, engine::Transform& parent);
+    engine::Object& MakeGameButton(const CatalogueGame& game, engine::Object& cardTemplate, engine::Transform& parent);
 };
