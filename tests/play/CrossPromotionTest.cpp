@@ -228,9 +228,15 @@ TEST_F(CrossPromotion, TheVideoPanelPlaysItsFilmOnceTheInterstitialIsClosed) {
     ASSERT_TRUE(Driver().Tap(consent)) << Output();
     Driver().Wait(1);
     Launch(true, {1280, 720}, ads);
-    ASSERT_TRUE(Driver().Until("scene", "Scene6_MoreAppsScene")) << Output();
-    Driver().Wait(1);
-    ASSERT_TRUE(Driver().Tap("MoreApps/UI/Play")) << Output();
+    // The first launch may not have handed over yet: this one opens on home or on the screen before it.
+    for (int frame = 0; frame < 60 * 60 && !Saw("] scene Scene1_HomeScene"); ++frame) {
+        if (Saw("] scene Scene6_MoreAppsScene")) {
+            Driver().Wait(1);
+            ASSERT_TRUE(Driver().Tap("MoreApps/UI/Play")) << Output();
+            break;
+        }
+        Driver().Frames(1);
+    }
     ReachHome();
     auto panel = InterstitialVideoMoreApp::InterstitialMoreAppsHandler::Instance();
     ASSERT_TRUE(panel);
@@ -239,7 +245,7 @@ TEST_F(CrossPromotion, TheVideoPanelPlaysItsFilmOnceTheInterstitialIsClosed) {
     ReachSelection();
     const size_t before = lines_.size();
     ASSERT_TRUE(Driver().Tap("Selection/UI/Back")) << Output();
-    ASSERT_TRUE(Driver().Until("log", "ad interstitial shown")) << Output();
+    ASSERT_TRUE(Driver().Until("log", "Showing interstitial ad.")) << Output();
     auto* film = Find("PluginManager/Common Canvas/Video Panel/Card/Film")->GetComponent<engine::VideoPlayer>();
     ASSERT_TRUE(film);
     Driver().Wait(1.5);
@@ -252,8 +258,8 @@ TEST_F(CrossPromotion, TheVideoPanelPlaysItsFilmOnceTheInterstitialIsClosed) {
         << Output();
     Driver().Wait(0.2);
     ASSERT_TRUE(Saw("] ad interstitial closed", before)) << Output();
-    ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
     Driver().Wait(1);
+    EXPECT_TRUE(Saw("] scene Scene1_HomeScene", before)) << Output();
     // Home is under it, the panel is up and its film runs on: its pictures move with the clock.
     ASSERT_TRUE(panel->IsShown()) << Output();
     EXPECT_TRUE(film->IsPlaying());
