@@ -529,7 +529,6 @@ bool Driver::TapInRow(const std::string& target) {
                 if ((centre = d->ScreenCenter())) break;
         if (!centre) return Fail("\"" + target + "\" shows nothing to touch");
         const float width = engine::Screen::Width();
-        const float margin = 0.12f * width;
         // A card wholly inside its row's clip and the screen can be touched as it is, however near the edge.
         float clipLeft = 0, clipRight = width;
         for (engine::Transform* t = card->GetTransform().Parent(); t; t = t->Parent())
@@ -539,15 +538,19 @@ bool Driver::TapInRow(const std::string& target) {
                     clipRight = std::min(clipRight, clip->Rect().Max().x);
                     break;
                 }
+        const float margin = 0.12f * (clipRight - clipLeft);
         const auto* rect = card->GetComponent<engine::UIRect>();
         const bool whole = rect && rect->Rect().min.x >= clipLeft && rect->Rect().Max().x <= clipRight;
-        if (whole || (centre->x >= margin && centre->x <= width - margin)) return Tap(target);
-        // Drag the row by about as far as the card is from the middle, and hold still before lifting, so that the
-        // row does not glide on past: a card a little beyond the edge must not be thrown off the other side.
+        if (whole || (centre->x >= clipLeft + margin && centre->x <= clipRight - margin)) return Tap(target);
+        // Drag the row by about as far as the card is from its middle, and hold still before lifting, so that the
+        // row does not glide on past: a card a little beyond the edge must not be thrown off the other side. The
+        // finger starts inside the row, a quarter of the way in from the side the card lies on.
         const float y = 1 - centre->y / engine::Screen::Height();
-        const bool right = centre->x > width - margin;
-        const float shift = std::clamp(centre->x / width - 0.5f, -0.5f, 0.5f);
-        const float from = right ? 0.75f : 0.25f;
+        const float rowWidth = clipRight - clipLeft;
+        const bool right = centre->x > clipRight - margin;
+        const float shift = std::clamp((centre->x - (clipLeft + clipRight) / 2) / width, -0.5f * rowWidth / width,
+                                       0.5f * rowWidth / width);
+        const float from = (right ? clipRight - 0.25f * rowWidth : clipLeft + 0.25f * rowWidth) / width;
         if (!Press(fmt::format("{},{}", from, y)) || !Move(fmt::format("{},{}", from - shift, y), 0.4)) return false;
         Wait(0.3);
         if (!Release()) return false;

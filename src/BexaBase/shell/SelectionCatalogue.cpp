@@ -1,10 +1,14 @@
 #include "BexaBase/shell/SelectionCatalogue.h"
 
+#include <algorithm>
+
 #include "BexaBase/shell/NewSelectionSceneHandler.h"
 #include "BexaBase/shell/SelectionSceneHandler.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIRect.h"
 #include "platform/Log.h"
 
 namespace {
@@ -23,6 +27,22 @@ engine::Object* FindByName(engine::Object& root, std::string_view name) {
 void SetPicture(engine::Object& card, const std::shared_ptr<const engine::Sprite>& sprite) {
     if (auto* picture = FindByName(card, "Picture"))
         if (auto* image = picture->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+
+// A category's dresser is no wider than its cards need, so a small category's stands whole in the middle rather
+// than as a long empty board; a large one still takes the screen's width and slides.
+void FitDresser(engine::Object& layer, engine::Object& content, size_t cards) {
+    engine::Object* dresser = FindByName(layer, "Dresser");
+    const auto* packed = content.GetComponent<engine::PackedLayoutGroup>();
+    engine::Object* viewport = content.Parent();
+    if (!dresser || !packed || !viewport || cards == 0) return;
+    auto* frame = dresser->GetComponent<engine::UIRect>();
+    const auto* view = viewport->GetComponent<engine::UIRect>();
+    if (!frame || !view) return;
+    const int columns = int((cards + size_t(packed->rows) - 1) / size_t(std::max(1, packed->rows)));
+    const float width = packed->padding.x + packed->padding.y + float(columns) * packed->cellSize.x +
+                        float(columns - 1) * packed->spacing.x;
+    frame->maxSize.x = width - view->sizeDelta.x;  // the view is narrower than its frame by the posts
 }
 
 SelectionSceneHandler::ButtonData DataFor(const CatalogueGame& game, engine::Object& card) {
@@ -76,6 +96,7 @@ void SelectionCatalogue::Awake() {
                                               content ? content->GetTransform() : layer.GetTransform());
                 if (selection) selection->buttonDataList.push_back(DataFor(*game, button));
             }
+            if (content) FitDresser(layer, *content, games.size());
             layer.SetActive(false);
             category.categoryScene = engine::Handle<engine::Object>(&layer);
         }

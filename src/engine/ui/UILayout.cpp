@@ -47,6 +47,11 @@ void UILayout::LayOut(Object& object, const RectBox& parent, glm::vec2 parentPiv
     r->parentRect_ = parent;
     r->parentPivotPoint_ = parentPivotPoint;
     r->rect_ = UIRect::Place(parent, r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta);
+    for (int axis = 0; axis < 2; ++axis)
+        if (r->maxSize[axis] > 0 && r->rect_.size[axis] > r->maxSize[axis]) {
+            r->rect_.min[axis] += (r->rect_.size[axis] - r->maxSize[axis]) * r->pivot[axis];
+            r->rect_.size[axis] = r->maxSize[axis];
+        }
     const glm::vec2 pivotPoint = r->rect_.min + r->rect_.size * r->pivot;
     Transform& t = object.GetTransform();
     const glm::vec2 local = pivotPoint - parentPivotPoint;

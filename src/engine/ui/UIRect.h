@@ -43,7 +43,8 @@ public:
             .Field("anchorMax", &UIRect::anchorMax)
             .Field("pivot", &UIRect::pivot)
             .Field("anchoredPosition", &UIRect::anchoredPosition)
-            .Field("sizeDelta", &UIRect::sizeDelta);
+            .Field("sizeDelta", &UIRect::sizeDelta)
+            .Field("maxSize", &UIRect::maxSize);
     }
 
     /// The anchor maths: the rect that anchors, pivot, position and size give inside a parent rect.
@@ -64,6 +65,9 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0};
     glm::vec2 sizeDelta{100};
+    /// A rect stretched with its parent grows no larger than this on an axis, shrinking about its pivot; 0 leaves
+    /// the axis free.
+    glm::vec2 maxSize{0};
 
 private:
     friend class UILayout;

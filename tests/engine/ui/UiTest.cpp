@@ -97,6 +97,26 @@ TEST_F(Ui, AnchorMathsPlacesStretchedCornerAndCentredRects) {
     ExpectBox(full.Rect(), {{0, 0}, {float(kScreen.x), 1080}});
 }
 
+TEST_F(Ui, AStretchedRectGrowsNoLargerThanItsMaximumAboutItsPivot) {
+    Object& canvas = MakeCanvas();
+    UIRect& panel = MakeRect("Panel", canvas, {100, 50}, {1000, 200});
+    Object& shelfObject = world_->CreateObject("Shelf", &panel.GetTransform());
+    auto& shelf = shelfObject.AddComponent<UIRect>();
+    shelf.anchorMin = {0, 0};
+    shelf.anchorMax = {1, 1};
+    shelf.sizeDelta = {-100, 0};
+    shelf.maxSize = {600, 0};
+    Frames(1);
+    ExpectBox(shelf.Rect(), {{300, 50}, {600, 200}});  // centred in the 900 it would take; height left free
+    shelf.pivot = {0, 0.5f};
+    Frames(1);
+    ExpectBox(shelf.Rect(), {{100, 50}, {600, 200}});  // kept at its left edge
+    panel.sizeDelta = {500, 200};
+    panel.anchoredPosition = {350, 150};
+    Frames(1);
+    ExpectBox(shelf.Rect(), {{100, 50}, {400, 200}});  // a narrower parent still shrinks it
+}
+
 TEST_F(Ui, ZeroScaleSurvivesLayoutDrawingAndPicking) {
     Object& canvas = MakeCanvas();
     engine::Image& panel = MakeImage("Panel", canvas, {100, 100}, {400, 400});
