@@ -8,6 +8,7 @@
 #include "BexaBase/Core/Preferences.h"
 #include "BexaBase/shell/OldScreens.h"
 #include "BexaBase/shell/ShellWidgets.h"
+#include "GameGroups.h"
 #include "PlayFixture.h"
 
 #include "engine/render/Screen.h"
@@ -141,15 +142,20 @@ TEST_F(Shell, TheSuggestionsWaitForTheRatingDialogToClose) {
 
 // Every game the menus offer opens by touch on the squarest screen and on the widest: the category row is wider
 // than either, so its cards are reached by dragging it, the end ones as much as those in the middle.
-TEST_F(Shell, EveryGameOpensThroughTheMenusAtEachShape) {
+class GamesThroughTheMenus : public Shell, public ::testing::WithParamInterface<GameGroup> {};
+
+TEST_P(GamesThroughTheMenus, EveryGameOpensThroughTheMenusAtEachShape) {
     const auto games = play::Driver::OfferedGames();
     ASSERT_GT(games.size(), 10u);
-    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}})
-        for (const std::string& game : games) {
-            Start(size, {}, false);
-            EXPECT_TRUE(Driver().Open(game)) << game << " at " << size.x << "x" << size.y << "\n" << Output();
-        }
+    const auto [size, group] = GetParam();
+    for (const std::string& game : GamesOf(games, group)) {
+        Start(size, {}, false);
+        EXPECT_TRUE(Driver().Open(game)) << game << " at " << size.x << "x" << size.y << "\n" << Output();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, GamesThroughTheMenus, ::testing::ValuesIn(AllGameGroups()),
+                         [](const auto& info) { return GroupName(info.param); });
 
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "GameGroups.h"
 #include "PlayFixture.h"
 #include "engine/scene/World.h"
 
@@ -57,20 +58,26 @@ TEST_F(Targets, MenusAndGrownUpPopupsAreAllBigEnough) {
     }
 }
 
-TEST_F(Targets, EveryGamesFirstScreenIsAllBigEnough) {
+// Every game's first screen at the squarest screen and the widest, a group of the games in each test.
+class GameTargets : public Targets, public ::testing::WithParamInterface<GameGroup> {};
+
+TEST_P(GameTargets, EveryGamesFirstScreenIsAllBigEnough) {
     std::vector<std::string> small;
     Start();  // the catalogue is read as the app starts
     const auto games = play::Driver::OfferedGames();
     ASSERT_GT(games.size(), 10u);
-    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}})
-        for (const std::string& game : games) {
-            Start(size, {}, false);
-            ASSERT_TRUE(Driver().Open(game)) << game << "\n" << Output();
-            Driver().Wait(2);
-            Measure(fmt::format("{} at {}x{}", game, size.x, size.y), small);
-        }
+    const auto [size, group] = GetParam();
+    for (const std::string& game : GamesOf(games, group)) {
+        Start(size, {}, false);
+        ASSERT_TRUE(Driver().Open(game)) << game << "\n" << Output();
+        Driver().Wait(2);
+        Measure(fmt::format("{} at {}x{}", game, size.x, size.y), small);
+    }
     EXPECT_TRUE(small.empty()) << List(small);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, GameTargets, ::testing::ValuesIn(AllGameGroups()),
+                         [](const auto& info) { return GroupName(info.param); });
 
 }  // namespace
 }  // namespace playtest
