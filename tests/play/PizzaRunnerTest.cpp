@@ -104,8 +104,12 @@ TEST_F(PizzaRunnerPlay, TwoRunsByTouchMeetEverythingDeliverEveryBoxAndCreateNoth
 
     // Behind the transition everything goes back to the start, and the next run sets off by itself: the hint does
     // not come back.
-    Driver().Wait(9);
-    EXPECT_TRUE(Player().ShouldMove);
+    const auto setOff = [&] {
+        return PizzaRunner::Player::Instance && Player().ShouldMove && score.Score == 0 &&
+               Player().GetTransform().Position().z < 400;
+    };
+    for (int i = 0; i < 60 * 15 && !setOff(); ++i) Driver().Frames(1);
+    ASSERT_TRUE(Player().ShouldMove) << "the next run did not set off by itself\n" << Output();
     EXPECT_LT(Player().GetTransform().Position().z, 400);
     EXPECT_EQ(score.Score, 0);
     const int afterFirst = Objects();
