@@ -52,9 +52,13 @@ TEST(ImageProcessor, FindsTheAreasBetweenOutlinesInScanOrder) {
 
     coloring::ImageProcessor fresh(*page);
     EXPECT_EQ(1u, fresh.FindContinuousPixels(7, 2).size());  // the lone pixel, asked for
-    // A flood on an outline pixel paints nothing, and leaves the pixel free.
-    EXPECT_TRUE(fresh.FindContinuousPixels(4, 0).empty());
-    EXPECT_FALSE(fresh.IsVisited(4));
+    // A flood on an outline pixel gives that one pixel and takes it, but never spreads across the line.
+    EXPECT_EQ((coloring::Region{4}), fresh.FindContinuousPixels(4, 0));
+    EXPECT_TRUE(fresh.IsVisited(4));
+    EXPECT_FALSE(fresh.IsVisited(3));
+    EXPECT_FALSE(fresh.IsVisited(5));
+    EXPECT_EQ((coloring::Region{14}), fresh.FindContinuousPixels(4, 1));  // its outline neighbour, alone too
+    EXPECT_TRUE(fresh.FindContinuousPixels(10, 0).empty());               // off the page
     // Neighbours stay inside the page, left, right, below, above.
     EXPECT_EQ((std::vector<int>{1, 10}), fresh.GetNeighbors(0));
     EXPECT_EQ((std::vector<int>{48, 39}), fresh.GetNeighbors(49));

@@ -28,9 +28,10 @@ Region RegionFinder::Flood(int x, int y) {
     Region region;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return region;
     const int start = Index(x, y);
-    if (!IsFillable(start)) return region;
-    std::deque<int> queue;
     SetVisited(start);
+    // A start on an outline is an area of its own: a line never leads into the areas on either side of it.
+    if (!IsFillable(start)) return {start};
+    std::deque<int> queue;
     queue.push_back(start);
     while (!queue.empty()) {
         const int i = queue.front();

@@ -17,8 +17,8 @@ public:
     /// `fillable` holds one entry per pixel, non-zero where a flood may spread.
     RegionFinder(int width, int height, std::vector<int> fillable);
 
-    /// The region around (x, y). A start that is outside the picture or not fillable (an outline pixel) gives an
-    /// empty region and marks nothing, so a bucket dropped on a line never paints the line.
+    /// The region around (x, y). A start on an outline pixel gives that one pixel (marked visited) and spreads no
+    /// further, so a touch on a line still names an area. A start outside the picture gives an empty region.
     Region Flood(int x, int y);
     /// Every region of more than one pixel, in the order of its first pixel in a scan from index 0.
     std::vector<Region> FindAll();

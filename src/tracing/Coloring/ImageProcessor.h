@@ -16,7 +16,7 @@ public:
     explicit ImageProcessor(const engine::gfx::Texture& texture);
     ImageProcessor(const engine::gfx::Texture& texture, std::vector<Region>& result);
 
-    /// The area around a start pixel, in flood order; empty when the start is on an outline or off the page.
+    /// The area around a start pixel, in flood order; just the start on an outline, empty off the page.
     Region FindContinuousPixels(int startX, int startY) { return finder_.Flood(startX, startY); }
     /// Every area of more than one pixel, in scan order.
     std::vector<Region> AutoFindAllPixel() { return finder_.FindAll(); }
