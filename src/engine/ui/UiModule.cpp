@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@ void RegisterUiTypes() {
     registry.Add<TriggerEntry>("Engine.TriggerEntry");
     registry.Add<EventTrigger>("Engine.EventTrigger");
     registry.Add<Slider>("Engine.Slider");
+    registry.Add<Dropdown>("Engine.Dropdown");
     registry.Add<Joystick>("Engine.Joystick");
     registry.Add<FadeGroup>("Engine.FadeGroup");
     registry.Add<LayoutGroup>("Engine.LayoutGroup");

@@ -2,18 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "../../engine/EngineFixture.h"
 #include "../../play/PlayFixture.h"
-#include "Quibbo/Modules/Localization/LanguageSelector.h"
 #include "Quibbo/Modules/Localization/LocalizationManager.h"
 #include "Quibbo/Modules/Localization/LocalizedText.h"
 #include "Quibbo/Modules/Localization/Register.h"
 #include "Quibbo/Modules/Settings/SettingsHandler.h"
 #include "engine/data/TextAsset.h"
 #include "engine/render/gfx/Text.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FontAsset.h"
 #include "engine/ui/Text.h"
 
@@ -108,7 +109,7 @@ TEST_F(Localization, SwitchingTheLanguageUpdatesLiveTextsTheirFontsAndDirection)
     Tables();
     File("m/Menu.scene.yaml", R"(
 name: Menu
-components: {Canvas: {}, LanguageSelector: {}}
+components: {Canvas: {}}
 children:
   - name: Label
     components:
@@ -137,7 +138,7 @@ children:
     ASSERT_TRUE(label->font);
     EXPECT_EQ("Latin.ttf", label->font->File().filename());
 
-    world_->Find("Menu")->GetComponent<l10n::LanguageSelector>()->SetLanguage("ar");
+    LocalizationManager::SetLanguage("ar");
     EXPECT_EQ("حسنًا", label->text);
     EXPECT_EQ("Arabic.ttf", label->font->File().filename());
     EXPECT_EQ(engine::Alignment::MiddleRight, label->alignment);  // right to left reads from the right
@@ -208,6 +209,8 @@ protected:
         l10n::Register();
         LocalizationManager::SetLanguage("en");
         Playthrough::SetUp();
+        // The splash goes on to home by itself: a switch before that would be undone by it.
+        ASSERT_TRUE(Driver().Until("scene", "Scene1_HomeScene")) << Output();
     }
     void TearDown() override {
         Playthrough::TearDown();
@@ -227,33 +230,74 @@ protected:
     }
 };
 
-TEST_F(Preview, LoadsAndTheLanguageButtonsSwitchEveryText) {
-    constexpr const char* kRoot = "LocalizationPreview/UI/";
+TEST_F(Preview, ShowsTheChosenKeyInEveryLanguageAndItsFont) {
     ASSERT_TRUE(Driver().Switch("Scene5_LocalizationPreview")) << Output();
     Driver().Wait(0.2);
-    const std::string panel = std::string(kRoot) + "Panel/";
-    EXPECT_EQ("Language", TextOf(panel + "Title"));
-    EXPECT_EQ("No internet connection. Please try again.", TextOf(panel + "Lines/NoInternet"));
-    EXPECT_EQ("Русский", TextOf(std::string(kRoot) + "Languages/Row2/Russian/Label"));
+    constexpr const char* kPanel = "LocalizationPreview/UI/Panel/";
+    const std::string rows = std::string(kPanel) + "Rows/";
+    const l10n::StringTable* table = LocalizationManager::Table();
+    ASSERT_TRUE(table);
+    const auto& keys = table->Keys();
+    auto* dropdown = Driver().World().Find(std::string(kPanel) + "Key")->GetComponent<engine::Dropdown>();
+    ASSERT_TRUE(dropdown);
+    EXPECT_EQ(keys, dropdown->options);  // every key, in table order
+    EXPECT_EQ(keys.front(), TextOf(std::string(kPanel) + "Key/Caption"));
+    ASSERT_EQ(int(table->Languages().size()),
+              Driver().World().Find(rows.substr(0, rows.size() - 1))->GetTransform().ChildCount());
+    for (const auto& language : table->Languages()) {
+        EXPECT_EQ(language.name + ": ", TextOf(rows + language.code + "/Language"));
+        EXPECT_EQ(table->Find(keys.front(), language.code), TextOf(rows + language.code + "/Text"));
+    }
+    auto textOf = [&](const char* code) {
+        return Driver().World().Find(rows + code + "/Text")->GetComponent<engine::Text>();
+    };
+    // Each language in its own font from the first frame, and right-to-left text laid out from the right.
+    ASSERT_TRUE(textOf("ar")->font && textOf("ru")->font && textOf("en")->font);
+    EXPECT_EQ("NotoSansArabic-Bold.ttf", textOf("ar")->font->File().filename());
+    EXPECT_EQ("NotoSans-Bold.ttf", textOf("ru")->font->File().filename());
+    EXPECT_EQ(engine::Alignment::MiddleRight, textOf("ar")->alignment);
+    EXPECT_EQ(engine::Alignment::MiddleLeft, textOf("ru")->alignment);
 
-    ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/Row2/Russian")) << Output();
+    // Open the list, then close it by tapping beside it: nothing changes.
+    ASSERT_TRUE(TapUi(std::string(kPanel) + "Key")) << Output();
+    Driver().Wait(0.3);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    ASSERT_EQ(keys.size(), dropdown->Items().size());
+    ASSERT_TRUE(Driver().Tap("0.05,0.5")) << Output();
     Driver().Wait(0.2);
-    EXPECT_EQ("Язык", TextOf(panel + "Title"));
-    EXPECT_EQ("ОК", TextOf(panel + "Ok/Label"));
-    // The same version as the settings panel's, from the build.
-    EXPECT_EQ(std::string("Версия: ") + Quibbo::SettingsHandler::AppVersion(), TextOf(panel + "Lines/Version"));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(keys.front(), TextOf(std::string(kPanel) + "Key/Caption"));
 
-    ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/Row2/Arabic")) << Output();
+    const auto pick = [&](const std::string& key) {
+        const int index = int(std::find(keys.begin(), keys.end(), key) - keys.begin());
+        return std::string(kPanel) + "Key/List/View/Content/Item " + std::to_string(index);
+    };
+    ASSERT_TRUE(TapUi(std::string(kPanel) + "Key")) << Output();
+    Driver().Wait(0.3);
+    ASSERT_TRUE(TapUi(pick("error"))) << Output();
     Driver().Wait(0.2);
-    EXPECT_EQ("اللغة", TextOf(panel + "Title"));
-    EXPECT_EQ("خطأ", TextOf(panel + "Lines/Error"));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ("error", TextOf(std::string(kPanel) + "Key/Caption"));
+    EXPECT_EQ("Ошибка", TextOf(rows + "ru/Text"));
+    EXPECT_EQ("خطأ", TextOf(rows + "ar/Text"));
+    EXPECT_EQ("Error", TextOf(rows + "en/Text"));
+
+    // The last key lies below the open list's edge: a finger scrolls it up, then picks it.
+    ASSERT_TRUE(TapUi(std::string(kPanel) + "Key")) << Output();
+    Driver().Wait(0.3);
+    for (int swipe = 0; swipe < 6; ++swipe) ASSERT_TRUE(Driver().Drag("0.5,0.8", "0.5,0.15", 0.3)) << Output();
+    Driver().Wait(1.5);
+    ASSERT_TRUE(TapUi(pick(keys.back()))) << Output();
+    Driver().Wait(0.2);
+    EXPECT_EQ(keys.back(), TextOf(std::string(kPanel) + "Key/Caption"));
+    for (const auto& language : table->Languages())
+        EXPECT_EQ(table->Find(keys.back(), language.code), TextOf(rows + language.code + "/Text"));
+    EXPECT_EQ(0, Driver().Faults()) << Output();
     if (const char* shots = std::getenv("GILVO_L10N_SHOTS")) {  // pictures to look at by eye
-        for (const char* language : {"Row1/English", "Row2/Russian", "Row2/Arabic"}) {
-            ASSERT_TRUE(TapUi(std::string(kRoot) + "Languages/" + language)) << Output();
-            Driver().Wait(0.3);
-            ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / (std::string(language).substr(5) + ".png")))
-                << Output();
-        }
+        ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / "rows.png")) << Output();
+        ASSERT_TRUE(TapUi(std::string(kPanel) + "Key")) << Output();
+        Driver().Wait(0.5);
+        ASSERT_TRUE(Driver().Shot(std::filesystem::path(shots) / "list.png")) << Output();
     }
 }
 
