@@ -3,6 +3,7 @@
 
 #include "../Quibbo/ParentalGate/FrameworkPlay.h"
 #include "Quibbo/Modules/PopUp/PopUpDialogHandler.h"
+#include "SceneKit/AppIconService.h"
 #include "SceneKit/TestHooks.h"
 #include "engine/ui/Text.h"
 
@@ -81,6 +82,19 @@ TEST_F(TestHooks, EachButtonOpensItsDialogAndReportsTheChoice) {
         EXPECT_EQ(before + 1, Count(c.heard)) << Output();
         EXPECT_FALSE(Open());
     }
+}
+
+TEST_F(TestHooks, TheIconHookAsksForTheNamedIconAndChangesNothingElse) {
+    Start();
+    Driver().Wait(0.5);
+    auto& icons = SceneKit::AppIconService::Instance();
+    icons.Clear();
+    auto& hook = Driver().World().CreateObject("Icon Tester").AddComponent<::Test>();
+    hook.SwitchIcon("Christmas");
+    hook.SwitchIcon("Default");
+    EXPECT_EQ((std::vector<std::string>{"Christmas", "Default"}), icons.Requests());
+    EXPECT_FALSE(Open());
+    icons.Clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/Modules.h"
 #include "engine/app/Runtime.h"
 #include "play/Driver.h"
+#include "play/TypeUses.h"
 #include "utilities/AssetLocations.h"
 
 namespace {
@@ -17,6 +18,9 @@ int CheckContent() {
     auto content = engine::OpenContent(app::AssetsFolder());
     std::vector<std::string> unused;
     auto problems = content->CheckAll(&unused);
+    // A type that no content names may still be made by the code that uses it, or run by a test.
+    const auto made = play::TypesMadeBySources(GILVO_SOURCE_DIR);
+    std::erase_if(unused, [&](const std::string& type) { return play::IsMade(made, type); });
     for (auto& p : utilities::CheckLabelledNames()) problems.push_back(std::move(p));
     for (const auto& game : play::Driver::OfferedGames())
         if (!content->HasScene(game)) problems.push_back("shell/games.asset.yaml: the game " + game + " has no scene");
@@ -48,7 +52,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-draw", noDraw, "game logic only");
     cli.add_flag("--window", window, "a real window, in real time, as the app runs (the video driver as set)");
     cli.add_flag("--games", games, "list the scene names the menus offer");
-    cli.add_flag("--check", check, "validate all content and list unused types");
+    cli.add_flag("--check", check,
+                 "validate all content and list the types that neither content, code nor a test makes");
     cli.add_option("SCRIPT", script, "script file, or - for standard input");
     CLI11_PARSE(cli, argc, argv);
 

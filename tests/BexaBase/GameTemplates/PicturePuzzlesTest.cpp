@@ -13,6 +13,7 @@
 #include "BexaBase/GameUtils/Container.h"
 #include "BexaBase/GameUtils/Counter.h"
 #include "BexaBase/GameUtils/Draggable.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace kittest {
 namespace {
@@ -239,6 +240,29 @@ TEST_F(Jigsaws, RandomPiecesSlideInShowTheirSlotWhileHeldAndAreCountedHome) {
     EXPECT_EQ(2, counter.currValue);
     EXPECT_EQ(glm::vec4(1), picture.color);
     EXPECT_FALSE(piece[0]->GetObject().ActiveSelf());
+}
+
+// The random jigsaw's authoring side: its regions' ten see-through colours, and world points over the picture as
+// pixels of its texture (the picture centred on the object).
+TEST_F(Jigsaws, TheAuthoringSideColoursItsRegionsAndFindsTheirPixels) {
+    engine::Object& picture = world_->CreateObject("Picture");
+    picture.GetTransform().SetLocalScale({2, 2, 1});
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = engine::gfx::Texture::FromPixels(200, 100, std::vector<uint8_t>(200 * 100 * 4, 255));
+    picture.AddComponent<engine::SpriteRenderer>().sprite = sprite;  // 2 x 1 units, shown 4 x 2
+    auto& authoring = picture.AddComponent<Jigsaw::GameInitializer>();
+    authoring._width = 200;
+    authoring._height = 100;
+    authoring.ResetRegionColors();
+    ASSERT_EQ(10u, authoring._regionColors.size());
+    EXPECT_EQ(glm::vec4(1, 0, 0, 127.f / 255), authoring._regionColors[0]);
+    for (const auto& c : authoring._regionColors) EXPECT_FLOAT_EQ(127.f / 255, c.a);
+    authoring.ResetRegionColors();
+    EXPECT_EQ(10u, authoring._regionColors.size()) << "set again, not added to";
+
+    EXPECT_EQ(glm::ivec2(100, 50), authoring.WorldSpaceToTextureSpace({0, 0, 0}));
+    EXPECT_EQ(glm::ivec2(0, 0), authoring.WorldSpaceToTextureSpace({-2, -1, 0}));
+    EXPECT_EQ(glm::ivec2(150, 75), authoring.WorldSpaceToTextureSpace({1, 0.5f, 0}));
 }
 
 }  // namespace

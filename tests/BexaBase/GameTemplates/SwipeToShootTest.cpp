@@ -8,6 +8,7 @@
 
 #include "../GameUtils/KitFixture.h"
 #include "BexaBase/GameTemplates/SwipeToShoot/Register.h"
+#include "BexaBase/GameTemplates/SwipeToShoot/SwipeInAnyDirection.h"
 #include "BexaBase/GameTemplates/SwipeToShoot/SwipeToShootGameHandler.h"
 #include "BexaBase/GameTemplates/SwipeToShoot/SwipeToShootObject.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -117,6 +118,24 @@ TEST_F(SwipeToShoot, ThePoolsOldestFliesAgainOnceAllHaveFlownAndOneOutOfViewIsHi
     Seconds(1.5);  // 8 units a second up from the middle leave the 5.76 above it
     EXPECT_EQ(1, Flying()) << "the two flying up have gone out of view and hidden";
     EXPECT_TRUE(first->ActiveSelf());
+}
+
+// The bare detector, as other games use it: the start sound on landing, the event and the way on a long swipe only.
+TEST_F(SwipeToShoot, TheDetectorAloneTellsTheWayOfALongSwipe) {
+    engine::Object& pad = world_->CreateObject("Pad");
+    auto& detector = pad.AddComponent<SwipeInAnyDirection>();
+    int started = 0, swiped = 0;
+    detector.onSwipeStarted.AddListener([&] { ++started; });
+    detector.onSwipedInAnyDirectionEvent.AddListener([&] { ++swiped; });
+    Frames(1);
+    Swipe({300, 300}, {0, -120});
+    EXPECT_EQ(1, started);
+    ASSERT_EQ(1, swiped);
+    EXPECT_NEAR(0, detector.SwipeDirection.x, 1e-4f);
+    EXPECT_NEAR(1, std::abs(detector.SwipeDirection.y), 1e-4f);
+    Swipe({300, 300}, {10, 0});  // a tap that barely moves
+    EXPECT_EQ(2, started);
+    EXPECT_EQ(1, swiped);
 }
 
 }  // namespace

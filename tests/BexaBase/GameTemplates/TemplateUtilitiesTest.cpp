@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "../GameUtils/KitFixture.h"
+#include "BexaBase/GameTemplates/Utilities/A2BTrail.h"
 #include "BexaBase/GameTemplates/Utilities/LockCameraAtPosition.h"
 #include "BexaBase/GameTemplates/Utilities/Register.h"
 #include "BexaBase/GameTemplates/Utilities/RestrictMovement.h"
 #include "BexaBase/GameTemplates/Utilities/ScreenFit.h"
 #include "BexaBase/GameTemplates/Utilities/SpriteMaskManager.h"
 #include "BexaBase/GameTemplates/Utilities/WorldSpaceLayoutGroup.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace kittest {
 namespace {
@@ -181,6 +183,41 @@ TEST_F(TemplateUtilities, WhatLeftTheViewIsClearedAtTheNextLookUnlessItCameBack)
     Frames(60 * 2, 1.0 / 60);
     EXPECT_FALSE(balloonAlive);
     EXPECT_TRUE(kiteAlive);
+}
+
+TEST_F(TemplateUtilities, ATrailFliesFromItsStartOnAnArcAndLandsOnTheTarget) {
+    engine::Object& board = world_->CreateObject("Board");
+    engine::Object& start = world_->CreateObject("Start", &board.GetTransform());
+    world_->CreateObject("Other", &board.GetTransform());
+    start.GetTransform().SetPosition({1, 0, 0});
+    engine::Object& target = world_->CreateObject("Target");
+    target.GetTransform().SetPosition({0, 3, 0});
+    engine::Object& spark = world_->CreateObject("Spark");
+    spark.GetTransform().SetPosition({9, 9, 0});
+    auto& trail = spark.AddComponent<A2BTrail>();
+    trail._fromTransform = engine::Handle<engine::Transform>(&start.GetTransform());
+
+    trail.MoveTo(engine::Handle<engine::Transform>(&target.GetTransform()));
+    EXPECT_EQ(&board.GetTransform(), spark.GetTransform().Parent());
+    EXPECT_EQ(2, spark.GetTransform().SiblingIndex());  // last under the start's parent
+    EXPECT_EQ(glm::vec3(1, 0, 0), spark.GetTransform().Position());
+    Frames(30);  // half way: the direction has turned half the right angle, the length is half way from 1 to 3
+    const glm::vec3 half = spark.GetTransform().Position();
+    EXPECT_NEAR(2, glm::length(half), 0.1f);
+    EXPECT_NEAR(half.x, half.y, 0.15f);
+    Frames(40);
+    EXPECT_NEAR(0, glm::distance(glm::vec3(0, 3, 0), spark.GetTransform().Position()), 1e-4f);
+}
+
+TEST_F(TemplateUtilities, OnePictureGoesOnEveryPieceOfASimpleJigsaw) {
+    auto picture = std::make_shared<engine::Sprite>();
+    picture->name = "pizza";
+    auto& apply = world_->CreateObject("Puzzle").AddComponent<ApplySprites>();
+    for (const char* name : {"Piece 1", "Piece 2"})
+        apply.puzzlePieces.emplace_back(&world_->CreateObject(name).AddComponent<engine::SpriteRenderer>());
+    apply.puzzleSprite = picture;
+    apply.AddSpritesOnObjects();
+    for (auto& piece : apply.puzzlePieces) EXPECT_EQ(picture, piece->sprite);
 }
 
 }  // namespace
