@@ -121,8 +121,10 @@ std::shared_ptr<void> AssetLocations::Load(std::type_index kind, std::string_vie
     auto& content = engine::Content::Current();
     if (kind == typeid(engine::Object)) {
         try {
-            // The content owns its templates; the pointer shares nothing and only marks the load as done.
-            return std::shared_ptr<void>(std::shared_ptr<void>(), &content.Template(name));
+            // The content owns its templates and lets go of those nothing points at: the load holds a handle to
+            // its template, which keeps it for as long as the load is held.
+            auto held = std::make_shared<engine::Handle<engine::Object>>(&content.Template(name));
+            return std::shared_ptr<void>(held, held->TryGet());
         } catch (const std::exception& e) {
             if (error) *error = e.what();
             return nullptr;

@@ -321,6 +321,45 @@ children:
     EXPECT_EQ(2, pot->Find("Lid")->GetComponent<Recorder>()->total) << "remove-all keeps data bindings";
 }
 
+// Kept for good, the templates of every game a child visits add up: those nothing points at go with their scene.
+TEST_F(Core, TemplatesNothingPointsAtGoWithTheirSceneAndAreBuiltAgainWhenUsed) {
+    File("shared/pot.yaml", R"(
+name: Pot
+components: {Recorder: {other: Lid}}
+children:
+  - {name: Lid}
+)");
+    File("shared/lid.yaml", "name: Lid\n");
+    File("shared/spoon.yaml", R"(
+name: Spoon
+components: {Recorder: {other: "@shared/lid"}}
+)");
+    File("k/Stove.scene.yaml", R"(
+name: Stove
+children:
+  - {use: shared/pot}
+  - {name: Cook, components: {Recorder: {other: "@shared/spoon"}}}
+)");
+    File("k/Garden.scene.yaml", "name: Garden\n");
+    Content();
+    ASSERT_TRUE(world_->LoadSceneNow("Stove", engine::LoadMode::Single));
+    // The pot is built in place; the spoon is kept while the cook points at it, and the lid while the spoon does.
+    EXPECT_EQ(0u, Content().ReleaseUnusedTemplates());
+    Object* spoon = world_->Find("Stove/Cook")->GetComponent<Recorder>()->other.TryGet();
+    ASSERT_TRUE(spoon);
+    const uint64_t firstSpoon = spoon->Id();
+    ASSERT_TRUE(spoon->GetComponent<Recorder>()->other);
+
+    ASSERT_TRUE(world_->LoadSceneNow("Garden", engine::LoadMode::Single));
+    EXPECT_EQ(2u, Content().ReleaseUnusedTemplates());  // the spoon, and with it the lid
+    ASSERT_TRUE(world_->LoadSceneNow("Stove", engine::LoadMode::Single));
+    Object* again = world_->Find("Stove/Cook")->GetComponent<Recorder>()->other.TryGet();
+    ASSERT_TRUE(again);
+    EXPECT_NE(firstSpoon, again->Id());
+    EXPECT_EQ("Lid", again->GetComponent<Recorder>()->other->Name());
+    EXPECT_EQ(world_->Find("Stove/Pot/Lid"), world_->Find("Stove/Pot")->GetComponent<Recorder>()->other.TryGet());
+}
+
 TEST_F(Core, ABindingsConstantMayNameAnObjectOrAComponentOfTheFileAndFollowsACopy) {
     // The names resolve once the whole file is read: Shelf comes after the bindings that name it.
     File("k/Pantry.scene.yaml", R"(

@@ -163,6 +163,9 @@ TEST_F(AssetLoading, SceneChangeReleasesLoadsExceptThoseAskedToStay) {
     EXPECT_FALSE(kept->OperationHandle()->released);
     EXPECT_EQ(1u, kept->OperationHandle()->assets.size());
     EXPECT_EQ(0u, AssetLabelLoader::PendingReleaseCount());
+    // A load holds its template: the content lets go of the dropped one only, and the kept one stays whole.
+    EXPECT_EQ(1u, Content().ReleaseUnusedTemplates());
+    EXPECT_EQ("Confetti_10", std::static_pointer_cast<Object>(kept->OperationHandle()->assets.front())->Name());
 
     // A load finishing after its scene went is released at the following unload.
     auto late = loader.LoadAsset<Object>("Confetti_1", ignore);

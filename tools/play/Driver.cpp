@@ -71,12 +71,6 @@ bool TouchBlocked() {
     return block && !block->IsTouchEnabled();
 }
 
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 // A scrolling area is no target of its own: it moves what is on it, and those are the targets.
 bool HasTouchHandler(const engine::Object& o) {
     for (const auto& c : o.Components())
@@ -266,7 +260,7 @@ void Driver::Step() {
     if (options_.draw && counted && !firstFrameDone_)
         firstFrameDone_ = true;
     else if (options_.draw && counted)
-        frameMs_.push_back(ms);
+        frameMs_.Add(ms);
     const double now = World().Time().unscaledTime;
     if (!TouchBlocked())
         blockedSince_ = -1;
@@ -704,9 +698,9 @@ DriverStats Driver::Stats() const {
     s.wallSeconds = WallNow() - wallStart_;
     s.firstPictureSeconds = firstPictureSeconds_;
     s.faults = Faults();
-    s.frameMsP50 = Percentile(frameMs_, 0.5);
-    s.frameMsP99 = Percentile(frameMs_, 0.99);
-    s.frameMsMax = frameMs_.empty() ? 0 : *std::max_element(frameMs_.begin(), frameMs_.end());
+    s.frameMsP50 = frameMs_.Percentile(0.5);
+    s.frameMsP99 = frameMs_.Percentile(0.99);
+    s.frameMsMax = frameMs_.Max();
     s.blockedSecondsMax = blockedSecondsMax_;
     s.peakMiB = platform::PeakMemoryMiB();
     return s;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/Runtime.h"
+#include "play/FrameTimes.h"
 
 namespace play {
 
@@ -118,7 +119,7 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::filesystem::path tempDir_;
     std::vector<Seen> seen_;  // since the last touch or key
-    std::vector<double> frameMs_;
+    FrameTimes frameMs_;
     double wallStart_ = 0;
     double cpuFrom_ = 0, cpuWallFrom_ = 0;  // where the next CPU share is counted from
     uint64_t framesFrom_ = 0;

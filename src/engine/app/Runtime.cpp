@@ -28,6 +28,7 @@
 #include "engine/render/gfx/Renderer.h"
 #include "engine/render/gfx/Texture.h"
 #include "engine/render/gfx/Window.h"
+#include "engine/render3d/Model.h"
 #include "engine/render3d/Render3D.h"
 #include "engine/scene/Background.h"
 #include "engine/ui/Button.h"
@@ -221,11 +222,14 @@ bool Runtime::Start(std::string* error) {
     });
     world_->AddStage(Stage::EndOfFrame, [this] { audio::Device::Instance().Update(world_->Time().unscaledDeltaTime); });
     world_->OnSceneLoaded([this](Scene&) { sceneChanged_ = true; });
-    // A scene's own pictures and sounds go with it, before the next scene's come in; those the next scene (built
-    // already) or anything kept across scenes holds stay.
+    // A scene's own templates, pictures, sounds and models go with it, before the next scene's come in; those the
+    // next scene (built already) or anything kept across scenes holds stay. A child who visits every game would
+    // otherwise keep them all. The templates go first: they hold pictures and models of their own.
     world_->OnSceneUnloaded([this](Scene&) {
+        content_->ReleaseUnusedTemplates();
         content_->ReleaseUnused(typeid(Sprite));
         content_->ReleaseUnused(typeid(AudioClip));
+        content_->ReleaseUnused(typeid(render3d::Model));
     });
     // The first scene is built once, before it is loaded, so a broken one is reported as one clear message.
     auto built = std::make_shared<std::pair<std::string, std::unique_ptr<Object>>>();
@@ -308,7 +312,9 @@ void Runtime::ReleaseUnused(uint64_t drawnSince) {
     sceneChanged_ = false;
     // Pictures and sounds of earlier scenes come back from their files if they are ever wanted again; held, a
     // child going from game to game would keep every game's pictures.
-    if (gfx::Texture::ReleaseUnusedSince(drawnSince) > 0) World::ReturnFreedMemory();
+    const bool freed = gfx::Texture::ReleaseUnusedSince(drawnSince) > 0;
+    // Font faces at sizes the new scene does not draw go too: over a long run a child meets every size of text.
+    if (FontAsset::ReleaseIdleFaces() > 0 || freed) World::ReturnFreedMemory();
     audio::Device::Instance().ReleaseIdleSounds();
 }
 

@@ -13,6 +13,16 @@
 namespace engine {
 namespace {
 
+// How many handles point into an object's tree (each target's own anchor counts once): a tree that nothing outside
+// it points at has the same count as when it was built.
+size_t HoldsOn(const Object& object) {
+    size_t n = size_t(object.Anchor().use_count()) + size_t(object.GetTransform().Anchor().use_count());
+    for (const auto& c : object.Components()) n += size_t(c->Anchor().use_count());
+    const Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) n += HoldsOn(t.Child(i).GetObject());
+    return n;
+}
+
 Content* gContent = nullptr;
 constexpr int kMaxDepth = 64;
 constexpr std::string_view kSceneSuffix = ".scene.yaml";
@@ -512,7 +522,29 @@ Object* Content::BuildTemplate(std::string_view name, bool* dangling) {
     }
     loading_.pop_back();
     if (dangling && *dangling) return nullptr;  // only whole when used
+    ownHolds_[std::string(name)] = HoldsOn(*root);
     return templates_.emplace(std::string(name), std::move(root)).first->second.get();
+}
+
+size_t Content::ReleaseUnusedTemplates() {
+    if (!loading_.empty()) return 0;
+    size_t released = 0;
+    // A template that goes lets go of those it refers to: look again until none goes.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto it = templates_.begin(); it != templates_.end();) {
+            auto own = ownHolds_.find(it->first);
+            if (own == ownHolds_.end() || HoldsOn(*it->second) != own->second) {
+                ++it;
+                continue;
+            }
+            ownHolds_.erase(own);
+            it = templates_.erase(it);
+            ++released;
+            more = true;
+        }
+    }
+    return released;
 }
 
 void Content::AddAssetKind(std::type_index kind, AssetLoader loader) { loaders_[kind] = std::move(loader); }

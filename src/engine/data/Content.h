@@ -76,6 +76,10 @@ public:
     /// Forgets the assets of `kind` that nobody else holds any more (their scene has gone): they load again from
     /// their files when next asked for. Only for kinds that keep no state of their own. Returns how many went.
     size_t ReleaseUnused(std::type_index kind);
+    /// Forgets the templates that nothing outside them points at any more (their scene has gone, and no live object
+    /// or asset refers to them): they are built again from their files when next used. Between frames only.
+    /// Returns how many went.
+    size_t ReleaseUnusedTemplates();
     template <class A>
     std::shared_ptr<A> Find(std::string_view name, std::string* error = nullptr) {
         return std::static_pointer_cast<A>(FindAsset(typeid(A), name, error));
@@ -107,6 +111,7 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::filesystem::path, std::less<>> scenes_;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+    std::map<std::string, size_t, std::less<>> ownHolds_;  // each kept template's handles into itself, from itself
     std::map<std::filesystem::path, std::unique_ptr<Parsed>> parsed_;
     std::map<std::type_index, AssetLoader> loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;

@@ -301,5 +301,20 @@ TEST_F(Preview, ShowsTheChosenKeyInEveryLanguageAndItsFont) {
     }
 }
 
+// The preview opens faces in sizes and scripts that home never draws: once the app has left it, they close.
+TEST_F(Preview, ItsFontFacesCloseOnceTheAppHasLeftIt) {
+    ASSERT_TRUE(Driver().Switch("Scene1_HomeScene")) << Output();
+    Driver().Wait(1);
+    const size_t home = engine::FontAsset::AllOpenFaces();
+    ASSERT_TRUE(Driver().Switch("Scene5_LocalizationPreview")) << Output();
+    Driver().Wait(1);
+    EXPECT_GT(engine::FontAsset::AllOpenFaces(), home);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Driver().Switch("Scene1_HomeScene")) << Output();
+        Driver().Wait(1);
+    }
+    EXPECT_LE(engine::FontAsset::AllOpenFaces(), home);
+}
+
 }  // namespace
 }  // namespace localizationtest

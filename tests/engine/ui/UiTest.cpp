@@ -8,9 +8,11 @@
 #include "engine/data/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gfx/Text.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/FontAsset.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -549,6 +551,27 @@ children:
     EXPECT_FALSE(Content().Find<engine::FontAsset>("fonts/../fonts/Round", &error));
     EXPECT_FALSE(Content().Find<engine::FontAsset>("fonts/Missing", &error));
     EXPECT_NE(error.find("Missing"), std::string::npos);
+}
+
+// Faces cost a few hundred KiB each: one that no scene asks for any more is closed, and opens again when wanted.
+TEST(FontFaces, AnIdleFaceClosesOneSceneChangeAfterItsLastUse) {
+    engine::FontAsset font(std::filesystem::path(GILVO_ASSETS_DIR) / "fonts/Fredoka-Bold.ttf");
+    auto small = font.At(20);
+    ASSERT_TRUE(small);
+    const auto large = font.At(40);
+    ASSERT_EQ(2u, font.OpenFaces());
+    engine::FontAsset::ReleaseIdleFaces();  // the scene that drew both has only just gone
+    EXPECT_EQ(2u, font.OpenFaces());
+    EXPECT_EQ(large, font.At(40));  // the next scene draws the large text only
+    engine::FontAsset::ReleaseIdleFaces();
+    EXPECT_EQ(1u, font.OpenFaces());
+    EXPECT_EQ(large, font.At(40));
+    // A text drawn before keeps what it holds; asked for again, the size opens anew.
+    EXPECT_TRUE(engine::gfx::RenderText(*small, "Pizza", {}));
+    auto again = font.At(20);
+    ASSERT_TRUE(again);
+    EXPECT_NE(small, again);
+    EXPECT_EQ(2u, font.OpenFaces());
 }
 
 }  // namespace
