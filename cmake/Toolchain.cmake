@@ -34,4 +34,9 @@ endif()
 function(gilvo_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
     -fno-fast-math -ffp-contract=off)
+  # GCC for 64-bit ARM notes every function passing a small pair of floats whose calling convention changed in an
+  # old compiler release; all of this program is built by one compiler, so the note says nothing here.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    target_compile_options(${target} PRIVATE -Wno-psabi)
+  endif()
 endfunction()
