@@ -23,13 +23,17 @@ void DrawList::Remove(Drawable& d) {
 }
 
 DrawList::Key DrawList::KeyOf(Drawable& d) const {
-    Key k{d.Space(), int(d.Layer()), d.Order(), d.Depth(), nullptr, int(d.Layer()), d.Order(), d.Depth()};
+    Key k{d.Space(), false, int(d.Layer()), d.Order(), d.Depth(), nullptr, int(d.Layer()), d.Order(), d.Depth()};
     if (groups_ <= 0) return k;
     if (auto* g = d.AsComponent().GetObject().GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
         k.group = g;
         k.groupLayer = int(g->layer);
         k.groupOrder = g->order;
         k.groupDepth = g->GetTransform().Position().z;
+        if (g->overCanvases && !k.space.screen) {
+            k.lifted = true;
+            k.space.sortOrder = g->canvasOrder;
+        }
     }
     return k;
 }
@@ -47,12 +51,15 @@ const std::vector<Drawable*>& DrawList::Sorted() {
     stale_ = false;
     order_.resize(drawables_.size());
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    // Space, then layer, then order, then farther first (sorting groups first by their own place); ties keep the
+    // Space (the world, then the screen spaces by sort order, a lifted world group above the canvases of its own
+    // order), then layer, then order, then farther first (sorting groups first by their own place); ties keep the
     // order they were enabled in.
     std::stable_sort(order_.begin(), order_.end(), [this](size_t ia, size_t ib) {
         const Key &a = keys_[ia], &b = keys_[ib];
-        if (a.space.screen != b.space.screen) return !a.space.screen;
+        const bool aOver = a.space.screen || a.lifted, bOver = b.space.screen || b.lifted;
+        if (aOver != bOver) return !aOver;
         if (a.space.sortOrder != b.space.sortOrder) return a.space.sortOrder < b.space.sortOrder;
+        if (a.space.screen != b.space.screen) return a.space.screen;
         if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
         if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
         if (a.group != b.group && a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;

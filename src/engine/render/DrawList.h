@@ -14,7 +14,8 @@ class DrawList {
 public:
     void Add(Drawable& d);
     void Remove(Drawable& d);
-    /// Visible drawables, back to front: the world first, then each screen space; ties keep the order of enabling.
+    /// Visible drawables, back to front: the world first, then each screen space (a world group lifted over the
+    /// canvases just after those of its canvas order); ties keep the order of enabling.
     const std::vector<Drawable*>& Sorted();
 
     /// Sorting groups alive anywhere: with none, no drawable looks up its parents for one.
@@ -24,6 +25,7 @@ public:
     /// Where a drawable sorts: its sorting group's place first (when it has one), then its own.
     struct Key {
         DrawSpace space;
+        bool lifted;  // a world drawable sorted among the screen spaces, at space.sortOrder
         int groupLayer, groupOrder;
         float groupDepth;
         const SortingGroup* group;

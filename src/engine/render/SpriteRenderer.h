@@ -41,15 +41,22 @@ public:
 };
 
 /// Draws everything beneath it as one unit in the draw order: outsiders sort against the group's layer and order.
+/// With `overCanvases`, the unit still draws in the world's view but among the screen spaces, just above the
+/// canvases whose sort order is at most `canvasOrder` (a hint in the world that must show over a game's panels).
 class SortingGroup : public Component {
 public:
     SortingGroup();
     ~SortingGroup() override;
     static void Describe(Type<SortingGroup>& type) {
-        type.Field("layer", &SortingGroup::layer).Field("order", &SortingGroup::order);
+        type.Field("layer", &SortingGroup::layer)
+            .Field("order", &SortingGroup::order)
+            .Field("overCanvases", &SortingGroup::overCanvases)
+            .Field("canvasOrder", &SortingGroup::canvasOrder);
     }
     DrawLayer layer = DrawLayer::Default;
     int order = 0;
+    bool overCanvases = false;
+    int canvasOrder = 0;
 };
 
 /// Whether a sprite shows everywhere, or only inside or outside the sprite masks that act on its layer and order.

@@ -263,6 +263,38 @@ TEST_F(Ui, UiTakesThePressBeforeAWorldSpriteUnderTheSamePoint) {
     EXPECT_EQ(engine::PointerSystem::Instance().Pick(centre), &under.GetObject());
 }
 
+TEST_F(Ui, AWorldGroupLiftedOverCanvasesDrawsBetweenThemInTheWorldsView) {
+    world_->CreateObject("Camera").AddComponent<engine::Camera>();
+    auto sprite = [&](const char* name, engine::Transform* parent) -> engine::SpriteRenderer& {
+        auto& r = world_->CreateObject(name, parent).AddComponent<engine::SpriteRenderer>();
+        r.sprite = SolidSprite(100, 100, {255, 0, 0, 255});
+        r.layer = engine::DrawLayer::Overlay;
+        return r;
+    };
+    Object& hint = world_->CreateObject("Hint");
+    auto& group = hint.AddComponent<engine::SortingGroup>();
+    group.layer = engine::DrawLayer::Overlay;
+    group.overCanvases = true;
+    group.canvasOrder = 45;
+    engine::SpriteRenderer& hand = sprite("Hand", &hint.GetTransform());
+    sprite("Prop", nullptr);
+    MakeImage("Popup", MakeCanvas(100), {0, 0}, {100, 100});
+    MakeImage("Panel", MakeCanvas(45), {0, 0}, {100, 100});
+    MakeImage("Stick", MakeCanvas(20), {0, 0}, {100, 100});
+    Frames(1);
+    auto order = [] {
+        std::vector<std::string> names;
+        for (engine::Drawable* d : engine::RenderSystem::Sorted()) names.push_back(d->AsComponent().GetObject().Name());
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"Prop", "Stick", "Panel", "Hand", "Popup"}))
+        << "above the canvases up to its order, the same order's included, and below the higher ones";
+    EXPECT_FALSE(hand.Space().screen) << "still drawn with the camera";
+    group.overCanvases = false;
+    EXPECT_EQ(order(), (std::vector<std::string>{"Hand", "Prop", "Stick", "Panel", "Popup"}))
+        << "back in the world, where a tie goes to the earlier enabled";
+}
+
 TEST_F(Ui, FadeGroupThatDoesNotBlockPassesThePressBeneath) {
     Object& canvas = MakeCanvas();
     engine::Image& back = MakeImage("Back", canvas, {800, 400}, {300, 300});
