@@ -11,7 +11,9 @@
 namespace BexaBase::GameUtils {
 
 /// Sits on an object with a trigger collider. Only colliders of `collector` or its descendants take it; the
-/// others pass through. Taken, it raises `onPicked`, hops up as it shrinks away and then switches its object off.
+/// others pass through. Taken, it raises `onPicked`, hops up (and on along the ground, away from the mover that took
+/// it, by `leap`: so one met head-high flies on ahead of a runner's face rather than across it) as it shrinks away,
+/// and then switches its object off.
 class Pickup : public engine::Component, public engine::physics3d::ContactHandler {
 public:
     static void Describe(engine::Type<Pickup>& type);
@@ -20,6 +22,7 @@ public:
 
     engine::Handle<engine::Object> collector;
     float hop = 1.2f;       // how far up it springs as it goes
+    float leap = 0;         // how far on it springs, away from the mover
     float seconds = 0.35f;  // how long it takes to go
     engine::EventList<> onPicked;
 

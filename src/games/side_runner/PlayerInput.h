@@ -1,6 +1,7 @@
 #pragma once
 // The side runner's legs: it runs on along the track by itself, a swipe up makes it jump (in the air too) and a swipe
-// down on the ground makes it slide, through the engine's character controller.
+// down on the ground makes it slide, through the engine's character controller. A slide lasts its time and then
+// until nothing is left overhead, so the runner never gets up under a washing line.
 
 #include <glm/glm.hpp>
 
@@ -29,13 +30,18 @@ public:
     float _moveSpeed = 5;
     float _jumpHeight = 1;
     float _slideDuration = 1;
+    float _headroom = 0;  // the height that must be clear overhead to get up from a slide; 0 gets up at once
     engine::EventList<> OnJump;
     engine::EventList<> OnSlide;
+    engine::EventList<> OnStandUp;  // a slide is over: the runner gets up
 
 protected:
     void Update() override;
 
 private:
+    /// Whether something solid is over the runner, below the headroom, at its back, middle or front.
+    bool Covered(const engine::physics3d::CharacterController& controller) const;
+
     float _startY = 0;
     float _endY = 0;
     glm::vec3 _playerVelocity{0};

@@ -1,6 +1,6 @@
 // The side runner's swipes: up past a hundred pixels jumps, on the ground or in the air; down past a hundred slides,
 // on the ground only; a tap or a short swipe does nothing, and the runner runs on at its speed whatever the finger
-// does.
+// does. A slide that runs out under something low goes on until the runner is clear of it.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +99,37 @@ TEST_F(SideRunnerInput, DownOnTheGroundSlidesForItsDurationAndAJumpEndsTheSlide)
     EXPECT_TRUE(input_->IsSliding());
     Swipe(300, 600);
     EXPECT_FALSE(input_->IsSliding()) << "a jump ends it";
+}
+
+TEST_F(SideRunnerInput, ASlideThatRunsOutUnderABeamGoesOnTillTheRunnerIsClearAndThenGetsUp) {
+    // A beam across the track from z 3 to 6, its underside at 2: too low to stand under, high enough to slide.
+    engine::Object& beam = world_->CreateObject("Beam");
+    beam.GetTransform().SetPosition({0, 2.2f, 4.5f});
+    beam.AddComponent<engine::physics3d::BoxCollider>().size = {6, 0.4f, 3};
+    auto& controller = *input_->_characterController;
+    input_->_headroom = 3;
+    input_->_slideDuration = 0.4f;
+    int standUps = 0;
+    input_->OnSlide.AddListener([&] { controller.height = 1.5f, controller.center = {0, 0.75f, 0}; });
+    input_->OnStandUp.AddListener([&] {
+        ++standUps;
+        controller.height = 3, controller.center = {0, 1.5f, 0};
+    });
+    Swipe(600, 300);
+    ASSERT_EQ(1, slides_);
+    Frames(27);  // the slide's time is over halfway under the beam
+    EXPECT_GT(Z(), 3.5f);
+    EXPECT_TRUE(input_->IsSliding());
+    EXPECT_EQ(0, standUps);
+    while (input_->IsSliding() && Z() < 10) Frames(1);
+    EXPECT_EQ(1, standUps);
+    EXPECT_GT(Z(), 6.f) << "up only once clear of the beam";
+    EXPECT_LT(Z(), 7.f) << "and at once";
+
+    input_->_headroom = 0;  // nothing looked for: up when the time is over
+    Swipe(600, 300);
+    Frames(25);
+    EXPECT_EQ(2, standUps);
 }
 
 }  // namespace
