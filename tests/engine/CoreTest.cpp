@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <future>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -498,6 +501,73 @@ TEST_F(Core, ContentErrorsNameFileAndLine) {
                                                     "bad/Broken.scene.yaml:4: unknown type \"Nope\"",
                                                     "bad/Broken.scene.yaml:6: no object at \"Missing\" in this file"));
     }
+}
+
+TEST_F(Core, NumbersInVectorsReadAsYamlReadsThemWhateverTheirSpelling) {
+    // Plain decimals take a shorter way than the rest: every spelling must come out as yaml-cpp itself reads it.
+    std::istringstream spellings(
+        "1 -0.25 12.5 007 -0 .5 5. +2 1e3 -1.5E-2 0x10 1_0 1.0.0 abc '2.5' 0.30000001192093 -123456789012345 "
+        "12345678901234567 0.1000000000000000055511151231257827 .inf 3.4028236e38");
+    std::vector<std::pair<std::string, float>> read;  // as yaml-cpp reads them
+    std::vector<std::string> refused;
+    for (std::string t; spellings >> t;) {
+        try {
+            read.emplace_back(t, YAML::Load(t).as<float>());
+        } catch (const YAML::Exception&) {
+            refused.push_back(t);
+        }
+    }
+    std::string good = "name: Good\nchildren:\n", bad = "name: Bad\nchildren:\n";
+    for (const auto& [t, want] : read) good += "  - {name: \"" + t + "\", position: [" + t + ", " + t + "]}\n";
+    for (const auto& t : refused) bad += "  - {name: \"" + t + "\", position: [1, " + t + "]}\n";
+    File("n/Good.scene.yaml", good);
+    File("n/Bad.scene.yaml", bad);
+    const auto root = Content().BuildScene("Good");
+    for (const auto& [t, want] : read) {
+        SCOPED_TRACE(t);
+        const Object* number = root->Find(t);
+        ASSERT_NE(number, nullptr);
+        const glm::vec3 p = number->GetTransform().LocalPosition();
+        EXPECT_EQ(p.x, want);
+        EXPECT_EQ(std::signbit(p.x), std::signbit(want));
+        EXPECT_EQ(p.y, want);
+    }
+    std::vector<std::string> problems;
+    try {
+        Content().BuildScene("Bad");
+    } catch (const engine::ContentError& e) {
+        problems = e.Problems();
+    }
+    std::vector<std::string> want;
+    for (size_t i = 0; i < refused.size(); ++i)
+        want.push_back("n/Bad.scene.yaml:" + std::to_string(i + 3) + ": expected a number");
+    EXPECT_EQ(problems, want);
+    EXPECT_GE(refused.size(), 4u);  // "0x10", "1_0", "1.0.0" and "abc" at least
+}
+
+class Twin : public engine::Component {
+public:
+    static void Describe(engine::Type<Twin>&) {}
+};
+class OtherTwin : public engine::Component {
+public:
+    static void Describe(engine::Type<OtherTwin>&) {}
+};
+
+TEST_F(Core, TypesAreFoundByQualifiedOrUniqueShortNameAlsoAfterMoreAreRegistered) {
+    auto& types = engine::Registry::Instance();
+    types.Add<Twin>("Test.Twin");
+    EXPECT_EQ(types.Find("Twin"), types.Of<Twin>());
+    EXPECT_EQ(types.Find("Test.Twin"), types.Of<Twin>());
+    std::string why;
+    EXPECT_EQ(types.Find("Twins", &why), nullptr);
+    EXPECT_EQ(why, "unknown type \"Twins\"");
+    // A second type of the same short name, registered after the first was looked up, makes the short name ambiguous.
+    types.Add<OtherTwin>("Other.Twin");
+    EXPECT_EQ(types.Find("Twin", &why), nullptr);
+    EXPECT_EQ(why, "\"Twin\" is ambiguous: give its qualified name");
+    EXPECT_EQ(types.Find("Test.Twin"), types.Of<Twin>());
+    EXPECT_EQ(types.Find("Other.Twin"), types.Of<OtherTwin>());
 }
 
 TEST_F(Core, ABindingToAComponentItsTargetLacksIsAnErrorBeforeItFires) {

@@ -1,5 +1,7 @@
 #include "engine/data/Codec.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/data/Type.h"
@@ -33,6 +35,34 @@ bool ParseHexColour(std::string_view text, glm::vec4& out) {
     return true;
 }
 
+// yaml-cpp reads each number through a string stream, some thousands of instructions a number, and vectors hold most
+// of the numbers in content: a short plain decimal ("-1.25") is read directly, to the same nearest float; any other
+// text goes yaml-cpp's way, with its own rules and messages.
+bool IsPlainDecimal(std::string_view text) {
+    constexpr size_t kPlainMax = 16;  // far from the float's range at either end
+    if (text.size() > kPlainMax) return false;
+    if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const size_t point = text.find('.');
+    return point == std::string_view::npos ? digits(text)
+                                           : digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+bool ReadNumber(const YAML::Node& n, float& out, LoadContext& ctx, const char* what) {
+    if (n.IsScalar() && IsPlainDecimal(n.Scalar())) {
+        const std::string& text = n.Scalar();
+        float v = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (error == std::errc() && end == text.data() + text.size()) {
+            out = v;
+            return true;
+        }
+    }
+    return detail::ReadScalar(n, out, ctx, what);
+}
+
 }  // namespace
 
 template <int N>
@@ -46,7 +76,7 @@ void Codec<glm::vec<N, float, glm::defaultp>>::Read(const YAML::Node& n, V& out,
             }
         }
         float v = 0;
-        if (detail::ReadScalar(n, v, ctx, "a number or a list of numbers")) out = V(v);
+        if (ReadNumber(n, v, ctx, "a number or a list of numbers")) out = V(v);
         return;
     }
     if (!n.IsSequence() || n.size() < 2 || n.size() > size_t(N)) {
@@ -56,7 +86,7 @@ void Codec<glm::vec<N, float, glm::defaultp>>::Read(const YAML::Node& n, V& out,
     V v(0);
     if constexpr (N == 4) v.w = 1;  // an omitted alpha is opaque
     for (size_t i = 0; i < n.size(); ++i)
-        if (!detail::ReadScalar(n[i], v[int(i)], ctx, "a number")) return;
+        if (!ReadNumber(n[i], v[int(i)], ctx, "a number")) return;
     out = v;
 }
 

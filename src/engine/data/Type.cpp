@@ -3,10 +3,14 @@
 #include "engine/Services.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/scene/Component.h"
 
 namespace engine {
+namespace {
+uint64_t gRegistrations = 0;  // names change only by registering
+}  // namespace
 
 const FieldInfo* TypeInfo::FindField(std::string_view field, void*& owner) const {
     for (const auto& f : fields)
@@ -44,6 +48,7 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 Registry& Registry::Instance() { return *LastingServices::Get().types; }
 
 TypeInfo& Registry::NewType(std::string qualifiedName, std::type_index id) {
+    ++gRegistrations;
     if (auto it = byId_.find(id); it != byId_.end()) {
         if (it->second->name != qualifiedName)
             throw std::logic_error("type registered twice under different names: " + qualifiedName);
@@ -69,16 +74,30 @@ TypeInfo& Registry::NewType(std::string qualifiedName, std::type_index id) {
 }
 
 const TypeInfo* Registry::Find(std::string_view name, std::string* why) const {
-    const TypeInfo* found = nullptr;
-    int shortMatches = 0;
-    for (auto& t : types_) {
-        if (t->name == name) return t.get();
-        if (t->shortName == name) {
-            found = t.get();
-            ++shortMatches;
+    // Content names a type at every component it reads: the names are indexed, again after each registration.
+    static struct {
+        const Registry* registry = nullptr;
+        uint64_t version = 0;
+        size_t types = 0;
+        std::unordered_map<std::string_view, const TypeInfo*> qualified;
+        std::unordered_map<std::string_view, std::pair<const TypeInfo*, int>> shortNames;  // the type, how many
+    } index;
+    if (index.registry != this || index.version != gRegistrations || index.types != types_.size()) {
+        index.registry = this;
+        index.version = gRegistrations;
+        index.types = types_.size();
+        index.qualified.clear();
+        index.shortNames.clear();
+        for (auto& t : types_) {
+            index.qualified.try_emplace(t->name, t.get());
+            auto& entry = index.shortNames.try_emplace(t->shortName, nullptr, 0).first->second;
+            entry = {t.get(), entry.second + 1};
         }
     }
-    if (shortMatches == 1) return found;
+    if (auto it = index.qualified.find(name); it != index.qualified.end()) return it->second;
+    const auto it = index.shortNames.find(name);
+    const int shortMatches = it == index.shortNames.end() ? 0 : it->second.second;
+    if (shortMatches == 1) return it->second.first;
     if (why) {
         if (shortMatches > 1)
             *why = "\"" + std::string(name) + "\" is ambiguous: give its qualified name";
