@@ -7,6 +7,7 @@
 #include "engine/physics2d/Decompose.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/Simulation_b2.h"
+#include "engine/scene/Hierarchy.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -50,9 +51,12 @@ void Collider2D::OnEnable() { Simulation::Instance().AddCollider(*this); }
 void Collider2D::OnDisable() { Simulation::Instance().RemoveCollider(*this); }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    for (const Object* o = &GetObject(); o; o = o->Parent())
-        if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->IsActiveAndEnabled()) return rb;
-    return nullptr;
+    static hierarchy::UpwardCache<Collider2D, Rigidbody2D> found;  // asked for every collider at every step
+    return found.Get(*this, [this]() -> Rigidbody2D* {
+        for (const Object* o = &GetObject(); o; o = o->Parent())
+            if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->IsActiveAndEnabled()) return rb;
+        return nullptr;
+    });
 }
 
 Bounds2D Collider2D::Bounds() const {

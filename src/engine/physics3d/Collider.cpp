@@ -6,6 +6,7 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/Simulation.h"
 #include "engine/render3d/MeshRenderer3D.h"
+#include "engine/scene/Hierarchy.h"
 #include "engine/scene/Object.h"
 
 namespace engine::physics3d {
@@ -21,10 +22,13 @@ void Collider::OnDisable() { Simulation::Instance().Remove(*this); }
 void Collider::ShapeChanged() { ++shapeVersion_; }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    for (const Object* o = &GetObject(); o; o = o->Parent())
-        for (Rigidbody* b : o->GetComponents<Rigidbody>())
-            if (b->IsActiveAndEnabled()) return b;
-    return nullptr;
+    static hierarchy::UpwardCache<Collider, Rigidbody> found;  // asked for every collider at every step
+    return found.Get(*this, [this]() -> Rigidbody* {
+        for (const Object* o = &GetObject(); o; o = o->Parent())
+            for (Rigidbody* b : o->GetComponents<Rigidbody>())
+                if (b->IsActiveAndEnabled()) return b;
+        return nullptr;
+    });
 }
 
 void BoxCollider::Describe(engine::Type<BoxCollider>& type) { type.Base<Collider>().Field("size", &BoxCollider::size); }

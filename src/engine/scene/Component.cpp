@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/data/Type.h"
+#include "engine/scene/Hierarchy.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && objec
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    hierarchy::Changed();
     if (!awoken_ || !object_ || !object_->ActiveInHierarchy() || !World::Exists()) return;
     if (enabled)
         World::Current().Enable(*this);

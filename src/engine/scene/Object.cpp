@@ -1,8 +1,18 @@
 #include "engine/scene/Object.h"
 
+#include "engine/scene/Hierarchy.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace hierarchy {
+namespace {
+uint64_t gEpoch = 0;
+}  // namespace
+
+uint64_t Epoch() { return gEpoch; }
+void Changed() { ++gEpoch; }
+
+}  // namespace hierarchy
 
 Object::Object(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -18,6 +28,7 @@ Object::~Object() {
     transform_->childObjects_.clear();
     while (components_.size() > 1) components_.pop_back();
     components_.clear();
+    hierarchy::Changed();  // its address, and its components', may be taken by new ones
 }
 
 Object* Object::Parent() const { return transform_->parent_ ? &transform_->parent_->GetObject() : nullptr; }
@@ -39,6 +50,7 @@ void Object::RefreshActiveInHierarchy() {
     bool now = !isTemplate_ && activeSelf_ && (parent ? parent->activeInHierarchy_ : scene_ != nullptr);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        hierarchy::Changed();
         if (World::Exists()) World::Current().OnActivationChanged(*this, now);
     }
     // Hooks may re-parent or destroy children meanwhile: walk handles.
@@ -51,6 +63,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.object_ = this;
     components_.push_back(std::move(component));
+    hierarchy::Changed();
     if (activeInHierarchy_ && World::Exists()) World::Current().WakeObject(*this);
     return ref;
 }
@@ -59,6 +72,7 @@ void Object::RemoveComponent(Component& component) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->get() == &component) {
             components_.erase(it);
+            hierarchy::Changed();
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
+#include "engine/scene/Hierarchy.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -170,6 +171,7 @@ std::unique_ptr<Object> Transform::Detach(Object& child) {
             childObjects_.erase(childObjects_.begin() + long(i));
             owned->transform_->parent_ = nullptr;
             ++childrenVersion_;
+            hierarchy::Changed();
             return owned;
         }
     }
@@ -179,6 +181,7 @@ std::unique_ptr<Object> Transform::Detach(Object& child) {
 void Transform::Adopt(std::unique_ptr<Object> child, int index) {
     Object& ref = *child;
     ref.transform_->parent_ = this;
+    hierarchy::Changed();
     size_t at = index < 0 || index > int(children_.size()) ? children_.size() : size_t(index);
     childObjects_.insert(childObjects_.begin() + long(at), &ref);
     children_.insert(children_.begin() + long(at), std::move(child));

@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/data/Type.h"
+#include "engine/scene/Hierarchy.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ void World::WakeObject(Object& object, bool enableWoken) {
 void World::Settle(Object& object) {
     const Object* p = object.Parent();
     object.activeInHierarchy_ = object.activeSelf_ && (p ? p->activeInHierarchy_ : object.scene_ != nullptr);
+    hierarchy::Changed();
     for (Object* child : object.transform_->childObjects_) Settle(*child);
 }
 
@@ -137,6 +139,7 @@ Scene& World::SceneForNewObject() {
 void World::AddRoot(Scene& scene, std::unique_ptr<Object> object) {
     Transform::SetSceneRecursive(*object, &scene);
     object->transform_->parent_ = nullptr;
+    hierarchy::Changed();
     object->transform_->MarkDirty();
     scene.roots_.push_back(std::move(object));
 }
@@ -263,6 +266,7 @@ void World::RunDestroyHooks(Object& object) {
     Handle<Object> self(&object);
     if (object.activeInHierarchy_) {
         object.activeInHierarchy_ = false;
+        hierarchy::Changed();
         OnActivationChanged(object, false);
     }
     if (!self) return;

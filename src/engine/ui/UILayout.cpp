@@ -1,7 +1,10 @@
 #include "engine/ui/UILayout.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/scene/Hierarchy.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -12,6 +15,30 @@
 namespace engine {
 namespace {
 int gNextDrawIndex = 0;
+
+/// What the layout reads of an object, found once and kept until the trees next change: the pass visits every UI
+/// object every frame, and finding them takes a type test on each component.
+struct Parts {
+    UIRect* rect = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<LayoutGroup*> groups;
+};
+
+/// Valid until the next call: a change to the trees in between (a layout group arranging) lets go of them all.
+const Parts& PartsOf(const Object& object) {
+    static std::unordered_map<const Object*, Parts> parts;
+    static uint64_t epoch = ~uint64_t(0);
+    if (epoch != hierarchy::Epoch()) {
+        parts.clear();
+        epoch = hierarchy::Epoch();
+    }
+    auto [at, fresh] = parts.try_emplace(&object);
+    if (fresh)
+        at->second = {object.GetComponent<UIRect>(), object.GetComponents<Graphic>(),
+                      object.GetComponents<LayoutGroup>()};
+    return at->second;
+}
+
 }  // namespace
 
 void UILayout::Run(World& world) {
@@ -38,7 +65,7 @@ void UILayout::Run(World& world) {
 
 void UILayout::LayOut(Object& object, const RectBox& parent, glm::vec2 parentPivotPoint) {
     if (!object.ActiveSelf()) return;
-    auto* r = object.GetComponent<UIRect>();
+    UIRect* r = PartsOf(object).rect;
     if (!r) {
         // A plain object passes its parent's rect on and keeps its own transform.
         LayOutChildren(object, parent, parentPivotPoint);
@@ -61,9 +88,13 @@ void UILayout::LayOut(Object& object, const RectBox& parent, glm::vec2 parentPiv
 }
 
 void UILayout::LayOutChildren(Object& object, const RectBox& own, glm::vec2 ownPivotPoint) {
-    for (Graphic* g : object.GetComponents<Graphic>()) g->drawIndex_ = gNextDrawIndex++;
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-        if (group->Enabled()) group->Arrange(own.size);
+    const Parts& parts = PartsOf(object);
+    for (Graphic* g : parts.graphics) g->drawIndex_ = gNextDrawIndex++;
+    if (!parts.groups.empty()) {
+        const std::vector<LayoutGroup*> groups = parts.groups;  // arranging may change the trees
+        for (LayoutGroup* group : groups)
+            if (group->Enabled()) group->Arrange(own.size);
+    }
     // Copy: a child's hooks do not run here, but the list may still be long-lived across re-parenting.
     const std::vector<Object*> children = object.GetTransform().ChildObjects();
     for (Object* child : children) LayOut(*child, own, ownPivotPoint);

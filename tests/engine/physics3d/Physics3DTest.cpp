@@ -105,6 +105,37 @@ TEST_F(Physics3DTest, EveryConvexKindIsSkippedFromInsideAndHitFromOutside) {
     }
 }
 
+TEST_F(Physics3DTest, AColliderJoinsTheNearestLiveBodyAboveItWhateverChangesAboveIt) {
+    using engine::physics3d::Rigidbody;
+    engine::Object& train = world_->CreateObject("Train");
+    engine::Object& cart = world_->CreateObject("Cart", &train.GetTransform());
+    engine::Object& wheel = world_->CreateObject("Wheel", &cart.GetTransform());
+    auto& box = wheel.AddComponent<BoxCollider>();
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    auto& trainBody = train.AddComponent<Rigidbody>();
+    EXPECT_EQ(box.AttachedRigidbody(), &trainBody);
+    auto& cartBody = cart.AddComponent<Rigidbody>();
+    EXPECT_EQ(box.AttachedRigidbody(), &cartBody);
+    cartBody.SetEnabled(false);
+    EXPECT_EQ(box.AttachedRigidbody(), &trainBody);
+    cartBody.SetEnabled(true);
+    EXPECT_EQ(box.AttachedRigidbody(), &cartBody);
+    // A body whose object is inactive is passed over for the next one up, and a plain object carries none.
+    engine::Object& wagon = world_->CreateObject("Wagon", &train.GetTransform());
+    auto& wagonBody = wagon.AddComponent<Rigidbody>();
+    wheel.GetTransform().SetParent(&wagon.GetTransform());
+    EXPECT_EQ(box.AttachedRigidbody(), &wagonBody);
+    wagon.SetActive(false);
+    EXPECT_EQ(box.AttachedRigidbody(), &trainBody);
+    wagon.SetActive(true);
+    EXPECT_EQ(box.AttachedRigidbody(), &wagonBody);
+    engine::Object& stand = world_->CreateObject("Stand");
+    wheel.GetTransform().SetParent(&stand.GetTransform());
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    world_->DestroyImmediate(wagon);
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+}
+
 TEST_F(Physics3DTest, CollidersWithoutBodiesFollowTransformWritesAtOnce) {
     engine::Object& box = Box("Box", {0, 0, 5});
     EXPECT_NEAR(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}).distance, 4.5f, 1e-3f);

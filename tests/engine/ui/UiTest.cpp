@@ -295,6 +295,55 @@ TEST_F(Ui, AWorldGroupLiftedOverCanvasesDrawsBetweenThemInTheWorldsView) {
         << "back in the world, where a tie goes to the earlier enabled";
 }
 
+TEST_F(Ui, AGraphicsCanvasFollowsEveryChangeAboveIt) {
+    using engine::Canvas;
+    Object& outer = MakeCanvas(1);
+    Object& middle = world_->CreateObject("Middle", &outer.GetTransform());
+    engine::Image& image = MakeImage("Image", middle, {860, 440}, {200, 200});
+    Object& world = world_->CreateObject("World");
+    Frames(1);
+    const glm::vec2 centre{960, 540};
+    const auto on = [&] { return Canvas::Of(image.GetObject()); };
+    ASSERT_EQ(on(), outer.GetComponent<Canvas>());
+    EXPECT_EQ(image.Space().sortOrder, 1);
+    EXPECT_EQ(engine::PointerSystem::Instance().Pick(centre), &image.GetObject());
+
+    // A canvas added nearer, disabled, and taken away again.
+    Canvas& near = middle.AddComponent<Canvas>();
+    near.sortOrder = 4;
+    EXPECT_EQ(on(), &near);
+    EXPECT_EQ(image.Space().sortOrder, 4);
+    near.SetEnabled(false);
+    EXPECT_EQ(on(), outer.GetComponent<Canvas>());
+    near.SetEnabled(true);
+    EXPECT_EQ(on(), &near);
+    world_->Destroy(near);
+    Frames(1);
+    EXPECT_EQ(on(), outer.GetComponent<Canvas>());
+
+    // Moved out into the world the image is on no canvas and takes no press; moved back it is and does.
+    middle.GetTransform().SetParent(&world.GetTransform());
+    EXPECT_EQ(on(), nullptr);
+    EXPECT_FALSE(image.Covers(centre));
+    Frames(1);
+    EXPECT_EQ(engine::PointerSystem::Instance().Pick(centre), nullptr);
+    middle.GetTransform().SetParent(&outer.GetTransform());
+    EXPECT_EQ(on(), outer.GetComponent<Canvas>());
+    Frames(1);
+    EXPECT_EQ(engine::PointerSystem::Instance().Pick(centre), &image.GetObject());
+
+    // A copy is on its own canvas, never on the original's.
+    outer.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(on(), nullptr);
+    Object& copy = world_->Instantiate(outer, nullptr, false);
+    Object* copied = copy.Find("Middle/Image");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(Canvas::Of(*copied), nullptr);
+    copy.GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(Canvas::Of(*copied), copy.GetComponent<Canvas>());
+    EXPECT_EQ(on(), nullptr);
+}
+
 TEST_F(Ui, FadeGroupThatDoesNotBlockPassesThePressBeneath) {
     Object& canvas = MakeCanvas();
     engine::Image& back = MakeImage("Back", canvas, {800, 400}, {300, 300});
