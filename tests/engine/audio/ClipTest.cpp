@@ -1,5 +1,7 @@
 // Decoding clips from files and building them from samples.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,24 @@ TEST(Clip, FromSamplesKeepsOnlySoundFrames) {
         EXPECT_GT(bad->SampleRate(), 0);
         EXPECT_FLOAT_EQ(bad->Length(), 0.0f);
     }
+}
+
+TEST(Clip, SixteenBitSamplesRoundToNearestTiesToEvenAndClampPastFullScale) {
+    // Whole numbers and halves of a step land exactly on the 16-bit scale: halves go to the even neighbour.
+    std::vector<float> samples;
+    std::vector<int16_t> expected;
+    for (float steps : {0.0f, 0.5f, 1.5f, 2.5f, -0.5f, -1.5f, 100.25f, 100.75f, 32766.5f, -32766.5f, 32767.0f}) {
+        samples.push_back(steps / 32767.0f);
+        expected.push_back(int16_t(std::lrint(std::clamp(samples.back(), -1.0f, 1.0f) * 32767.0f)));
+    }
+    for (float loud : {1.0f, -1.0f, 1.5f, -7.0f, 1e30f}) {
+        samples.push_back(loud);
+        expected.push_back(loud > 0 ? 32767 : -32767);
+    }
+    const auto clip = Clip::FromSamples("steps", 100, 1, samples);
+    EXPECT_EQ(clip->StereoPcm16(), expected);
+    const std::vector<int16_t> ties = {0, 0, 2, 2, 0, -2};  // the first six, as rounding ties to even gives them
+    EXPECT_TRUE(std::equal(ties.begin(), ties.end(), clip->StereoPcm16().begin()));
 }
 
 }  // namespace

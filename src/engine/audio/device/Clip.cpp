@@ -69,9 +69,13 @@ bool ReadAll(SNDFILE* file, const SF_INFO& info, const std::filesystem::path& pa
     return true;
 }
 
+// Music streams through here all the time it plays. Adding and taking away 1.5 * 2^23 rounds any float of less
+// than 2^22 to the nearest whole number, ties to even, as lrint does in the default rounding, without the call.
 int16_t ToPcm16(float sample) {
+    constexpr float kRound = 12582912.0f;
     if (!std::isfinite(sample)) return 0;
-    return int16_t(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    const float scaled = std::clamp(sample, -1.0f, 1.0f) * 32767.0f;
+    return int16_t((scaled + kRound) - kRound);
 }
 
 /// Appends `frames` frames of `channels` interleaved floats, keeping at most the first two channels.
