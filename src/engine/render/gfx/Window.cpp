@@ -5,6 +5,10 @@
 #include <SDL.h>
 
 #include <cstring>
+#if GILVO_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace engine::gfx {
 namespace {
@@ -18,6 +22,22 @@ constexpr int kStencilBits = 8;
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
+
+#if GILVO_SANITIZE
+// The GL driver is unloaded when the window closes, and the leak checker at exit then no longer sees the driver's
+// globals, so all they held looks leaked, from code it cannot name. Checked builds keep every library that is loaded
+// once a context exists, so what the driver keeps is reachable again and a leak report is a leak of ours.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                if (void* library = dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+                    dlclose(library);  // the mark stays; this only returns the count the look-up took
+            return 0;
+        },
+        nullptr);
+}
+#endif
 
 }  // namespace
 
@@ -76,6 +96,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     detail::ContextCreated();
+#if GILVO_SANITIZE
+    KeepLoadedLibraries();
+#endif
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || std::strncmp(version, "OpenGL ES 3", std::strlen("OpenGL ES 3")) != 0) {
         SetError(error, std::string("no OpenGL ES 3 context: the driver gave ") + (version ? version : "none"));
