@@ -1,6 +1,9 @@
 // The engine rules that components rely on and would get wrong silently.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <yaml-cpp/yaml.h>
 
 #include <cmath>
 #include <future>
@@ -463,6 +466,28 @@ children:
     EXPECT_TRUE(Content().BuildScene("Stove")->Find("Pot/Knob")->GetComponent<Recorder>());
     File("shared/pot.yaml", "name: Pot\n");
     EXPECT_FALSE(Content().BuildScene("Pan")->Find("Pot/Cover")) << "the pot, one scene's so far, was let go";
+}
+
+// Every visit reads a scene's own file again: the trees of earlier readings must go, not gather in the one kept.
+TEST_F(Core, ReadingAFileAgainLetsGoOfItsEarlierTree) {
+    std::string text = "name: Field\nchildren:\n";
+    for (int i = 0; i < 400; ++i)
+        text += fmt::format("  - {{name: Row {}, components: {{Recorder: {{label: r{}}}}}}}\n", i, i);
+    File("k/Field.scene.yaml", text);
+    Content();
+    const auto inUse = [] { return size_t(mallinfo2().uordblks); };
+    const size_t bare = inUse();
+    size_t tree = 0;
+    {
+        const YAML::Node once = YAML::Load(text);
+        tree = inUse() - bare;
+    }
+    ASSERT_GT(tree, 256u * 1024) << "the file is big enough to tell";
+    Content().BuildScene("Field");
+    const size_t first = inUse();
+    for (int visit = 0; visit < 20; ++visit) ASSERT_TRUE(Content().BuildScene("Field")->Find("Row 399"));
+    const long grown = long(inUse()) - long(first);
+    EXPECT_LT(grown, long(2 * tree)) << "twenty readings kept";
 }
 
 TEST_F(Core, AnErrorInAUsedTemplateNamesTheVariantThatCausedIt) {

@@ -449,7 +449,9 @@ const Content::Parsed* Content::Parse(const std::filesystem::path& file) {
                  .emplace(file, std::make_unique<Parsed>(Parsed{{}, std::filesystem::relative(file, folder_).string()}))
                  .first;
     Parsed& parsed = *it->second;
-    parsed.doc = std::move(doc);
+    // A node's assignment writes through into the node it held and pools the two trees' memory, so the file's trees
+    // would pile up in one another, one per reading: the node is rebound instead, and the old tree goes.
+    parsed.doc.reset(doc);
     parsed.read = parsed.usedInThisScene = true;
     return &parsed;
 }
@@ -464,7 +466,7 @@ void Content::ForgetSceneTexts(std::string_view scene) {
             parsed->usedInThisScene = false;
         }
         if (!parsed->shared && parsed->read) {
-            parsed->doc = YAML::Node();
+            parsed->doc.reset(YAML::Node());
             parsed->read = false;
         }
     }
