@@ -137,6 +137,16 @@ TEST_F(Pointer, TheDrawOrderFollowsEveryChangeMadeBetweenPicks) {
     EXPECT_EQ(&b, top()) << "re-parented under a sorting group that draws later";
     sorting.order = -5;
     EXPECT_EQ(&a, top()) << "the group's own order";
+    sorting.order = 5;
+    sorting.SetEnabled(false);
+    EXPECT_EQ(&a, top()) << "a disabled group counts for nothing";
+    sorting.SetEnabled(true);
+    EXPECT_EQ(&b, top()) << "enabled again";
+    world_->Destroy(sorting);
+    Frames(1);
+    EXPECT_EQ(&a, top()) << "nor does one that has gone";
+    group.AddComponent<engine::SortingGroup>().order = 5;
+    EXPECT_EQ(&b, top()) << "a group added above it";
     b.GetTransform().SetParent(nullptr);
     EXPECT_EQ(&a, top()) << "out of the group again, the tie goes by the order of enabling";
 }

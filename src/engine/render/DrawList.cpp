@@ -25,7 +25,9 @@ void DrawList::Remove(Drawable& d) {
 DrawList::Key DrawList::KeyOf(Drawable& d) const {
     Key k{d.Space(), false, int(d.Layer()), d.Order(), d.Depth(), nullptr, int(d.Layer()), d.Order(), d.Depth()};
     if (groups_ <= 0) return k;
-    if (auto* g = d.AsComponent().GetObject().GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
+    const Object& object = d.AsComponent().GetObject();
+    SortingGroup* g = groupOf_.Get(object, [&object] { return object.GetComponentInParent<SortingGroup>(); });
+    if (g && g->IsActiveAndEnabled()) {
         k.group = g;
         k.groupLayer = int(g->layer);
         k.groupOrder = g->order;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Hierarchy.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
 private:
     Key KeyOf(Drawable& d) const;
 
+    // Each object's nearest sorting group, enabled or not: asked of every drawable each time the order is read.
+    mutable hierarchy::UpwardCache<Object, SortingGroup> groupOf_;
     std::vector<Drawable*> drawables_;
     std::vector<Key> keys_;  // beside drawables_, as last sorted
     std::vector<Drawable*> sorted_;
