@@ -27,6 +27,18 @@ constexpr float kInside = 1e-5f;
 constexpr float kGrazing = 0.02f;  // the cosine under which a swept shape only slides along a surface
 constexpr float kContactDistance = 0.0f;
 constexpr float kPoseTolerance = 1e-5f;
+// Bullet lays out room for 4096 contact manifolds and as many pair algorithms up front, some 4 MiB written through
+// at once; a game's scene meets a few dozen pairs. Past the pools Bullet takes more from the heap, so nothing changes
+// but the memory held from the start.
+constexpr int kPooledManifolds = 256;
+constexpr int kPooledAlgorithms = 256;
+
+btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+    return info;
+}
 
 btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -94,7 +106,7 @@ struct PairState {
 };
 
 struct Simulation::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

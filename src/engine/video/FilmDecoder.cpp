@@ -65,7 +65,7 @@ std::optional<FilmFrame> FilmDecoder::TakeDue(double time, std::chrono::millisec
 
 void FilmDecoder::Recycle(std::vector<std::uint8_t> rgba) {
     std::lock_guard lock(mutex_);
-    if (spare_.size() < kQueuedFrames && !rgba.empty()) spare_.push_back(std::move(rgba));
+    if (spare_.size() < kSpareFrames && !rgba.empty()) spare_.push_back(std::move(rgba));
 }
 
 void FilmDecoder::WaitForPicture(std::chrono::milliseconds wait) {

@@ -44,7 +44,10 @@ class FilmDecoder {
 public:
     enum class State { Opening, Ready, Failed };
 
-    static constexpr std::size_t kQueuedFrames = 3;  // 120 ms at 25 a second; each is a whole picture
+    // 80 ms at 25 a second; each is a whole picture (2 MiB at 960x540), and one more is being decoded and another
+    // shows, so every frame queued counts.
+    static constexpr std::size_t kQueuedFrames = 2;
+    static constexpr std::size_t kSpareFrames = 1;  // a shown frame's pixels waiting to be filled again
     static constexpr int kMaxSide = kFilmMaxSide;
     static constexpr double kMaxSoundSeconds = 300;  // sound past this is dropped, to bound memory
 
@@ -94,7 +97,7 @@ private:
     State state_ = State::Opening;
     std::string error_;
     std::deque<FilmFrame> queue_;
-    std::vector<std::vector<std::uint8_t>> spare_;  // pixels given back, at most a queue's worth
+    std::vector<std::vector<std::uint8_t>> spare_;  // pixels given back, at most kSpareFrames
     bool decodedAll_ = false;
 
     std::thread worker_;  // started last, once everything above is made

@@ -188,6 +188,8 @@ void Renderer::BeginFrame(glm::ivec2 framebufferSize, glm::vec4 clearColor) {
                                  static_cast<float>(framebufferSize.y), -kPixelDepthRange, kPixelDepthRange);
     viewProjectionDirty_ = true;
     if (record_ || !gl_ || !gl_->Live()) return;
+    // Pictures let go of since the last frame hand back their memory before this one uploads or compiles anything.
+    detail::DeleteQueuedTextures();
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);

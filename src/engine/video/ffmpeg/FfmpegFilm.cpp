@@ -18,7 +18,12 @@ extern "C" {
 namespace engine::video {
 namespace {
 
-constexpr int kDecoderThreads = 2;
+// One thread: each more keeps a whole set of reference pictures of its own, and one decodes a small film well ahead
+// of its frames.
+constexpr int kDecoderThreads = 1;
+// Sound beyond what the film says of its length (the encoder's priming and padding) that the decoded track is given
+// room for up front, so that it never grows by copying.
+constexpr double kSoundSlackSeconds = 0.25;
 // Films are local files in our own containers: nothing else may be read, fetched or followed (playlists, concat).
 constexpr const char* kProtocols = "file";
 constexpr const char* kFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
@@ -219,6 +224,12 @@ void DecodeSound(const std::string& path, std::atomic<bool>& stop, double maxSec
     if (swr_init(swr.get()) < 0) throw FilmError("cannot convert the sound");
 
     const auto maxFrames = std::size_t(maxSeconds * kFilmSoundRate);
+    const AVStream* stream = format->streams[index];
+    double seconds = stream->duration > 0 ? double(stream->duration) * av_q2d(stream->time_base) : 0.0;
+    if (seconds <= 0 && format->duration > 0) seconds = double(format->duration) / AV_TIME_BASE;
+    if (seconds > 0)
+        samples.reserve(std::min(maxFrames, std::size_t((seconds + kSoundSlackSeconds) * kFilmSoundRate)) *
+                        kFilmSoundChannels);
     auto convert = [&](const AVFrame* frame) {
         const int room = swr_get_out_samples(swr.get(), frame ? frame->nb_samples : 0);
         if (room <= 0) return;
