@@ -1,7 +1,8 @@
-// The burger stand's build by touch, from the menus to the end: a part let go on the bare counter flies back to
-// its plate, a swipe turns the board, and each part dragged onto the burger settles into its place until the top
-// bun is on and the game ends. A game left with a part in the finger leaves nothing behind and no sound, and the
-// next burger still turns under a swipe. Pictures before and during play when GILVO_PICTURES names a folder.
+// The burger stand's build by touch, from the menus to the end: a part let go on the bare counter, or just beside
+// the burger with its middle off it, flies back to its plate, a swipe turns the board, and each part dragged onto the
+// burger settles into its place until the top bun is on and the game ends. A game left with a part in the finger leaves
+// nothing behind and no sound, and the next burger still turns under a swipe. Pictures before and during play when
+// GILVO_PICTURES names a folder.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,6 +68,11 @@ TEST_P(BurgerBuild, EachPartDraggedOntoTheBurgerSettlesThereUntilTheTopBunEndsTh
     EXPECT_LT(glm::distance(home, first->GetTransform().Position()), 0.01f);
     EXPECT_EQ(0, Creator().PartsPlaced());
     EXPECT_TRUE(Saw("] sound whoosh")) << Output();
+    // Beside the burger, the part's edge over the bun but its middle on the counter: no place of its own there.
+    Carry(*first, Board() + glm::vec3(-3.2f, 0, 0));
+    ASSERT_TRUE(first);
+    EXPECT_LT(glm::distance(home, first->GetTransform().Position()), 0.01f);
+    EXPECT_EQ(0, Creator().PartsPlaced());
 
     const float before = BoardTurn();
     Swipe();
