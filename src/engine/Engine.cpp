@@ -8,6 +8,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/KeepInView.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
     Type<Object> object(registry.Add<Object>("Engine.Object"));
     object.Operation("SetActive", &Object::SetActive);
     registry.Add<Camera>("Engine.Camera");
+    registry.Add<KeepInView>("Engine.KeepInView");
     registry.Add<SpriteRenderer>("Engine.SpriteRenderer");
     registry.Add<SortingGroup>("Engine.SortingGroup");
     registry.Add<ParticleSystem>("Engine.ParticleSystem");
