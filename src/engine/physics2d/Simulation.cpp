@@ -326,6 +326,11 @@ void Simulation::SyncBody(BodyEntry& e) {
 }
 
 Simulation::BodyEntry* Simulation::AttachedEntry(const Collider2D& collider) {
+    // The nearest enabled body is kept on the collider until the trees change, and is nearly always the one: only a
+    // body this world does not know yet sends the walk on up past it.
+    Rigidbody2D* nearest = collider.AttachedRigidbody();
+    if (!nearest) return nullptr;
+    if (auto it = bodies_.find(nearest->Serial()); it != bodies_.end()) return &it->second;
     for (const Object* o = &collider.GetObject(); o; o = o->Parent())
         if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->IsActiveAndEnabled()) {
             auto it = bodies_.find(rb->Serial());
