@@ -1,5 +1,5 @@
 # Runs the maze tool on a layout and fails when its output differs from the committed maze.
-execute_process(COMMAND ${TOOL} ${LAYOUT} ${NAME} ${SIZE} ${OFFSET_Y} OUTPUT_FILE ${OUT} RESULT_VARIABLE failed)
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${LAYOUT} ${NAME} ${SIZE} ${OFFSET_Y} OUTPUT_FILE ${OUT} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "the maze tool refused ${LAYOUT}")
 endif()
