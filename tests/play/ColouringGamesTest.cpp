@@ -137,6 +137,7 @@ TEST_F(ColouringGames, ColourByNumberThreePicturesToTheEnd) {
 TEST_F(ColouringGames, PixelByNumberThreePicturesToTheEnd) {
     ASSERT_TRUE(Driver().Open("PixelByNumber")) << Output();
     std::string last;
+    bool heard = false;
     for (int picture = 0; picture < 3; ++picture) {
         ASSERT_TRUE(NextOne<PixelColorByNumber>(last)) << Output();
         auto& game = One<PixelColorByNumber>();
@@ -152,7 +153,13 @@ TEST_F(ColouringGames, PixelByNumberThreePicturesToTheEnd) {
                         pic.Pixels().data() + (size_t(o + a * cy) * size_t(pic.Width()) + size_t(o + a * cx)) * 4;
                     if (p[3] < 128 || PixelColorByNumber::ColorKey(glm::vec4(p[0], p[1], p[2], 255) / 255.f) != key)
                         continue;
+                    const size_t before = lines_.size();
                     ASSERT_TRUE(Driver().Tap(AtPixel(game.GetObject(), {o + a * cx, o + a * cy}))) << Output();
+                    // The first cell filled answers with the stroke sound as the finger meets it.
+                    if (!heard) {
+                        heard = true;
+                        EXPECT_TRUE(Saw("sound scribble", before)) << Output();
+                    }
                 }
             if (picture == 1 && i == 1) Shots("pixel_by_number");
         }

@@ -7,6 +7,7 @@
 #include "BexaBase/GameTemplates/Colouring/ColoringMultipleSprites.h"
 #include "BexaBase/GameTemplates/Colouring/PixelGridCreator.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -145,6 +146,16 @@ void PixelColorByNumber::Paint(glm::vec2 screen) {
     _paintManager->brushColor = _selectedColor;
     _paintManager->StampAtPixel({float(o + a * cell.x) + 0.5f, float(o + a * cell.y) + 0.5f});
     it->second.erase(at);
+}
+
+void PixelColorByNumber::OnPointerDown(engine::PointerEvent& e) {
+    Paint(e.position);
+    stroke_.Begin(Time().time, strokeSound);
+}
+
+void PixelColorByNumber::OnDrag(engine::PointerEvent& e) {
+    Paint(e.position);
+    stroke_.Moved(Time().time, strokeSound);
 }
 
 void PixelColorByNumber::OnPointerUp(engine::PointerEvent&) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BexaBase/GameTemplates/Colouring/PaintBoard.h"
+#include "BexaBase/GameUtils/StrokeSound.h"
 #include "engine/data/Type.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Sprite.h"
@@ -55,6 +56,7 @@ public:
             .Field("colorNumbers", &PixelColorByNumber::_colorNumbers)
             .Field("numberCanvas", &PixelColorByNumber::_numberCanvas)
             .Field("numberText", &PixelColorByNumber::_numberText)
+            .Field("strokeSound", &PixelColorByNumber::strokeSound)
             .Field("OnGameComplete", &PixelColorByNumber::OnGameComplete)
             .Operation("SelectColor", &PixelColorByNumber::SelectColor);
     }
@@ -69,8 +71,9 @@ public:
         return size_t(index) < _buttonList.size() ? _buttonList[size_t(index)].TryGet() : nullptr;
     }
 
-    void OnPointerDown(engine::PointerEvent& e) override { Paint(e.position); }
-    void OnDrag(engine::PointerEvent& e) override { Paint(e.position); }
+    /// Every touch of the canvas answers with the stroke sound, a cell filled or not.
+    void OnPointerDown(engine::PointerEvent& e) override;
+    void OnDrag(engine::PointerEvent& e) override;
     void OnPointerUp(engine::PointerEvent& e) override;
 
     std::shared_ptr<const engine::Sprite> _resultSprite, _brushSprite;
@@ -79,6 +82,7 @@ public:
     std::vector<Data> _colorNumbers;
     engine::Handle<engine::Transform> _numberCanvas;
     engine::Handle<engine::Object> _numberText;
+    BexaBase::StrokeSound::Clip strokeSound;  // none: the app's common stroke sound
     engine::EventList<> OnGameComplete;
 
 protected:
@@ -97,6 +101,7 @@ private:
     glm::vec4 _selectedColor{1};
     float _pixelWorldSize = 1;
     bool _completed = false;
+    BexaBase::StrokeSound stroke_;
 };
 
 }  // namespace BexaBase::GameTemplates::PixelColoring
