@@ -52,8 +52,10 @@ TEST_P(FarmSortingPlay, WalkTheFarmerThroughEachBedAndToTheTrainUntilItsCartsAre
     Shot("farm-sorting-start");
     const glm::vec3 pad = Get("Loading Place").GetTransform().Position();
     ASSERT_TRUE(Driver().Tap(Point({engine::Screen::Width() * 0.5f, 900}))) << Output();  // the barn
-    WalkTo(pad, 0.4f);                                                                    // nothing in the arms yet
+    const size_t beforeWalk = lines_.size();
+    WalkTo(pad, 0.4f);  // nothing in the arms yet
     EXPECT_TRUE(Hands().GetCollectedItems().empty());
+    EXPECT_TRUE(Saw("] sound tap", beforeWalk)) << "the thumb landing on the stick answers\n" << Output();
 
     auto* game = Get("Game").GetComponent<SortingGameManager>();
     WaitForCrops();
