@@ -1,8 +1,10 @@
 # Compiler, linker and cache settings shared by every target.
+# The engine's sources start from a precompiled header, which the cache takes only when told that the header's
+# defines and time macros need not be checked apart from the header itself.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # mold links fastest, where the compiler can use it (a cross compiler may find none for its target).
@@ -13,7 +15,7 @@ if(GILVO_LINKS_WITH_MOLD)
 endif()
 
 # Debug sections are kept compressed, in objects and programs alike: a build folder takes half the room, for about
-# the same build time, and debuggers read them as they are.
+# the same build time, and debuggers read them as they are (zlib, which valgrind reads too).
 include(CheckCXXCompilerFlag)
 check_cxx_compiler_flag(-gz GILVO_COMPRESSES_DEBUG)
 check_linker_flag(CXX -gz GILVO_LINKS_COMPRESSED_DEBUG)
@@ -21,6 +23,13 @@ if(GILVO_COMPRESSES_DEBUG AND GILVO_LINKS_COMPRESSED_DEBUG)
   add_compile_options(-gz)
   add_link_options(-gz)
 endif()
+
+# A library is a thin archive that names its objects rather than copying them in, so an edit to one file does not
+# rewrite the whole library before the programs are linked again.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 option(GILVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(GILVO_SANITIZE)
