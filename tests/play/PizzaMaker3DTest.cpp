@@ -102,7 +102,9 @@ TEST_F(PizzaMaker3D, MakeBakeAndServeByTouchThenPlayAgain) {
 
         // Drawing: a finger on the pizza paints, and the pizza does not turn under it.
         const glm::quat facing = Cake().GetTransform().LocalRotation();
+        const size_t before = lines_.size();
         EXPECT_GT(PaintStroke(), 100);
+        EXPECT_TRUE(Saw("sound scribble", before)) << "the brush is heard as the finger starts to paint";
         EXPECT_NEAR(glm::dot(facing, Cake().GetTransform().LocalRotation()), 1, 1e-4);
 
         // Sauce, then cheese.
