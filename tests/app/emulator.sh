@@ -5,8 +5,8 @@ emulated() {
     printf '%s\n' "$1"
     return
   fi
-  local wrapper
-  wrapper="$work/emulated-$(basename "$1")"
+  local wrapper  # one a program: two programs of one name (the app and a copy of it) must not share a wrapper
+  wrapper=$(mktemp "$work/emulated-$(basename "$1").XXXXXX")
   printf '#!/usr/bin/env bash\nexec %q %q "$@"\n' "$GILVO_EMULATOR" "$1" >"$wrapper"
   chmod 755 "$wrapper"
   printf '%s\n' "$wrapper"
