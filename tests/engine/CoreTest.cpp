@@ -184,7 +184,9 @@ TEST_F(Core, IdsAreNeverGivenAgainEvenWhenAnAddressComesBack) {
         gone = &o;
         world_->DestroyImmediate(o);
     }
+#ifndef GILVO_SANITIZE  // the sanitizer holds freed blocks back, so no address comes back there
     EXPECT_TRUE(addressCameBack) << "the case this guards against did not arise";
+#endif
 }
 
 TEST_F(Core, FindingComponentsByTypeFollowsThemComingAndGoing) {
@@ -473,6 +475,9 @@ TEST_F(Core, ReadingAFileAgainLetsGoOfItsEarlierTree) {
     std::string text = "name: Field\nchildren:\n";
     for (int i = 0; i < 400; ++i)
         text += fmt::format("  - {{name: Row {}, components: {{Recorder: {{label: r{}}}}}}}\n", i, i);
+#ifdef GILVO_SANITIZE
+    GTEST_SKIP() << "the sanitizer's allocator keeps no count the C library can give";
+#endif
     File("k/Field.scene.yaml", text);
     Content();
     const auto inUse = [] { return size_t(mallinfo2().uordblks); };

@@ -188,7 +188,8 @@ TEST_F(CatalogueCacheTest, ANewVersionFillsANewFolderAndDropsTheOldOnlyOnceAllIs
         auto& first = Start(c.kind);
         ASSERT_TRUE(first.Ready()) << log_;
         const fs::path folder = Storage() / first.Kind().folder;
-        endpoint_.Set(VersionPath(first), {200, "2"});
+        const std::string version = VersionPath(first);  // the next start ends the first catalogue
+        endpoint_.Set(version, {200, "2"});
         // Version 2 with its icon missing on the server: the old version stays whole and stored.
         endpoint_.Set(c.label == "store" ? "/images/store_1x2.png" : "/images/icon_1.png", {404, ""});
         auto& broken = Start(c.kind);
@@ -202,7 +203,7 @@ TEST_F(CatalogueCacheTest, ANewVersionFillsANewFolderAndDropsTheOldOnlyOnceAllIs
         EXPECT_EQ("2", Stored(mended));
         EXPECT_FALSE(fs::exists(folder / "1"));
         EXPECT_TRUE(fs::is_directory(folder / "2"));
-        endpoint_.Restore(VersionPath(first));
+        endpoint_.Restore(version);
     }
 }
 
@@ -246,6 +247,7 @@ TEST_F(CatalogueCacheTest, EveryFailureLeavesTheOldVersionAndShowsNothingIncompl
             // A first start with the fault: never ready, nothing stored.
             endpoint_.Set(path, f.answer);
             auto& first = Start(c.kind);
+            const std::string version = VersionPath(first);  // the next start ends the first catalogue
             const bool touched = c.label == "video" ? f.path != "/images/app_2.png" : f.path != "/videos/clip.mp4";
             EXPECT_EQ(!touched, first.Ready()) << log_;
             if (touched) {
@@ -254,7 +256,7 @@ TEST_F(CatalogueCacheTest, EveryFailureLeavesTheOldVersionAndShowsNothingIncompl
             // A complete earlier version stays stored and, with the new one broken, is not shown as the new one.
             endpoint_.Restore(path);
             ASSERT_TRUE(Start(c.kind).Ready()) << log_;
-            endpoint_.Set(VersionPath(first), {200, "2"});
+            endpoint_.Set(version, {200, "2"});
             endpoint_.Set(path, f.answer);
             auto& broken = Start(c.kind);
             if (touched) {
@@ -262,7 +264,7 @@ TEST_F(CatalogueCacheTest, EveryFailureLeavesTheOldVersionAndShowsNothingIncompl
                 EXPECT_EQ("1", Stored(broken));
             }
             endpoint_.Restore(path);
-            endpoint_.Restore(VersionPath(first));
+            endpoint_.Restore(version);
         }
     }
 }
