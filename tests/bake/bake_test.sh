@@ -58,10 +58,19 @@ check "only referenced emoji" test "$(ls "$assets/sprites/emoji")" = pizza.png
 
 # Second run: nothing is redone.
 before=$(mtimes)
+state=$(stat -c %y "$assets/.bake-state")
 run_bake "$work/content"
 check "second run succeeds" test "$rc" -eq 0
 check "second run bakes nothing: $out" grep -q '^gilvo-bake: 0 baked' <<<"$out"
 check "second run leaves every output alone" test "$before" = "$(mtimes)"
+check "second run leaves its state file alone" test "$state" = "$(stat -c %y "$assets/.bake-state")"
+
+# A torn state file is not trusted: everything is made again.
+head -c 200 "$assets/.bake-state" >"$work/torn" && mv "$work/torn" "$assets/.bake-state"
+run_bake "$work/content"
+check "torn state remakes everything: $out" grep -q ', 0 up to date' <<<"$out"
+run_bake "$work/content"
+check "and then holds again: $out" grep -q '^gilvo-bake: 0 baked' <<<"$out"
 
 # An edited source is remade, and only it.
 sleep 0.01

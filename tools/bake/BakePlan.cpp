@@ -8,13 +8,16 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "BakeError.h"
 #include "EmojiSet.h"
 #include "FilmRecipe.h"
 #include "Process.h"
 #include "SoundRecipe.h"
+#include "ThreadPool.h"
 
 namespace bake {
 namespace fs = std::filesystem;
@@ -57,11 +60,13 @@ bool Hidden(const fs::path& relative) {
 }
 
 std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw BakeError(file, "cannot read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in) throw BakeError(file, "cannot read");
+    return text;
 }
 
 /// Copies a content file after checking that it parses, so that a broken file stops the build with its line.
@@ -142,13 +147,37 @@ void BakePlan::PlanContent() {
     }
     if (error) errors_.push_back(fmt::format("{}: {}", options_.content.string(), error.message()));
     std::sort(files.begin(), files.end());  // a stable order makes messages and the state file stable
-    for (const auto& file : files) {
-        auto relative = file.lexically_relative(options_.content);
-        if (!Hidden(relative)) PlanContentFile(file, relative);
+    // Reading every content file for the emoji it names is most of a bake with nothing to remake, so the files are
+    // read side by side; what they name is taken in the files' order, as before.
+    std::vector<FileScan> scans(files.size());
+    {
+        unsigned threads = options_.jobs ? options_.jobs : std::max(1u, std::thread::hardware_concurrency());
+        ThreadPool pool(threads);
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (files[i].extension() != ".yaml") continue;
+            pool.Post([this, &scans, &files, i] {
+                scans[i].emoji = ScanEmoji(files[i]);
+                if (files[i].filename().string().ends_with(FilmRecipe::kSuffix)) {
+                    try {
+                        scans[i].film.emplace(files[i], options_.content);
+                    } catch (const BakeError& e) {
+                        scans[i].filmError = e.what();
+                    }
+                }
+            });
+        }
+        pool.Wait();
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto relative = files[i].lexically_relative(options_.content);
+        if (Hidden(relative)) continue;
+        PlanContentFile(files[i], relative, scans[i]);
+        if (!scans[i].emoji.error.empty()) errors_.push_back(scans[i].emoji.error);
+        for (const auto& [name, line] : scans[i].emoji.names) emoji_.try_emplace(name, Reference{files[i], line});
     }
 }
 
-void BakePlan::PlanContentFile(const fs::path& file, const fs::path& relative) {
+void BakePlan::PlanContentFile(const fs::path& file, const fs::path& relative, const FileScan& scan) {
     const auto extension = relative.extension();
     const auto folder = relative.parent_path();
     if (extension == ".yaml" || extension == ".json" || extension == ".txt") {
@@ -157,14 +186,9 @@ void BakePlan::PlanContentFile(const fs::path& file, const fs::path& relative) {
              kCopyRecipe,
              [file](const fs::path& target, const fs::path&) { CopyChecked(file, target); }});
         if (extension != ".yaml") return;
-        try {
-            ScanEmoji(file);
-        } catch (const BakeError& e) {
-            errors_.push_back(e.what());
-        }
         // content/<path>/<name>.film.yaml is also a film recipe: films/<path>/<name>.mp4.
         if (const auto name = relative.generic_string(); name.ends_with(FilmRecipe::kSuffix)) {
-            PlanFilm(file, name.substr(0, name.size() - std::string_view(FilmRecipe::kSuffix).size()));
+            PlanFilm(file, name.substr(0, name.size() - std::string_view(FilmRecipe::kSuffix).size()), scan);
             return;
         }
         // content/<path>/sounds/<name>.yaml and content/<path>/music/<name>.yaml are also sound recipes.
@@ -213,27 +237,35 @@ void BakePlan::PlanContentFile(const fs::path& file, const fs::path& relative) {
     warnings_.push_back(fmt::format("{}: ignored, the bake has no rule for it", file.string()));
 }
 
-void BakePlan::PlanFilm(const fs::path& file, const std::string& name) {
-    try {
-        const FilmRecipe recipe(file, options_.content);
-        std::vector<fs::path> inputs = {file};
-        inputs.insert(inputs.end(), recipe.Inputs().begin(), recipe.Inputs().end());
-        const auto icons = options_.nodeModules / kEmojiPackage;
-        if (recipe.UsesEmoji()) inputs.push_back(icons);
-        const auto content = options_.content;
-        const auto soundFont = options_.soundFont;
-        Add({fmt::format("films/{}.mp4", name), inputs, std::string(kFilmRecipe) + " " + soundFont.string(),
-             [file, content, soundFont, icons](const fs::path& target, const fs::path& scratch) {
-                 FilmRecipe(file, content).Bake(target, scratch, soundFont, icons);
-             }});
-    } catch (const BakeError& e) {
-        errors_.push_back(e.what());
+void BakePlan::PlanFilm(const fs::path& file, const std::string& name, const FileScan& scan) {
+    if (!scan.film) {
+        errors_.push_back(scan.filmError);
+        return;
     }
+    const FilmRecipe& recipe = *scan.film;
+    std::vector<fs::path> inputs = {file};
+    inputs.insert(inputs.end(), recipe.Inputs().begin(), recipe.Inputs().end());
+    const auto icons = options_.nodeModules / kEmojiPackage;
+    if (recipe.UsesEmoji()) inputs.push_back(icons);
+    const auto content = options_.content;
+    const auto soundFont = options_.soundFont;
+    Add({fmt::format("films/{}.mp4", name), inputs, std::string(kFilmRecipe) + " " + soundFont.string(),
+         [file, content, soundFont, icons](const fs::path& target, const fs::path& scratch) {
+             FilmRecipe(file, content).Bake(target, scratch, soundFont, icons);
+         }});
 }
 
-void BakePlan::ScanEmoji(const fs::path& file) {
-    const std::string text = ReadText(file);
+BakePlan::EmojiScan BakePlan::ScanEmoji(const fs::path& file) {
+    EmojiScan scan;
+    std::string text;
+    try {
+        text = ReadText(file);
+    } catch (const BakeError& e) {
+        scan.error = e.what();
+        return scan;
+    }
     const std::string prefix = kEmojiPrefix;
+    std::set<std::string> seen;
     int line = 1;
     size_t counted = 0;
     for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
@@ -244,8 +276,10 @@ void BakePlan::ScanEmoji(const fs::path& file) {
         if (end == at + prefix.size()) continue;
         line += static_cast<int>(std::count(text.begin() + counted, text.begin() + at, '\n'));
         counted = at;
-        emoji_.try_emplace(text.substr(at + prefix.size(), end - at - prefix.size()), Reference{file, line});
+        auto name = text.substr(at + prefix.size(), end - at - prefix.size());
+        if (seen.insert(name).second) scan.names.emplace_back(std::move(name), line);
     }
+    return scan;
 }
 
 void BakePlan::PlanEmoji() {

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "BakeJob.h"
+#include "FilmRecipe.h"
 
 namespace bake {
 
@@ -26,10 +28,22 @@ private:
         int line = 0;
     };
 
+    /// What is read from a content file before it is planned: the emoji it names and, for a film, its recipe.
+    struct EmojiScan {
+        std::vector<std::pair<std::string, int>> names;  // each with the line it is first named on
+        std::string error;                               // why the file could not be read
+    };
+    struct FileScan {
+        EmojiScan emoji;
+        std::optional<FilmRecipe> film;
+        std::string filmError;
+    };
+
+    static EmojiScan ScanEmoji(const std::filesystem::path& file);
     void PlanContent();
-    void PlanContentFile(const std::filesystem::path& file, const std::filesystem::path& relative);
-    void PlanFilm(const std::filesystem::path& file, const std::string& name);
-    void ScanEmoji(const std::filesystem::path& file);
+    void PlanContentFile(const std::filesystem::path& file, const std::filesystem::path& relative,
+                         const FileScan& scan);
+    void PlanFilm(const std::filesystem::path& file, const std::string& name, const FileScan& scan);
     void PlanEmoji();
     void PlanFonts();
     void Add(BakeJob job);

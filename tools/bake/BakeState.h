@@ -23,13 +23,14 @@ struct BakeRecord {
     bool operator==(const BakeRecord&) const = default;
 };
 
-/// The bake's memory between runs: one record per output, kept as JSON in the output folder.
+/// The bake's memory between runs: one record per output, kept as lines of text in the output folder.
 class BakeState {
 public:
     /// An unreadable or missing file gives an empty state, so everything is baked again.
     static BakeState Load(const std::filesystem::path& file);
-    /// Written aside and renamed, so an interrupted bake never leaves a torn file.
-    void Save(const std::filesystem::path& file) const;
+    /// Written aside and renamed, so an interrupted bake never leaves a torn file; not written at all when nothing
+    /// changed since it was loaded or last saved.
+    void Save(const std::filesystem::path& file);
 
     const BakeRecord* Find(const std::string& output) const;
     void Set(const std::string& output, BakeRecord record) { records_[output] = std::move(record); }
@@ -41,6 +42,7 @@ public:
 
 private:
     std::map<std::string, BakeRecord> records_;
+    std::map<std::string, BakeRecord> saved_;  // as the file holds them
 };
 
 }  // namespace bake

@@ -16,7 +16,8 @@ namespace bake {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kStateFile = ".bake-state.json";
+constexpr const char* kStateFile = ".bake-state";
+constexpr const char* kOldStateFile = ".bake-state.json";  // the JSON form older bakes kept
 constexpr const char* kScratchFolder = ".bake-scratch";
 
 /// Removes a folder tree when it goes out of scope.
@@ -45,6 +46,11 @@ fs::path Aside(const fs::path& target) {
 }
 
 }  // namespace
+
+unsigned Baker::Threads(size_t tasks) const {
+    unsigned threads = options_.jobs ? options_.jobs : std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(tasks)));
+}
 
 std::optional<BakeRecord> Baker::RecordOf(const BakeJob& job) const {
     BakeRecord record{BakeState::Hash(job.recipe), {}};
@@ -87,21 +93,40 @@ int Baker::Run() {
     fs::create_directories(options_.out);
     const auto stateFile = options_.out / kStateFile;
     BakeState state = BakeState::Load(stateFile);
+    std::error_code ignored;
+    fs::remove(options_.out / kOldStateFile, ignored);
 
     int removed = 0;
     // A plan with errors may be missing outputs that are still wanted: keep them until the plan is whole again.
     if (errors.empty()) RemoveStale(state, plan.jobs(), removed);
 
+    // Looking at every input and output is most of a bake with nothing to remake, so it is done side by side.
+    const auto& jobs = plan.jobs();
+    std::vector<std::optional<BakeRecord>> records(jobs.size());
+    std::vector<char> current(jobs.size(), 0);
+    {
+        ThreadPool pool(Threads(jobs.size()));
+        const size_t chunk = 64;
+        for (size_t first = 0; first < jobs.size(); first += chunk) {
+            pool.Post([&, first] {
+                for (size_t i = first; i < std::min(first + chunk, jobs.size()); ++i) {
+                    records[i] = RecordOf(jobs[i]);
+                    const BakeRecord* previous = state.Find(jobs[i].output);
+                    std::error_code error;
+                    current[i] = records[i] && previous && *previous == *records[i] &&
+                                 fs::exists(options_.out / jobs[i].output, error);
+                }
+            });
+        }
+        pool.Wait();
+    }
     std::vector<std::pair<const BakeJob*, std::optional<BakeRecord>>> todo;
     int upToDate = 0;
-    for (const auto& job : plan.jobs()) {
-        auto record = RecordOf(job);
-        const BakeRecord* previous = state.Find(job.output);
-        std::error_code error;
-        if (record && previous && *previous == *record && fs::exists(options_.out / job.output, error)) {
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (current[i]) {
             ++upToDate;
         } else {
-            todo.emplace_back(&job, std::move(record));
+            todo.emplace_back(&jobs[i], std::move(records[i]));
         }
     }
 
@@ -109,8 +134,7 @@ int Baker::Run() {
     if (!todo.empty()) {
         std::mutex mutex;  // guards state and errors
         ScratchFolder scratchRoot(options_.out / kScratchFolder);
-        unsigned threads = options_.jobs ? options_.jobs : std::max(1u, std::thread::hardware_concurrency());
-        ThreadPool pool(std::min<unsigned>(threads, static_cast<unsigned>(todo.size())));
+        ThreadPool pool(Threads(todo.size()));
         for (size_t i = 0; i < todo.size(); ++i) {
             pool.Post([&, i] {
                 const BakeJob& job = *todo[i].first;

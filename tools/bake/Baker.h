@@ -18,6 +18,7 @@ public:
     int Run();
 
 private:
+    unsigned Threads(size_t tasks) const;  // how many workers for this many tasks
     std::optional<BakeRecord> RecordOf(const BakeJob& job) const;
     void RemoveStale(BakeState& state, const std::vector<BakeJob>& jobs, int& removed) const;
     void RemoveOutput(const std::string& output) const;
