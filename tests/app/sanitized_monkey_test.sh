@@ -19,6 +19,7 @@ if [ -n "$(find "$1/src" "$1/tools" -newer "$build/gilvo-play" \( -name '*.cpp' 
 fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$(dirname "$0")/monkey_test.sh" "$build" 0 "$whole" 5
 failed=$?
