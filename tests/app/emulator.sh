@@ -11,3 +11,7 @@ emulated() {
   chmod 755 "$wrapper"
   printf '%s\n' "$wrapper"
 }
+# How many times longer the app may take to come to a point: in the emulator every program runs several times
+# slower, and many times slower where it draws.
+slowness=1
+if [ -n "${GILVO_EMULATOR:-}" ]; then slowness=10; fi

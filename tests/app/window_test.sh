@@ -13,19 +13,19 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL $*"; echo "--- app log"; tail -40 "$work/err"; exit 1; }
-# wait_for TEXT SECONDS: polls the app's log.
+# wait_for TEXT SECONDS: polls the app's log (for longer in the emulator).
 wait_for() {
-  for _ in $(seq 1 $(($2 * 10))); do
+  for _ in $(seq 1 $(($2 * 10 * slowness))); do
     grep -qF -- "$1" "$work/err" && return 0
     sleep 0.1
   done
-  fail "no \"$1\" in the log after $2 s"
+  fail "no \"$1\" in the log after $(($2 * slowness)) s"
 }
 
 # until_logged TEXT SECONDS XDOTOOL-ARGS...: does it once a second until the log shows TEXT. A busy machine may
 # still be showing the splash or a curtain when a fixed wait is over, and a click or key on it is lost.
 until_logged() {
-  local text=$1 seconds=$2
+  local text=$1 seconds=$(($2 * slowness))
   shift 2
   for _ in $(seq 1 "$seconds"); do
     xdotool "$@"
@@ -37,6 +37,7 @@ until_logged() {
   fail "no \"$text\" in the log after $seconds s of: xdotool $*"
 }
 
+source "$(dirname "$0")/emulator.sh"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
 # A real window on the virtual display, whatever the test run around us asks of other tests.
@@ -44,20 +45,19 @@ export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL no virtual display"; exit 1; }
 
-source "$(dirname "$0")/emulator.sh"
 # German: the splash film alone, no intro, so the first menu comes quickly.
 printf 'language: de\n' >"$work/config.yaml"
 "$(emulated "$build/gilvo")" --data-dir "$work/data" --config "$work/config.yaml" --size 1280x720 >"$work/out" 2>"$work/err" &
 app=$!
 # Every wait is bounded: a window that never comes must fail the test, not hang it.
 window=
-for _ in $(seq 1 300); do
+for _ in $(seq 1 $((300 * slowness))); do
   window=$(xdotool search --name "Gilvo Cooking" 2>/dev/null | head -1)
   [ -n "$window" ] && break
   kill -0 "$app" 2>/dev/null || fail "the app died before its window came"
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window within 30 s"
+[ -n "$window" ] || fail "no window within $((30 * slowness)) s"
 wait_for "Online services module initialized" 30
 sleep 5  # the splash film and the curtain
 
@@ -69,11 +69,11 @@ sleep 1.5
 loaded=$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")
 until_logged "sub_category_selected" 20 mousemove --window "$window" 520 393 click 1
 # 2D games come in beside the game screen, 3D ones in its place: either way one more scene has loaded.
-for _ in $(seq 1 150); do
+for _ in $(seq 1 $((150 * slowness))); do
   [ "$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")" -gt "$loaded" ] && break
   sleep 0.1
 done
-[ "$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")" -gt "$loaded" ] || fail "the game did not come in within 15 s"
+[ "$(grep -cF "Plugin Manager: Scene Loaded." "$work/err")" -gt "$loaded" ] || fail "the game did not come in within $((15 * slowness)) s"
 sleep 2
 
 xdotool windowsize "$window" 1024 768
@@ -82,8 +82,8 @@ kill -0 "$app" 2>/dev/null || fail "the app died on a resize"
 until_logged "event back_button from_screen=" 10 key --window "$window" Escape  # game_screen, or 3D_screen in 3D
 
 kill -TERM "$app"
-for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the app did not quit within 5 s"
+for _ in $(seq 1 $((50 * slowness))); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the app did not quit within $((5 * slowness)) s"
 wait "$app"
 rc=$?
 app=
