@@ -1,8 +1,9 @@
 # Compiler, linker and cache settings shared by every target.
 # The engine's sources start from a precompiled header, which the cache takes only when told that the header's
 # defines and time macros need not be checked apart from the header itself.
+# A launcher given when configuring wins: the bench's cold build gives an empty one, to build without the cache.
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND NOT DEFINED CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
