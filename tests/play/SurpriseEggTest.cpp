@@ -1,6 +1,7 @@
 // The surprise eggs by touch, from the menus to the end: a tap on the grass opens nothing, two taps open each egg
-// and its toy hops out, and once all three are out the daisies drop and the game ends. Leaving with an egg half
-// open leaves nothing behind and no sound. Pictures before and during play when GILVO_PICTURES names a folder.
+// and its toy hops out, and once all three are out the daisies drop onto the grass in view and the game ends.
+// Leaving with an egg half open leaves nothing behind and no sound. Pictures before and during play when
+// GILVO_PICTURES names a folder.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,6 +33,17 @@ protected:
         const glm::vec3 at = World().Find("SurpriseEgg/" + egg)->GetTransform().Position() + glm::vec3(0, 1.3f, 0);
         const glm::vec2 s = engine::Camera::Main3D()->WorldToScreen(at);
         return fmt::format("{:.4f},{:.4f}", s.x / engine::Screen::Width(), 1 - s.y / engine::Screen::Height());
+    }
+    /// The screen points of the daisies dropped so far that show.
+    static std::vector<glm::vec2> DaisiesShown() {
+        std::vector<glm::vec2> shown;
+        const auto& daisies = World().Find("SurpriseEgg/Daisies")->GetTransform();
+        for (int i = 0; i < daisies.ChildCount(); ++i) {
+            const engine::Object& child = daisies.Child(i).GetObject();
+            if (child.Name().starts_with("Daisy") && child.ActiveInHierarchy())
+                shown.push_back(engine::Camera::Main3D()->WorldToScreen(child.GetTransform().Position()));
+        }
+        return shown;
     }
     void OpenGame() {
         ASSERT_TRUE(Driver().Open("SurpriseEgg")) << Output();
@@ -66,6 +78,12 @@ TEST_P(SurpriseEggs, TwoTapsOpenEachEggAndTheToysHopOutUntilTheDaisiesDrop) {
     EXPECT_TRUE(Saw("] sound crack") && Saw("] sound tada")) << Output();
     Driver().Wait(1.2);
     Shot("surprise-egg-open");
+    const std::vector<glm::vec2> daisies = DaisiesShown();
+    EXPECT_EQ(5u, daisies.size()) << "every daisy dropped shows on the grass";
+    for (glm::vec2 at : daisies) {
+        EXPECT_TRUE(at.x > 0 && at.x < engine::Screen::Width() && at.y > 0 && at.y < engine::Screen::Height())
+            << "a daisy landed off the screen at " << at.x << "," << at.y;
+    }
     ASSERT_TRUE(Driver().Until("scene", "Scene2_SelectionScene")) << Output();
     EXPECT_TRUE(Saw("] sound pop")) << Output();
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
