@@ -50,3 +50,17 @@ function(gilvo_target_defaults target)
     target_compile_options(${target} PRIVATE -Wno-psabi)
   endif()
 endfunction()
+
+# The kit, the framework, the game families and the tests are many small files that read the same headers and make
+# the same templates: each compiles in batches of eight files to one object, which reads and makes them once per
+# batch and so takes about half the compiling. A name kept to one file (in an unnamed namespace or static) must
+# therefore not be reused by another file of the same target. The engine, whose files an everyday edit touches,
+# keeps one object per file.
+# GCC takes the sources a batch includes for headers, and warns of a type in a header that has a member of a type
+# kept to one file (a coroutine's frame holding such a local, say); for a source file that is no fault.
+function(gilvo_unity_build target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()

@@ -10,6 +10,7 @@
 #include "engine/ui/UIRect.h"
 
 namespace effectspreviewtest {
+namespace effectspreviewtest {
 namespace {
 
 class EffectsPreview : public playtest::Playthrough {};
@@ -44,4 +45,5 @@ TEST_F(EffectsPreview, ButtonsBobAboutTheirPlacesWithTheirShadowsBeneath) {
 }
 
 }  // namespace
+}  // namespace effectspreviewtest
 }  // namespace effectspreviewtest

@@ -26,6 +26,7 @@
 #include "engine/ui/UIRect.h"
 
 namespace scenekittest {
+namespace scenekittest {
 namespace {
 
 using engine::Object;
@@ -551,4 +552,5 @@ TEST_F(SceneKitFixture, TheIconSwitchOnlyRecordsTheRequest) {
 }
 
 }  // namespace
+}  // namespace scenekittest
 }  // namespace scenekittest

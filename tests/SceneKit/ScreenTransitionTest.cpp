@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 namespace scenekittest {
+namespace screentransitiontest {
 namespace {
 
 class ScreenTransitionTest : public enginetest::EngineFixture {};
@@ -38,4 +39,5 @@ TEST_F(ScreenTransitionTest, OneRunsAtATimeCoversAfterItsDelayAndLeavesNothingBe
 }
 
 }  // namespace
+}  // namespace screentransitiontest
 }  // namespace scenekittest

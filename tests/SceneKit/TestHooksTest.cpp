@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 namespace frameworkplay {
+namespace testhookstest {
 namespace {
 
 class TestHooks : public FrameworkPlay {
@@ -98,4 +99,5 @@ TEST_F(TestHooks, TheIconHookAsksForTheNamedIconAndChangesNothingElse) {
 }
 
 }  // namespace
+}  // namespace testhookstest
 }  // namespace frameworkplay

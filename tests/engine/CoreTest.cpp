@@ -20,6 +20,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 namespace enginetest {
+namespace coretest {
 namespace {
 
 using engine::Handle;
@@ -911,4 +912,5 @@ TEST_F(Core, EulerAnglesReadBackInRangeAndZeroScaleSurvivesReparenting) {
 }
 
 }  // namespace
+}  // namespace coretest
 }  // namespace enginetest

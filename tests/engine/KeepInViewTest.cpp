@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace keepinviewtest {
 namespace {
 
 class KeepInViewTest : public EngineFixture {
@@ -71,4 +72,5 @@ TEST_F(KeepInViewTest, AViewFollowsTheCameraAndNeverShrinksAPropBelowItsLeast) {
 }
 
 }  // namespace
+}  // namespace keepinviewtest
 }  // namespace enginetest

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace objectpooltest {
 namespace {
 
 struct Owner : engine::Component {};
@@ -113,4 +114,5 @@ TEST_F(Pool, ACopyOutlivingItsPoolIsDestroyedWhenGivenBack) {
 }
 
 }  // namespace
+}  // namespace objectpooltest
 }  // namespace enginetest

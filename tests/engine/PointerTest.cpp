@@ -17,6 +17,7 @@
 #include "engine/ui/EventTrigger.h"
 
 namespace enginetest {
+namespace pointertest {
 namespace {
 
 std::vector<std::string>* gEvents = nullptr;
@@ -324,4 +325,5 @@ TEST_F(Pointer, AnEventTriggerCallsTheEntriesOfEachKindAndAnEntryAskedForIsMadeO
 }
 
 }  // namespace
+}  // namespace pointertest
 }  // namespace enginetest

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 namespace enginetest {
+namespace restwhenidletest {
 namespace {
 
 class RestWhenIdleTest : public UiFixture {
@@ -77,4 +78,5 @@ TEST_F(RestWhenIdleTest, RestsBetweenNudgesAndATouchWakesEverything) {
 }
 
 }  // namespace
+}  // namespace restwhenidletest
 }  // namespace enginetest

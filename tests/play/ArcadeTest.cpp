@@ -41,6 +41,7 @@
 #include "games/side_runner/PlayerInput.h"
 
 namespace playtest {
+namespace arcadetest {
 namespace {
 
 using BexaBase::GameTemplates::BasketCatch::Basket;
@@ -61,8 +62,6 @@ using BexaBase::GameTemplates::TapInTime::TapInTimeMiniGame;
 using BexaBase::GameTemplates::TapInTime::TapInTimePanel;
 using BexaBase::GameTemplates::WhackAMole::Character;
 using BexaBase::GameUtils::Counter;
-
-const Size kSizes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 int CountObjects(const engine::Object& o) {
     int n = 1;
@@ -402,8 +401,9 @@ TEST_P(Arcade, TapDressUpMashedMakesNothing) {
     MashLeaveAndMashAgain<TapAndDressUpGameHandler>("TapDressUp", "Back Room(Clone)", 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, Arcade, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace arcadetest
 }  // namespace playtest

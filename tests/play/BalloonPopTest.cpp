@@ -15,6 +15,7 @@
 #include "games/minigames/BlownBalloonManager.h"
 
 namespace playtest {
+namespace balloonpoptest {
 namespace {
 
 using MiniGames::BlownBalloonManager;
@@ -90,4 +91,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BalloonPop, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace balloonpoptest
 }  // namespace playtest

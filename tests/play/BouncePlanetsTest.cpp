@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace bounceplanetstest {
 namespace {
 
 using BexaBase::GameTemplates::DragAndBounce::DragAndBounceObject;
@@ -91,4 +92,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BouncePlanets, ::testing::ValuesIn(kArcadeSizes)
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace bounceplanetstest
 }  // namespace playtest

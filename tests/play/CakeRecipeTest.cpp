@@ -12,6 +12,7 @@
 #include "games/bakery/SaveLoadSprite.h"
 
 namespace cakeplay {
+namespace cakerecipetest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -235,4 +236,5 @@ TEST_F(CakeRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
 }
 
 }  // namespace
+}  // namespace cakerecipetest
 }  // namespace cakeplay

@@ -22,6 +22,7 @@
 #include "games/minigames/ChompingMonsterObject.h"
 
 namespace playtest {
+namespace chompingmonstertest {
 namespace {
 
 using BexaBase::GameUtils::Container;
@@ -116,4 +117,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChompingMonster, ::testing::ValuesIn(kArcadeSize
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace chompingmonstertest
 }  // namespace playtest

@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 
 namespace colouringplay {
+namespace colouringbooktest {
 namespace {
 
 using BexaBase::Core::GameTemplates::Coloring::ColoringMultipleSprites;
@@ -100,4 +101,5 @@ TEST_F(ColouringBook, PaintAPageByTouchSaveItAndFindItAgainAfterARestart) {
 }
 
 }  // namespace
+}  // namespace colouringbooktest
 }  // namespace colouringplay

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 
 namespace colouringplay {
+namespace colouringgamestest {
 namespace {
 
 using namespace BexaBase::Core::GameTemplates::Coloring;
@@ -168,4 +169,5 @@ TEST_F(ColouringGames, PixelByNumberThreePicturesToTheEnd) {
 }
 
 }  // namespace
+}  // namespace colouringgamestest
 }  // namespace colouringplay

@@ -23,11 +23,10 @@
 #include "platform/Settings.h"
 
 namespace playtest {
+namespace creativegamestest {
 namespace {
 
 using namespace BexaBase::GameTemplates::GenericCreator;
-
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class CreativeGames : public SizedPlaythrough {
 protected:
@@ -178,8 +177,9 @@ TEST_P(CreativeGames, DressUpPutsAHatATopTrousersAndShoesOnTheCook) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CreativeGames, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, CreativeGames, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace creativegamestest
 }  // namespace playtest

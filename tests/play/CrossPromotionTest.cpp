@@ -24,6 +24,7 @@
 #include "engine/video/VideoPlayer.h"
 
 namespace playtest {
+namespace crosspromotiontest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -354,4 +355,5 @@ TEST_F(CrossPromotion, WithoutACatalogueAddressNothingIsAskedAndNothingShows) {
 }
 
 }  // namespace
+}  // namespace crosspromotiontest
 }  // namespace playtest

@@ -16,6 +16,7 @@
 #include "games/cutting/ItemSpawner.h"
 
 namespace playtest {
+namespace cuttinggametest {
 namespace {
 
 constexpr const char* kUnderTheKnife = "0.5,0.55";
@@ -151,4 +152,5 @@ TEST_F(CuttingGame, LeftMidChopItTakesEverythingWithItAndTheBeltNeverPilesUp) {
 }
 
 }  // namespace
+}  // namespace cuttinggametest
 }  // namespace playtest

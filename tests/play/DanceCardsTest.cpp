@@ -15,12 +15,12 @@
 #include "games/dance/Spawner.h"
 
 namespace playtest {
+namespace dancecardstest {
 namespace {
 
 using TapOnAnimation::Spawner;
 
 const std::vector<std::string> kGameObjects{"Pig", "Stage", "Cards", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class DanceCards : public SizedPlaythrough {
 protected:
@@ -92,8 +92,9 @@ TEST_P(DanceCards, LeavingMidDanceLeavesNoCardAndNoSound) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DanceCards, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, DanceCards, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace dancecardstest
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace demo3dtest {
 namespace {
 
 int Painted(const engine::render3d::DecalPainter& painter, const std::vector<uint8_t>& before) {
@@ -45,4 +46,5 @@ TEST_F(Playthrough, TouchingThePizzaPaintsOnItWhereTheFingerGoes) {
 }
 
 }  // namespace
+}  // namespace demo3dtest
 }  // namespace playtest

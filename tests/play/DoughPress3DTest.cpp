@@ -10,6 +10,7 @@
 #include "games/cook3d/ChangePizzaMaterial.h"
 
 namespace playtest {
+namespace doughpress3dtest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Dough", "Press", "Oven", "Cutter", "Cut Pizza", "Hint Hand"};
@@ -103,4 +104,5 @@ TEST_F(DoughPress, LeavingMidBakeLeavesNoSoundAndNothingBehind) {
 }
 
 }  // namespace
+}  // namespace doughpress3dtest
 }  // namespace playtest

@@ -13,12 +13,11 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace drivingtest {
 namespace {
 
 using BexaBase::GameTemplates::Driving::DTLManager;
 using BexaBase::GameTemplates::Driving::InteractableObject;
-
-const Size kSizes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class Driving : public SizedPlaythrough {
 protected:
@@ -145,8 +144,9 @@ TEST_P(Driving, TwoLaneDriveLeftMidwayLeavesNothingBehind) {
         << "what the game laid out goes with it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Driving, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, Driving, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace drivingtest
 }  // namespace playtest

@@ -19,12 +19,12 @@
 #include "games/farm_sorting/SortingGameManager.h"
 
 namespace playtest {
+namespace farmsortingtest {
 namespace {
 
 using namespace SortingGame;
 
 const std::vector<std::string> kGameObjects{"Farmer", "Fields", "Loading Place", "Train", "Pool", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class FarmSortingPlay : public FarmPlaythrough {
 protected:
@@ -102,8 +102,9 @@ TEST_P(FarmSortingPlay, LeavingMidHarvestLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FarmSortingPlay, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, FarmSortingPlay, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace farmsortingtest
 }  // namespace playtest

@@ -23,6 +23,7 @@
 #include "games/farm_stacking/StackingGameManager.h"
 
 namespace playtest {
+namespace farmstackingtest {
 namespace {
 
 using namespace SortingGame;
@@ -199,4 +200,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FarmStackingPlay,
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace farmstackingtest
 }  // namespace playtest

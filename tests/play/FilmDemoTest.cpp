@@ -10,6 +10,7 @@
 #include "engine/video/VideoPlayer.h"
 
 namespace playtest {
+namespace filmdemotest {
 namespace {
 
 constexpr int kTolerance = 24;  // the film is drawn scaled up, so edges blur a little
@@ -73,4 +74,5 @@ TEST_F(FilmDemo, TheIntroCoversTheScreenWithItsSoundAndPlaysAgainOnATap) {
 }
 
 }  // namespace
+}  // namespace filmdemotest
 }  // namespace playtest

@@ -11,11 +11,10 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace findthedifferencetest {
 namespace {
 
 using BexaBase::GameTemplates::FindTheDifference::FindTheDifference;
-
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class Differences : public SizedPlaythrough {};
 
@@ -51,8 +50,9 @@ TEST_P(Differences, FiveDifferencesOnEitherPictureOfTheMarketStall) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Differences, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, Differences, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace findthedifferencetest
 }  // namespace playtest

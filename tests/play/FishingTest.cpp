@@ -16,11 +16,10 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace fishingtest {
 namespace {
 
 using BexaBase::GameUtils::Counter;
-
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class Fishing : public SizedPlaythrough {
 protected:
@@ -80,8 +79,9 @@ TEST_P(Fishing, FiveFishFromThePondIntoTheBucket) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Fishing, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, Fishing, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace fishingtest
 }  // namespace playtest

@@ -9,6 +9,7 @@
 #include "play/FrameTimes.h"
 
 namespace playtest {
+namespace frametimestest {
 namespace {
 
 double Exact(std::vector<double> v, double p) {
@@ -47,4 +48,5 @@ TEST(FrameTimes, PercentilesMatchTheSortedFramesWithinABin) {
 }
 
 }  // namespace
+}  // namespace frametimestest
 }  // namespace playtest

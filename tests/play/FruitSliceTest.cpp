@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace fruitslicetest {
 namespace {
 
 using BexaBase::GameTemplates::FruitSlicing::FNFruit;
@@ -93,4 +94,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FruitSlice, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace fruitslicetest
 }  // namespace playtest

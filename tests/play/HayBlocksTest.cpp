@@ -18,6 +18,7 @@
 #include "games/hayblocks/HayStackGridHandler.h"
 
 namespace playtest {
+namespace hayblockstest {
 namespace {
 
 using HayBlocks::BlockMovementController;
@@ -123,4 +124,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HayBlocksPlay, ::testing::ValuesIn(kArcadeSizes)
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace hayblockstest
 }  // namespace playtest

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace hilldrivetest {
 namespace {
 
 using BexaBase::GameTemplates::Driving::DSLManager;
@@ -89,4 +90,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HillDriving, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace hilldrivetest
 }  // namespace playtest

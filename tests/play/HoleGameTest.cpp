@@ -18,6 +18,7 @@
 #include "games/hole/PropBehavior.h"
 
 namespace playtest {
+namespace holegametest {
 namespace {
 
 using Gulpfield3D::LevelBehavior;
@@ -25,7 +26,6 @@ using Gulpfield3D::PropBehavior;
 
 const std::vector<std::string> kGameObjects{"Hole", "Level",  "Ground Behavior", "Top Left Ground", "Left Ground",
                                             "Void", "Places", "Prop Kinds",      "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class HoleGamePlay : public SizedPlaythrough {
 protected:
@@ -143,8 +143,9 @@ TEST_P(HoleGamePlay, LeavingMidPlayLeavesNothingBehindAndTheUsualGravity) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HoleGamePlay, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, HoleGamePlay, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace holegametest
 }  // namespace playtest

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 namespace playtest {
+namespace hometest {
 namespace {
 
 double Rms(const std::vector<float>& samples, size_t from, size_t to) {
@@ -109,4 +110,5 @@ TEST_F(Home, ATapBesideTheButtonDoesNotClick) {
 }
 
 }  // namespace
+}  // namespace hometest
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace hurdleracetest {
 namespace {
 
 using BexaBase::GameTemplates::Racing::RacingCharacterController;
@@ -93,4 +94,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HurdleRacePlay, ::testing::ValuesIn(kArcadeSizes
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace hurdleracetest
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "engine/ui/UIRect.h"
 
 namespace playtest {
+namespace joysticktest {
 namespace {
 
 class JoystickPlay : public Playthrough {
@@ -42,4 +43,5 @@ TEST_F(JoystickPlay, TheThumbLandsTheBaseComesAndTheKnobPushesWhereItGoes) {
 }
 
 }  // namespace
+}  // namespace joysticktest
 }  // namespace playtest

@@ -22,6 +22,7 @@
 #include "play/Driver.h"
 
 namespace kitplay {
+namespace kitdemotest {
 namespace {
 
 using namespace BexaBase::GameUtils;
@@ -223,4 +224,5 @@ TEST_F(KitDemo, Pictures) {
 }
 
 }  // namespace
+}  // namespace kitdemotest
 }  // namespace kitplay

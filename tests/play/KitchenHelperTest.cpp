@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace kitchenhelpertest {
 namespace {
 
 class KitchenHelper : public Playthrough {
@@ -253,4 +254,5 @@ TEST_F(KitchenHelper, TheSurpriseMixPlaysTheJobsOneAfterAnother) {
 }
 
 }  // namespace
+}  // namespace kitchenhelpertest
 }  // namespace playtest

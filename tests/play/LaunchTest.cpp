@@ -13,6 +13,7 @@
 #include "platform/AppConfig.h"
 
 namespace playtest {
+namespace launchtest {
 namespace {
 
 using Launch = Playthrough;
@@ -83,4 +84,5 @@ TEST_F(Launch, WithoutAConfigurationFileTheSystemsLanguageAndRegionHold) {
 }
 
 }  // namespace
+}  // namespace launchtest
 }  // namespace playtest

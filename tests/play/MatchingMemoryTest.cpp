@@ -20,12 +20,13 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace matchingmemorytest {
 namespace {
 
 using BexaBase::GameTemplates::Matching::MatchingMiniGame;
 using BexaBase::GameTemplates::MemoryMatch::MemoryCard;
 
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
+const Size kMatchingMemorySizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
 
 class MatchingMemory : public SizedPlaythrough {
 protected:
@@ -102,8 +103,9 @@ TEST_P(MatchingMemory, MemoryMatchAllSixPastryPairs) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MatchingMemory, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchingMemory, ::testing::ValuesIn(kMatchingMemorySizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace matchingmemorytest
 }  // namespace playtest

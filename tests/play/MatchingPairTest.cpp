@@ -15,10 +15,10 @@
 #include "games/matching_pair/Objects.h"
 
 namespace playtest {
+namespace matchingpairtest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Heap", "Basket", "Pantry", "Tomato(Clone)", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class MatchingPairs : public SizedPlaythrough {
 protected:
@@ -105,8 +105,9 @@ TEST_P(MatchingPairs, LeavingWithAFoodInTheBasketLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MatchingPairs, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchingPairs, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace matchingpairtest
 }  // namespace playtest

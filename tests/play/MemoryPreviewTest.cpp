@@ -17,11 +17,12 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace memorypreviewtest {
 namespace {
 
 using BexaBase::GameTemplates::MemoryMatch::MemoryCard;
 
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
+const Size kMemoryPreviewSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
 
 class MemoryPreview : public SizedPlaythrough {
 protected:
@@ -97,8 +98,9 @@ TEST_P(MemoryPreview, LeavingWhileTheCardsAreShownLeavesNothingBehind) {
     EXPECT_FALSE(audio->Effects()->IsPlaying()) << "a card's sound still plays";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MemoryPreview, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, MemoryPreview, ::testing::ValuesIn(kMemoryPreviewSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace memorypreviewtest
 }  // namespace playtest

@@ -14,6 +14,7 @@
 #include "games/minigames/MergingGameManager.h"
 
 namespace playtest {
+namespace mergefoodtest {
 namespace {
 
 using MiniGames::MergeObject;
@@ -97,4 +98,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MergeFood, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace mergefoodtest
 }  // namespace playtest

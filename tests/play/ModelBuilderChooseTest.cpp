@@ -13,10 +13,10 @@
 #include "games/object_creator/ObjectCreatorTypeB.h"
 
 namespace playtest {
+namespace modelbuilderchoosetest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Stand", "Choices", "Vanilla Sponge(Clone)", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class CakeChoice : public SizedPlaythrough {
 protected:
@@ -85,8 +85,9 @@ TEST_P(CakeChoice, LeavingWithARowOnShowLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CakeChoice, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, CakeChoice, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace modelbuilderchoosetest
 }  // namespace playtest

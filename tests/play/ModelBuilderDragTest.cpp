@@ -15,10 +15,10 @@
 #include "games/object_creator/ObjectCreatorTypeA.h"
 
 namespace playtest {
+namespace modelbuilderdragtest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Board", "Tray", "Bottom Bun(Clone)", "Patty(Clone)", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class BurgerBuild : public SizedPlaythrough {
 protected:
@@ -111,8 +111,9 @@ TEST_P(BurgerBuild, LeavingWithAPartInTheFingerLeavesNothingBehindAndTheNextBurg
     EXPECT_GT(std::abs(BoardTurn() - before), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BurgerBuild, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, BurgerBuild, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace modelbuilderdragtest
 }  // namespace playtest

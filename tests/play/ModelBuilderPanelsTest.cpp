@@ -11,10 +11,10 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace modelbuilderpanelstest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Bench", "Tractor", "Red Body", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class TractorPanels : public SizedPlaythrough {
 protected:
@@ -68,8 +68,9 @@ TEST_P(TractorPanels, LeavingWhileThePanelSlidesLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TractorPanels, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, TractorPanels, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace modelbuilderpanelstest
 }  // namespace playtest

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 
 namespace paintdemotest {
+namespace paintdemotest {
 namespace {
 
 class PaintDemo : public playtest::Playthrough {
@@ -83,4 +84,5 @@ TEST_F(PaintDemo, AFastStrokeColoursTheWrapperWithoutGapsOrSpills) {
 }
 
 }  // namespace
+}  // namespace paintdemotest
 }  // namespace paintdemotest

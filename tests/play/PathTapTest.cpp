@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace pathtaptest {
 namespace {
 
 using BexaBase::GameTemplates::PathTapping::TappingGamePathFollower;
@@ -76,4 +77,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PathTap, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace pathtaptest
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include "games/cook3d/PizzaSlicer3D.h"
 
 namespace playtest {
+namespace pizzachop3dtest {
 namespace {
 
 constexpr const char* kBelowTheKnife = "0.5,0.62";
@@ -93,4 +94,5 @@ TEST_F(PizzaChop, ChopsPassingPizzasByTouchAndLeavesCleanly) {
 }
 
 }  // namespace
+}  // namespace pizzachop3dtest
 }  // namespace playtest

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 
 namespace decorationplay {
+namespace pizzadecorationtest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -280,4 +281,5 @@ TEST_F(Decoration, SkippingTheGameGivesTheAppItsMusicBack) {
 }
 
 }  // namespace
+}  // namespace pizzadecorationtest
 }  // namespace decorationplay

@@ -17,6 +17,7 @@
 #include "games/maker3d/finalsceneManager.h"
 
 namespace playtest {
+namespace pizzamaker3dtest {
 namespace {
 
 /// Where an object is drawn, as the driver's "x,y" screen fractions from the top left.
@@ -275,4 +276,5 @@ TEST_F(PizzaMaker3D, DISABLED_Pictures) {
 }
 
 }  // namespace
+}  // namespace pizzamaker3dtest
 }  // namespace playtest

@@ -5,6 +5,7 @@
 #include "RecipePlay.h"
 
 namespace recipeplay {
+namespace pizzarecipetest {
 namespace {
 
 constexpr const char* kRoot = "PizzaRecipe/Pizza Recipe(Clone)";
@@ -152,4 +153,5 @@ TEST_F(PizzaRecipe, LeavingMidStepLeavesNoSoundAndNothingBehind) {
 }
 
 }  // namespace
+}  // namespace pizzarecipetest
 }  // namespace recipeplay

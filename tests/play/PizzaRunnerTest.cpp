@@ -14,6 +14,7 @@
 #include "games/runner/UIManager.h"
 
 namespace playtest {
+namespace pizzarunnertest {
 namespace {
 
 using PizzaRunner::ObstacleProperty;
@@ -147,4 +148,5 @@ TEST_F(PizzaRunnerPlay, TenMinutesOfTappingCreateNothingBeyondThePoolsAndKeepThe
 }
 
 }  // namespace
+}  // namespace pizzarunnertest
 }  // namespace playtest

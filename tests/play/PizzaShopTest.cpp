@@ -24,6 +24,7 @@
 #include "play/Driver.h"
 
 namespace shopplay {
+namespace pizzashoptest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -254,4 +255,5 @@ TEST_F(PizzaShop, LeavingMidStepLeavesNoSoundAndNothingBehind) {
 }
 
 }  // namespace
+}  // namespace pizzashoptest
 }  // namespace shopplay

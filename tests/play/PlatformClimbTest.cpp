@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace platformclimbtest {
 namespace {
 
 using BexaBase::GameTemplates::JumpOnPlatform::IJumpPlatform;
@@ -101,4 +102,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PantryClimb, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace platformclimbtest
 }  // namespace playtest

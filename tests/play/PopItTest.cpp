@@ -19,6 +19,7 @@
 #include "games/popit/Poppable.h"
 
 namespace playtest {
+namespace popittest {
 namespace {
 
 using Popit3D::PopableObjectManager;
@@ -99,4 +100,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PopItPlay, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace popittest
 }  // namespace playtest

@@ -20,6 +20,7 @@
 #include "games/popping_sorting/PoppingSortingGameManager.h"
 
 namespace playtest {
+namespace poppingsortingtest {
 namespace {
 
 using PoppingSortingGame::BubbleMovement;
@@ -110,4 +111,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PoppingSortingPlay, ::testing::ValuesIn(kArcadeS
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace poppingsortingtest
 }  // namespace playtest

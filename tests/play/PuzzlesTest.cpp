@@ -26,11 +26,12 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace puzzlestest {
 namespace {
 
 using namespace BexaBase::GameTemplates;
 
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
+const Size kPuzzlesSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2400, 1080}}};
 
 class Puzzles : public SizedPlaythrough {
 protected:
@@ -185,8 +186,9 @@ TEST_P(Puzzles, JigsawRandomTheMarketSquare) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Puzzles, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, Puzzles, ::testing::ValuesIn(kPuzzlesSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace puzzlestest
 }  // namespace playtest

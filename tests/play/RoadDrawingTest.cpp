@@ -24,12 +24,11 @@
 #include "games/road_drawing/LineGenerator.h"
 
 namespace playtest {
+namespace roaddrawingtest {
 namespace {
 
 using PathFollower3D::InputHandler;
 using PathFollower3D::LineGenerator;
-
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class RoadDrawingPlay : public SizedPlaythrough {
 protected:
@@ -144,8 +143,9 @@ TEST_P(RoadDrawingPlay, LeavingWhileACarDrivesLeavesNoRoadNoCarAndNoSound) {
     EXPECT_TRUE(SoundingSources(Driver().World()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RoadDrawingPlay, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, RoadDrawingPlay, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace roaddrawingtest
 }  // namespace playtest

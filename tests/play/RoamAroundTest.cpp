@@ -13,12 +13,12 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace roamaroundtest {
 namespace {
 
 using BexaBase::GameUtils::Pickup;
 
 const std::vector<std::string> kGameObjects{"Car", "Pickups", "Driver", "Joystick", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class RoamAroundPlay : public SizedPlaythrough {
 protected:
@@ -106,8 +106,9 @@ TEST_P(RoamAroundPlay, LeavingMidDriveLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RoamAroundPlay, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, RoamAroundPlay, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace roamaroundtest
 }  // namespace playtest

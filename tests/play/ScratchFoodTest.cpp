@@ -14,6 +14,7 @@
 #include "games/minigames/ScratchingGameManager.h"
 
 namespace playtest {
+namespace scratchfoodtest {
 namespace {
 
 using MiniGames::ScratchingGameManager;
@@ -106,4 +107,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScratchFood, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace scratchfoodtest
 }  // namespace playtest

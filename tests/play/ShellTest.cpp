@@ -17,6 +17,7 @@
 #include "engine/ui/UIRect.h"
 
 namespace playtest {
+namespace shelltest {
 namespace {
 
 class Shell : public Playthrough {
@@ -158,4 +159,5 @@ INSTANTIATE_TEST_SUITE_P(Groups, GamesThroughTheMenus, ::testing::ValuesIn(AllGa
                          [](const auto& info) { return GroupName(info.param); });
 
 }  // namespace
+}  // namespace shelltest
 }  // namespace playtest

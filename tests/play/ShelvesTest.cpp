@@ -20,6 +20,7 @@
 #include "engine/ui/UIRect.h"
 
 namespace playtest {
+namespace shelvestest {
 namespace {
 
 /// The app's own catalogue already holds this many cards; the dresser is laid out for it and more.
@@ -191,4 +192,5 @@ TEST_F(Shelves, EveryGameIsFourTapsAndASwipeFromHomeAtEveryShape) {
 }
 
 }  // namespace
+}  // namespace shelvestest
 }  // namespace playtest

@@ -27,6 +27,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace shootertest {
 namespace {
 
 using BexaBase::GameTemplates::Shooter::BulletLogic;
@@ -246,4 +247,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Shooters, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace shootertest
 }  // namespace playtest

@@ -12,10 +12,10 @@
 #include "games/side_runner/PlayerInput.h"
 
 namespace playtest {
+namespace siderunnertest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Runner", "Obstacles", "Crops", "Finish Line", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class SideRunnerPlay : public SizedPlaythrough {
 protected:
@@ -84,8 +84,9 @@ TEST_P(SideRunnerPlay, LeavingMidRunLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SideRunnerPlay, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, SideRunnerPlay, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace siderunnertest
 }  // namespace playtest

@@ -18,6 +18,7 @@
 #include "games/minigames/SizeSortingGameManager.h"
 
 namespace playtest {
+namespace sizesortingtest {
 namespace {
 
 using BexaBase::GameUtils::Draggable;
@@ -128,4 +129,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeSorting, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace sizesortingtest
 }  // namespace playtest

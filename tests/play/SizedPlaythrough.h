@@ -27,6 +27,8 @@ inline std::string SizeName(const Size& size) {
 }
 /// The three shapes an arcade game is looked at in: a phone's, a tablet's and a tall phone's.
 inline const Size kArcadeSizes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
+/// The two shapes furthest apart, which most playthroughs are run in: a tablet's and a tall phone's.
+inline const Size kTabletAndPhoneSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class SizedPlaythrough : public Playthrough, public ::testing::WithParamInterface<Size> {
 protected:

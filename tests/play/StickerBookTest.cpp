@@ -18,12 +18,11 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace stickerbooktest {
 namespace {
 
 using BexaBase::GameTemplates::StickerBook::StickerBookGameHandler;
 using BexaBase::GameTemplates::StickerBook::StickerController;
-
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class StickerBook : public SizedPlaythrough {
 protected:
@@ -141,8 +140,9 @@ TEST_P(StickerBook, ThreePagesFilledWithStickersEachEndedByTheTick) {
     EXPECT_TRUE(Driver().Until("log", "Sequence Over")) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StickerBook, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, StickerBook, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace stickerbooktest
 }  // namespace playtest

@@ -16,10 +16,10 @@
 #include "games/interact3d/MixingHandler.h"
 
 namespace playtest {
+namespace stirthebowltest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Bowl", "Ingredients", "Egg(Clone)", "Spoon", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class StirBowl : public SizedPlaythrough {
 protected:
@@ -80,8 +80,9 @@ TEST_P(StirBowl, LeavingMidStirLeavesNothingBehindAndNoSound) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StirBowl, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, StirBowl, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace stirthebowltest
 }  // namespace playtest

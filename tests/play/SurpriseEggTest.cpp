@@ -16,10 +16,10 @@
 #include "games/surprise_egg/SurpriseEggManager.h"
 
 namespace playtest {
+namespace surpriseeggtest {
 namespace {
 
 const std::vector<std::string> kGameObjects{"Chick Egg", "Bunny Egg", "Duckling Egg", "Daisies", "Hint Hand"};
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class SurpriseEggs : public SizedPlaythrough {
 protected:
@@ -98,8 +98,9 @@ TEST_P(SurpriseEggs, LeavingWithAnEggHalfOpenLeavesNothingBehind) {
     EXPECT_THAT(LeftBehind(Driver().World(), kGameObjects), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SurpriseEggs, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, SurpriseEggs, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace surpriseeggtest
 }  // namespace playtest

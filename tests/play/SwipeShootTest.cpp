@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace swipeshoottest {
 namespace {
 
 using BexaBase::GameTemplates::SwipeToShoot::SwipeToShoot_Object;
@@ -110,4 +111,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SwipeShootPlay, ::testing::ValuesIn(kArcadeSizes
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace swipeshoottest
 }  // namespace playtest

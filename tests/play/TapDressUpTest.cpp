@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace tapdressuptest {
 namespace {
 
 using BexaBase::GameTemplates::TapDressUp::TapAndDressUpGameHandler;
@@ -73,4 +74,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BakeryDressUpPlay, ::testing::ValuesIn(kArcadeSi
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace tapdressuptest
 }  // namespace playtest

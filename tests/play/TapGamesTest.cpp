@@ -17,6 +17,7 @@
 #include "games/minigames/TapPopGamePathFollower.h"
 
 namespace playtest {
+namespace tapgamestest {
 namespace {
 
 class TapGames : public SizedPlaythrough {
@@ -115,4 +116,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TapGames, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace tapgamestest
 }  // namespace playtest

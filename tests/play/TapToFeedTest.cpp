@@ -18,6 +18,7 @@
 #include "games/minigames/TapToFeedObject.h"
 
 namespace playtest {
+namespace taptofeedtest {
 namespace {
 
 using MiniGames::TapToFeedGameManager;
@@ -95,4 +96,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TapToFeed, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace taptofeedtest
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace targetstest {
 namespace {
 
 constexpr const char* kCanvas = "PluginManager/Common Canvas/";
@@ -80,4 +81,5 @@ INSTANTIATE_TEST_SUITE_P(Groups, GameTargets, ::testing::ValuesIn(AllGameGroups(
                          [](const auto& info) { return GroupName(info.param); });
 
 }  // namespace
+}  // namespace targetstest
 }  // namespace playtest

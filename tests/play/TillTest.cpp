@@ -23,13 +23,12 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace tilltest {
 namespace {
 
 using BexaBase::GameTemplates::OrderCompletion::OrderManager;
 using BexaBase::GameTemplates::Payment::CardPaymentHandler;
 using BexaBase::GameTemplates::Payment::CashPaymentHandler;
-
-const Size kSizes[] = {{"4x3", {1024, 768}}, {"20x9", {2000, 900}}};
 
 class Till : public SizedPlaythrough {
 protected:
@@ -202,8 +201,9 @@ TEST_P(Till, LeavingWithAPieceInHandLeavesNoSoundAndNothingBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Till, ::testing::ValuesIn(kSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, Till, ::testing::ValuesIn(kTabletAndPhoneSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace tilltest
 }  // namespace playtest

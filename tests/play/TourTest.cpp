@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 
 namespace playtest {
+namespace tourtest {
 namespace {
 
 constexpr const char* kCanvas = "PluginManager/Common Canvas/";
@@ -93,4 +94,5 @@ TEST_F(Tour, NoSoundStartsTwiceAtOneMomentThroughTheMenusAndEveryGame) {
 }
 
 }  // namespace
+}  // namespace tourtest
 }  // namespace playtest

@@ -22,6 +22,7 @@
 #include "tracing/GeometryContainer.h"
 
 namespace tracingplay {
+namespace tracinggamestest {
 namespace {
 
 class TracingGamesPlay : public playtest::Playthrough {
@@ -237,4 +238,5 @@ TEST_F(TracingGamesPlay, TheDemonstrationFillsItselfUntilTheHandButton) {
 }
 
 }  // namespace
+}  // namespace tracinggamestest
 }  // namespace tracingplay

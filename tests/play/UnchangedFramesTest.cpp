@@ -6,6 +6,7 @@
 #include "engine/render/gfx/Texture.h"
 
 namespace playtest {
+namespace unchangedframestest {
 namespace {
 
 class UnchangedFrames : public Playthrough {
@@ -63,4 +64,5 @@ TEST_F(UnchangedFrames, AFrameLeftOutLooksExactlyLikeTheLastOneShown) {
 }
 
 }  // namespace
+}  // namespace unchangedframestest
 }  // namespace playtest

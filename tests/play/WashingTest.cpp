@@ -23,6 +23,7 @@
 #include "games/washing/Pipe.h"
 
 namespace playtest {
+namespace washingtest {
 namespace {
 
 class WashingPlay : public SizedPlaythrough {
@@ -138,4 +139,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WashingPlay, ::testing::ValuesIn(kArcadeSizes),
                          [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
+}  // namespace washingtest
 }  // namespace playtest

@@ -18,6 +18,7 @@
 #include "tracing/TracePainter.h"
 
 namespace tracetest {
+namespace tracetest {
 namespace {
 
 using namespace Arclet;
@@ -271,4 +272,5 @@ TEST(TraceBrushRenderer, StampsOnePerMaskPixelAndSplitsLongDraws) {
 }
 
 }  // namespace
+}  // namespace tracetest
 }  // namespace tracetest

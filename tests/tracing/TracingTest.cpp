@@ -13,6 +13,7 @@
 #include "tracing/Register.h"
 
 namespace tracingtest {
+namespace tracingtest {
 namespace {
 
 using namespace Arclet;
@@ -190,4 +191,5 @@ children:
 }
 
 }  // namespace
+}  // namespace tracingtest
 }  // namespace tracingtest

@@ -14,12 +14,8 @@
 
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
 
-namespace {
-float Now(const engine::Component& by) { return float(by.Time().time); }
-}  // namespace
-
 void GameLoader::Start() {
-    _startTime = Now(*this);
+    _startTime = float(Time().time);
     engine::Handle<GameLoader> self(this);
     sequenceListener_ = GameSequenceHandler::OnSequenceCompleteEvent.AddListener([self] {
         if (self) self->LogEevent();
@@ -65,6 +61,7 @@ void GameLoader::OnBackButtonPressed(bool playSound) {
 void GameLoader::LogEevent() {
     platform::Log("Logging event");
     BexaBase::KitAnalytics::LogEvent("back_button", {{"from_screen", "game_screen"}});
-    BexaBase::KitAnalytics::LogEvent("time_spent", {{BexaBase::KitAnalytics::GetTimeGroups(Now(*this) - _startTime),
-                                                     BexaBase::KitAnalytics::CleanObjectName(_gameTemplateName)}});
+    BexaBase::KitAnalytics::LogEvent("time_spent",
+                                     {{BexaBase::KitAnalytics::GetTimeGroups(float(Time().time) - _startTime),
+                                       BexaBase::KitAnalytics::CleanObjectName(_gameTemplateName)}});
 }

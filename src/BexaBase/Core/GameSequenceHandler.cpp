@@ -31,8 +31,6 @@ constexpr double kShortWait = 0.5;
 constexpr double kLongWait = 2;
 constexpr float kRateUsDelay = 0.5f;
 
-double Now(const engine::Component& by) { return by.Time().time; }
-
 void SetBackKey(bool on) {
     if (!SystemBackHandler::Instance) return;
     if (on)
@@ -55,7 +53,7 @@ void GameSequenceHandler::Awake() {
     _currentTemplateIndex = 0;
     auto& poolObject = CreateObject("Game Object Pool", &GetTransform());
     sceneObjectPool = engine::Handle<SceneObjectPool>(&poolObject.AddComponent<SceneObjectPool>());
-    sequenceStartTime = float(Now(*this));
+    sequenceStartTime = float(Time().time);
     engine::Handle<GameSequenceHandler> self(this);
     skipListener_ = GameLoader::OnMiniGameSkip.AddListener([self] {
         if (self) self->SkipCurrentGame();
@@ -251,7 +249,7 @@ void GameSequenceHandler::LoadNextGameTemplate() {
     }
     const std::string name = SelectionScenePreference::CategoryName();
     if (IsSaveStateEnabled && index > 0 && !name.empty()) {
-        GameSaveStateManager::SaveGameState(name, index, Now(*this));
+        GameSaveStateManager::SaveGameState(name, index, Time().time);
         platform::Log("[GameSequenceHandler] Saved index: {} (IsSaveStateEnabled={})", index,
                       IsSaveStateEnabled ? "True" : "False");
     } else {
@@ -289,7 +287,7 @@ void GameSequenceHandler::EndOfSequence() {
     platform::Log("Sequence Over");
     BexaBase::KitAnalytics::LogEvent(
         "game_sequence_completed",
-        {{"time_taken", BexaBase::KitAnalytics::GetTimeGroups(float(Now(*this)) - sequenceStartTime)},
+        {{"time_taken", BexaBase::KitAnalytics::GetTimeGroups(float(Time().time) - sequenceStartTime)},
          {"sequence_name", BexaBase::KitAnalytics::CleanObjectName(GetObject().Name())}});
     rateUsCounter = 0;
     // The child stays on the suggestion menu: the back key must work there.

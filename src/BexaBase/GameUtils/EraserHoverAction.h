@@ -33,7 +33,6 @@ public:
     engine::EventList<> OnAllItemsErased;
 
     static constexpr float kAllErasedCheckDelay = 0.5f;
-    static constexpr float kReturnSeconds = 0.5f;
 
 protected:
     void Start() override;

@@ -1,7 +1,9 @@
 #pragma once
 // A strategy that turns a plain drag into a tool; it sits beside a draggable that hovers.
 
+#include "engine/physics2d/Collider2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace BexaBase::GameUtils {
 
@@ -15,6 +17,13 @@ public:
     virtual void OnDrag(Draggable& draggable, Container& container) = 0;
     /// `container` is null after a rejected drop.
     virtual void OnPointerUp(Draggable& draggable, Container* container) = 0;
+
+protected:
+    /// How long a tool that resets its position takes to glide back.
+    static constexpr float kReturnSeconds = 0.5f;
+    /// Both colliders are there, active and enabled, and overlap.
+    static bool Overlap(const engine::Handle<engine::physics2d::Collider2D>& a,
+                        const engine::Handle<engine::physics2d::Collider2D>& b);
 };
 
 }  // namespace BexaBase::GameUtils

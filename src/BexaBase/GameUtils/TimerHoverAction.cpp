@@ -5,23 +5,14 @@
 #include "BexaBase/GameUtils/Container.h"
 #include "BexaBase/GameUtils/Draggable.h"
 #include "engine/scene/World.h"
-#include "utilities/Collider2DExtension.h"
 
 namespace BexaBase::GameUtils {
 namespace {
-
-constexpr float kReturnSeconds = 0.5f;
 
 engine::Handle<Draggable> ToolOf(engine::Component& action) {
     auto* draggable = action.GetObject().GetComponent<Draggable>();
     if (!draggable) throw std::runtime_error("a hover action needs a draggable on its object");
     return engine::Handle<Draggable>(draggable);
-}
-
-bool Overlap(const engine::Handle<engine::physics2d::Collider2D>& a,
-             const engine::Handle<engine::physics2d::Collider2D>& b) {
-    return a && b && a->IsActiveAndEnabled() && b->IsActiveAndEnabled() &&
-           utilities::Collider2DExtension::IsOverlapping(*a, *b);
 }
 
 }  // namespace

@@ -4,21 +4,8 @@
 
 #include "BexaBase/GameUtils/Container.h"
 #include "BexaBase/GameUtils/Draggable.h"
-#include "utilities/Collider2DExtension.h"
 
 namespace BexaBase::GameUtils {
-namespace {
-
-constexpr float kReturnSeconds = 0.5f;
-
-bool Overlap(const engine::Handle<engine::physics2d::Collider2D>& a,
-             const engine::Handle<engine::physics2d::Collider2D>& b) {
-    return a && b && a->IsActiveAndEnabled() && b->IsActiveAndEnabled() &&
-           utilities::Collider2DExtension::IsOverlapping(*a, *b);
-}
-
-}  // namespace
-
 void TriggerHoverAction::Describe(engine::Type<TriggerHoverAction>& type) {
     type.Field("AutoResetPosition", &TriggerHoverAction::AutoResetPosition)
         .Field("OnEnterEvent", &TriggerHoverAction::OnEnterEvent)

@@ -17,7 +17,7 @@ std::string CategoryName(GameCategory category) {
     return i >= 0 && i < kGameCategoryCount ? kNames[i] : std::to_string(i);
 }
 
-void Click() {
+void SelectionClick() {
     if (PluginManager::Instance) PluginManager::Instance->PlaySound(CommonSound::ButtonClick);
 }
 }  // namespace
@@ -60,7 +60,7 @@ void NewSelectionSceneHandler::Start() {
 
 void NewSelectionSceneHandler::OnCategorySelected(GameCategory category) {
     isCategorySelected = true;
-    Click();
+    SelectionClick();
     platform::Log("Selected Category is :{}", CategoryName(category));
     if (IsDirectPlay(category)) {
         // No layer opens: a later back press must not be taken for closing one.
@@ -104,7 +104,7 @@ void NewGamePopupHandler::Start() {
     for (const auto& data : buttonDataList) {
         if (!data.ButtonReference) continue;
         data.ButtonReference->onClick.AddListener([self, data] {
-            Click();
+            SelectionClick();
             PluginManager::isPannelActive = false;
             if (self) self->SetGameSceneData(data);
         });
@@ -127,6 +127,6 @@ void NewGamePopupHandler::SetGameSceneData(const ButtonData& data) {
     game.is3d = game.is3d || data.Is3dGame;
     if (BexaBase::GameLauncher::StartGame(game, BexaBase::GameLauncher::Behind::Nothing) && game.is3d)
         GameSequenceHandler::rateUsCounter += 1;
-    Click();
+    SelectionClick();
     if (newPopupGamePanel) newPopupGamePanel->SetActive(false);
 }

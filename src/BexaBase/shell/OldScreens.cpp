@@ -20,7 +20,7 @@ std::string Str(const nlohmann::json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void Click() {
+void OldScreenClick() {
     if (PluginManager::Instance) PluginManager::Instance->PlaySound(CommonSound::ButtonClick);
 }
 }  // namespace
@@ -125,7 +125,7 @@ engine::Routine OldSubSelectionSceneHandler::GenerateButton(SubSelectionSceneDat
         if (!button) continue;
         button->SetTitle(record.gameName);
         button->SetAction([record, i] {
-            Click();
+            OldScreenClick();
             LogEvent("sub_category_selected", {{"sub_category_name", CleanObjectName(record.gameTemplateName)}});
             SubSelectionScenePreference::GameData = record;
             SubSelectionScenePreference::GameIndex = i;
@@ -135,7 +135,7 @@ engine::Routine OldSubSelectionSceneHandler::GenerateButton(SubSelectionSceneDat
 }
 
 void OldSubSelectionSceneHandler::OnBackButtonClicked() {
-    Click();
+    OldScreenClick();
     LogEvent("back_button", {{"from_screen", "sub_selection_screen"}});
     if (PluginManager::Instance) PluginManager::Instance->SwitchScene(int(GameScenes::HomeScene), nullptr, {});
 }

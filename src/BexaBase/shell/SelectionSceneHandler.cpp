@@ -21,14 +21,13 @@ using BexaBase::KitAnalytics::LogEvent;
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
 
 namespace {
-float Now(const engine::Component& by) { return float(by.Time().time); }
 const char* Bool(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
 void SelectionSceneHandler::Note3dGameStarted(const engine::Component& by, const std::string& name) {
     _3dGameName = name;
     _3dGameLoaded = true;
-    _3dGameStartTime = Now(by);
+    _3dGameStartTime = float(by.Time().time);
 }
 
 void SelectionSceneHandler::Awake() {
@@ -62,7 +61,8 @@ void SelectionSceneHandler::Start() {
     }
     if (_3dGameLoaded) {
         _3dGameLoaded = false;
-        LogEvent("time_spent", {{BexaBase::KitAnalytics::GetTimeGroups(Now(*this) - _3dGameStartTime), _3dGameName}});
+        LogEvent("time_spent",
+                 {{BexaBase::KitAnalytics::GetTimeGroups(float(Time().time) - _3dGameStartTime), _3dGameName}});
         if (GameSequenceHandler::rateUsCounter > 2) {
             GameSequenceHandler::rateUsCounter = 0;
             if (PluginManager::Instance) PluginManager::Instance->ShowRateUsDialog();

@@ -11,7 +11,7 @@ namespace Quibbo::Initializer {
 namespace ps = platform::services;
 
 namespace {
-constexpr const char* kFailure = "Firebase failed to initialize. Reason: ";
+constexpr const char* kFirebaseFailure = "Firebase failed to initialize. Reason: ";
 }
 
 void FirebaseModuleInitializer::Initialize(Action onSuccess, Action onFailure) {
@@ -31,12 +31,12 @@ void FirebaseModuleInitializer::Answer(int attempt, const ps::DependencyCheck& c
     if (attempt != attempt_ || answered_) return;
     answered_ = true;
     if (check.faulted) {
-        OnFailure(kFailure + check.fault, std::move(onFailure));
+        OnFailure(kFirebaseFailure + check.fault, std::move(onFailure));
     } else if (check.status == ps::DependencyStatus::Available) {
         SetInitialized(true);
         OnSuccess(std::move(onSuccess));
     } else {
-        OnFailure(std::string(kFailure) +
+        OnFailure(std::string(kFirebaseFailure) +
                       "Could not resolve all Firebase dependencies: " + ps::DependencyStatusName(check.status),
                   std::move(onFailure));
     }
@@ -48,7 +48,7 @@ engine::Routine FirebaseModuleInitializer::TimeOut(int attempt, double start, Ac
     co_await over;
     if (answered_ || attempt != attempt_) co_return;
     answered_ = true;
-    OnFailure(std::string(kFailure) + "Timeout", std::move(onFailure));
+    OnFailure(std::string(kFirebaseFailure) + "Timeout", std::move(onFailure));
 }
 
 void FirebaseModuleInitializer::OnSuccess(Action callback) {

@@ -7,22 +7,22 @@
 namespace TapOnAnimation {
 
 namespace {
-engine::Handle<ChangeAnimationClip> gInstance;
+engine::Handle<ChangeAnimationClip> gClipChanger;
 }
 
 void ChangeAnimationClip::Describe(engine::Type<ChangeAnimationClip>& type) {
     type.Field("animator", &ChangeAnimationClip::animator);
 }
 
-ChangeAnimationClip* ChangeAnimationClip::Instance() { return gInstance.TryGet(); }
+ChangeAnimationClip* ChangeAnimationClip::Instance() { return gClipChanger.TryGet(); }
 
 void ChangeAnimationClip::Start() {
-    gInstance = engine::Handle<ChangeAnimationClip>(this);
+    gClipChanger = engine::Handle<ChangeAnimationClip>(this);
     if (engine::Animator* a = animator.TryGet()) base_ = a->controller;
 }
 
 void ChangeAnimationClip::OnDestroy() {
-    if (gInstance.TryGet() == this) gInstance = {};
+    if (gClipChanger.TryGet() == this) gClipChanger = {};
 }
 
 void ChangeAnimationClip::ChangeClip(std::shared_ptr<const engine::Clip> clip) { StartRoutine(AnimationRoutine(clip)); }

@@ -8,7 +8,7 @@
 namespace TapOnAnimation {
 
 namespace {
-engine::Handle<Spawner> gInstance;
+engine::Handle<Spawner> gSpawner;
 }
 
 void Spawner::Describe(engine::Type<Spawner>& type) {
@@ -28,9 +28,9 @@ void Spawner::Describe(engine::Type<Spawner>& type) {
         .Operation("DelaySpawning", &Spawner::DelaySpawning);
 }
 
-Spawner* Spawner::Instance() { return gInstance.TryGet(); }
+Spawner* Spawner::Instance() { return gSpawner.TryGet(); }
 
-void Spawner::Awake() { gInstance = engine::Handle<Spawner>(this); }
+void Spawner::Awake() { gSpawner = engine::Handle<Spawner>(this); }
 
 void Spawner::Start() {
     MainCamera = engine::Handle<engine::Camera>(engine::Camera::Main3D());
@@ -39,7 +39,7 @@ void Spawner::Start() {
 }
 
 void Spawner::OnDestroy() {
-    if (gInstance.TryGet() == this) gInstance = {};
+    if (gSpawner.TryGet() == this) gSpawner = {};
 }
 
 void Spawner::OnGameStart() {

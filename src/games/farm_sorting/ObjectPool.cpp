@@ -10,15 +10,15 @@
 namespace SortingGame {
 
 namespace {
-engine::Handle<ObjectPool> gInstance;
+engine::Handle<ObjectPool> gPool;
 }
 
-ObjectPool* ObjectPool::instance() { return gInstance.TryGet(); }
+ObjectPool* ObjectPool::instance() { return gPool.TryGet(); }
 
-void ObjectPool::Awake() { gInstance = engine::Handle<ObjectPool>(this); }
+void ObjectPool::Awake() { gPool = engine::Handle<ObjectPool>(this); }
 
 void ObjectPool::OnDestroy() {
-    if (gInstance.TryGet() == this) gInstance = {};
+    if (gPool.TryGet() == this) gPool = {};
 }
 
 void ObjectPool::Start() {

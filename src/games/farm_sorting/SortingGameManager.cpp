@@ -8,7 +8,7 @@
 namespace SortingGame {
 
 namespace {
-engine::Handle<SortingGameManager> gInstance;
+engine::Handle<SortingGameManager> gManager;
 }
 
 void SortingGameManager::Describe(engine::Type<SortingGameManager>& type) {
@@ -22,12 +22,12 @@ void SortingGameManager::Describe(engine::Type<SortingGameManager>& type) {
         .Operation("SetGame", &SortingGameManager::SetGame);
 }
 
-SortingGameManager* SortingGameManager::Instance() { return gInstance.TryGet(); }
+SortingGameManager* SortingGameManager::Instance() { return gManager.TryGet(); }
 
-void SortingGameManager::Awake() { gInstance = engine::Handle<SortingGameManager>(this); }
+void SortingGameManager::Awake() { gManager = engine::Handle<SortingGameManager>(this); }
 
 void SortingGameManager::OnDestroy() {
-    if (gInstance.TryGet() == this) gInstance = {};
+    if (gManager.TryGet() == this) gManager = {};
 }
 
 void SortingGameManager::SetGame() {

@@ -5,15 +5,15 @@
 namespace SortingGame {
 
 namespace {
-engine::Handle<SoundEffectsManager> gInstance;
+engine::Handle<SoundEffectsManager> gSounds;
 }
 
-SoundEffectsManager* SoundEffectsManager::Instance() { return gInstance.TryGet(); }
+SoundEffectsManager* SoundEffectsManager::Instance() { return gSounds.TryGet(); }
 
-void SoundEffectsManager::Awake() { gInstance = engine::Handle<SoundEffectsManager>(this); }
+void SoundEffectsManager::Awake() { gSounds = engine::Handle<SoundEffectsManager>(this); }
 
 void SoundEffectsManager::OnDestroy() {
-    if (gInstance.TryGet() == this) gInstance = {};
+    if (gSounds.TryGet() == this) gSounds = {};
 }
 
 void SoundEffectsManager::Start() {

@@ -18,7 +18,7 @@ namespace pizzaMaker {
 namespace {
 constexpr int kRingChild = 1, kPictureChild = 0;
 
-engine::Object* Child(engine::Object& o, int i) {
+engine::Object* SwatchChild(engine::Object& o, int i) {
     auto& t = o.GetTransform();
     return i < t.ChildCount() ? &t.Child(i).GetObject() : nullptr;
 }
@@ -33,7 +33,7 @@ void IOTapOnPalletteObj::Describe(engine::Type<IOTapOnPalletteObj>& type) {
 
 void IOTapOnPalletteObj::CreationStep() {
     IObject::CreationStep();
-    borderSprite = engine::Handle<engine::Object>(Child(GetObject(), kRingChild));
+    borderSprite = engine::Handle<engine::Object>(SwatchChild(GetObject(), kRingChild));
     if (borderSprite) borderSprite->SetActive(false);
 }
 
@@ -80,7 +80,7 @@ void IOTapOnSwitchColorPalObj::Describe(engine::Type<IOTapOnSwitchColorPalObj>& 
 
 void IOTapOnSwitchColorPalObj::CreationStep() {
     IOTapOnPalletteObj::CreationStep();
-    engine::Object* picture = Child(GetObject(), kPictureChild);
+    engine::Object* picture = SwatchChild(GetObject(), kPictureChild);
     sprite = engine::Handle<engine::render3d::MeshRenderer3D>(
         picture ? picture->GetComponent<engine::render3d::MeshRenderer3D>() : nullptr);
 }

@@ -6,6 +6,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 
 namespace colouringtest {
+namespace colourbynumbertest {
 namespace {
 
 using namespace BexaBase::Core::GameTemplates::Coloring;
@@ -107,4 +108,5 @@ TEST_F(ColourByNumber, ARightTapOnAPartStillFillingCountsForNothing) {
 }
 
 }  // namespace
+}  // namespace colourbynumbertest
 }  // namespace colouringtest

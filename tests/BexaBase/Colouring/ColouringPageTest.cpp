@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 
 namespace colouringtest {
+namespace colouringpagetest {
 namespace {
 
 using namespace BexaBase::Core::GameTemplates::Coloring;
@@ -269,4 +270,5 @@ TEST_F(ColouringPage, AFixedBrushWaitsForItsBoardAndIsSetAgainOnRequest) {
 }
 
 }  // namespace
+}  // namespace colouringpagetest
 }  // namespace colouringtest

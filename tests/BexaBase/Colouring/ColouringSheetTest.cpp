@@ -5,6 +5,7 @@
 #include "BexaBase/GameTemplates/Colouring/Register.h"
 
 namespace colouringtest {
+namespace colouringsheettest {
 namespace {
 
 using namespace BexaBase::Core::GameTemplates::Coloring;
@@ -106,4 +107,5 @@ TEST_F(ColouringSheet, TheTestHooksRefuseAFourthColour) {
 }
 
 }  // namespace
+}  // namespace colouringsheettest
 }  // namespace colouringtest

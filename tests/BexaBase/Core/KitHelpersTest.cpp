@@ -22,6 +22,7 @@
 #include "platform/Settings.h"
 
 namespace kithelperstest {
+namespace kithelperstest {
 namespace {
 
 using engine::Object;
@@ -309,4 +310,5 @@ TEST(AIOBlurEffect, TheBlurItSetsSoftensWhatTheMaterialDraws) {
 }
 
 }  // namespace
+}  // namespace kithelperstest
 }  // namespace kithelperstest

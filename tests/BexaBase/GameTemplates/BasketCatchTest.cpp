@@ -18,6 +18,7 @@
 #include "engine/scene/ObjectPool.h"
 
 namespace kittest {
+namespace basketcatchtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::BasketCatch;
@@ -215,4 +216,5 @@ TEST_F(Catch, AFallingObjectIsPushedAndSpunEachTimeItIsEnabledAndKeepsItsTypeOnA
 }
 
 }  // namespace
+}  // namespace basketcatchtest
 }  // namespace kittest

@@ -18,6 +18,7 @@
 #include "utilities/ScreenBoundsManager.h"
 
 namespace kittest {
+namespace dragandbouncetest {
 namespace {
 
 using namespace BexaBase::GameTemplates::DragAndBounce;
@@ -143,4 +144,5 @@ TEST_F(DragAndBounce, TheWallsStandJustOutsideTheScreen) {
 }
 
 }  // namespace
+}  // namespace dragandbouncetest
 }  // namespace kittest

@@ -8,6 +8,7 @@
 #include "BexaBase/GameTemplates/DressUp/Register.h"
 
 namespace kittest {
+namespace dressuptest {
 namespace {
 
 using namespace BexaBase::GameTemplates::DressUp;
@@ -120,4 +121,5 @@ TEST_F(DressUp, FourStandsInTurnEachGarmentOnlyOnItsOwnPlace) {
 }
 
 }  // namespace
+}  // namespace dressuptest
 }  // namespace kittest

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 
 namespace kittest {
+namespace drivingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Driving;
@@ -172,4 +173,5 @@ TEST_F(Drive, BackgroundPiecesLeapfrogAheadOfTheCamera) {
 }
 
 }  // namespace
+}  // namespace drivingtest
 }  // namespace kittest

@@ -11,6 +11,7 @@
 #include "BexaBase/GameTemplates/FindTheDifference/Register.h"
 
 namespace kittest {
+namespace findthedifferencetest {
 namespace {
 
 using BexaBase::GameTemplates::FindTheDifference::FindTheDifference;
@@ -146,4 +147,5 @@ TEST_F(Differences, PicturesOfAnotherFrameAreRefused) {
 }
 
 }  // namespace
+}  // namespace findthedifferencetest
 }  // namespace kittest

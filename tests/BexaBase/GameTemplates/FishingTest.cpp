@@ -11,6 +11,7 @@
 #include "engine/animation/Controller.h"
 
 namespace kittest {
+namespace fishingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Fishing;
@@ -188,4 +189,5 @@ TEST_F(Fishing, AFishThatGoesAwayMidCatchFreesTheRod) {
 }
 
 }  // namespace
+}  // namespace fishingtest
 }  // namespace kittest

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace fruitslicingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::FruitSlicing;
@@ -125,4 +126,5 @@ TEST_F(FruitSlicing, FruitAreThrownFromASecondOnAndGoFiveSecondsLater) {
 }
 
 }  // namespace
+}  // namespace fruitslicingtest
 }  // namespace kittest

@@ -14,6 +14,7 @@
 #include "platform/Settings.h"
 
 namespace kittest {
+namespace genericcreatortest {
 namespace {
 
 using namespace BexaBase::GameTemplates::GenericCreator;
@@ -264,4 +265,5 @@ TEST_F(Eyes, FollowTheFingerWithinTheirRadiusAndHoldAForcedLook) {
 }
 
 }  // namespace
+}  // namespace genericcreatortest
 }  // namespace kittest

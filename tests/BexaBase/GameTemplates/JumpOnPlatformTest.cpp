@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 
 namespace kittest {
+namespace jumponplatformtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::JumpOnPlatform;
@@ -217,4 +218,5 @@ TEST_F(Climb, TheHintTapsOnTheHighestPlatformInReachWhileTheChildWaits) {
 }
 
 }  // namespace
+}  // namespace jumponplatformtest
 }  // namespace kittest

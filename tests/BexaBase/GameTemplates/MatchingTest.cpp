@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 
 namespace kittest {
+namespace matchingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Matching;
@@ -112,4 +113,5 @@ TEST_F(Matching, TheLastPairRaisesItsPairEventThenTheWholeGamesFromEitherSide) {
 }
 
 }  // namespace
+}  // namespace matchingtest
 }  // namespace kittest

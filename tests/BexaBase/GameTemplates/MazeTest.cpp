@@ -10,6 +10,7 @@
 #include "BexaBase/GameTemplates/Maze/Register.h"
 
 namespace kittest {
+namespace mazetest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Maze;
@@ -236,4 +237,5 @@ TEST_F(Maze, AOneTilePathEndsTheJourneyAtOnce) {
 }
 
 }  // namespace
+}  // namespace mazetest
 }  // namespace kittest

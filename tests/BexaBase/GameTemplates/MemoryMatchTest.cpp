@@ -12,6 +12,7 @@
 #include "BexaBase/GameTemplates/MemoryMatch/Register.h"
 
 namespace kittest {
+namespace memorymatchtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::MemoryMatch;
@@ -189,4 +190,5 @@ TEST_F(Memory, ALockedCardNeitherTurnsNorCallsBackAndAnEmptyCompletionIsSkipped)
 }
 
 }  // namespace
+}  // namespace memorymatchtest
 }  // namespace kittest

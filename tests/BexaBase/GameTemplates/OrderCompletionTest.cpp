@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace kittest {
+namespace ordercompletiontest {
 namespace {
 
 using namespace BexaBase::GameTemplates::OrderCompletion;
@@ -261,4 +262,5 @@ TEST_F(Customers, OneAtATimeAndNeverTheSameTwiceInARowWhenAvoided) {
 }
 
 }  // namespace
+}  // namespace ordercompletiontest
 }  // namespace kittest

@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace pathtappingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::PathTapping;
@@ -159,4 +160,5 @@ TEST_F(PathTapping, ATreatIsTappedByTouchAndWorksWithoutParticles) {
 }
 
 }  // namespace
+}  // namespace pathtappingtest
 }  // namespace kittest

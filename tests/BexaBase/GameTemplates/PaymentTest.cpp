@@ -12,6 +12,7 @@
 #include "BexaBase/GameUtils/Draggable.h"
 
 namespace kittest {
+namespace paymenttest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Payment;
@@ -226,4 +227,5 @@ TEST_F(CashPayment, TheTillTakesNotesOfItsTagAndShowsOneMoreInsideUntilAllShow) 
 }
 
 }  // namespace
+}  // namespace paymenttest
 }  // namespace kittest

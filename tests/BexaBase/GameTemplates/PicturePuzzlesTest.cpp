@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace kittest {
+namespace picturepuzzlestest {
 namespace {
 
 using namespace BexaBase::GameTemplates;
@@ -266,4 +267,5 @@ TEST_F(Jigsaws, TheAuthoringSideColoursItsRegionsAndFindsTheirPixels) {
 }
 
 }  // namespace
+}  // namespace picturepuzzlestest
 }  // namespace kittest

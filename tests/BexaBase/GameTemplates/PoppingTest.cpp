@@ -11,6 +11,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace kittest {
+namespace poppingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Popping;
@@ -89,4 +90,5 @@ TEST_F(Popping, AHandlerWithNoDriftersSaysSo) {
 }
 
 }  // namespace
+}  // namespace poppingtest
 }  // namespace kittest

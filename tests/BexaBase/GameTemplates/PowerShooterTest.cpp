@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace powershootertest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Shooter;
@@ -331,4 +332,5 @@ TEST_F(PowerShooter, AHitPowerUpEnemyTurnsItsPowerUpOnAndGoesSilently) {
 }
 
 }  // namespace
+}  // namespace powershootertest
 }  // namespace kittest

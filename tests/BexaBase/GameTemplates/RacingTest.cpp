@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace racingtest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Racing;
@@ -163,4 +164,5 @@ TEST_F(Racing, ATouchBeforeTheWindowOpensDoesNothing) {
 }
 
 }  // namespace
+}  // namespace racingtest
 }  // namespace kittest

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 
 namespace kittest {
+namespace singlelanedrivetest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Driving;
@@ -202,4 +203,5 @@ TEST_F(GroundSpawner, ClearsFarBehindAndLaysItAgainWhenTheTargetComesBack) {
 }
 
 }  // namespace
+}  // namespace singlelanedrivetest
 }  // namespace kittest

@@ -16,6 +16,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 namespace kittest {
+namespace stickerbooktest {
 namespace {
 
 using namespace BexaBase::GameTemplates::StickerBook;
@@ -242,4 +243,5 @@ TEST_F(StickerBook, ATapPutsAStickerOnItsAreaOrOnTheMiddleLineWhenNoneShows) {
 }
 
 }  // namespace
+}  // namespace stickerbooktest
 }  // namespace kittest

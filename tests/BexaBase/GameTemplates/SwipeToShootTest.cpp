@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace swipetoshoottest {
 namespace {
 
 using namespace BexaBase::GameTemplates::SwipeToShoot;
@@ -139,4 +140,5 @@ TEST_F(SwipeToShoot, TheDetectorAloneTellsTheWayOfALongSwipe) {
 }
 
 }  // namespace
+}  // namespace swipetoshoottest
 }  // namespace kittest

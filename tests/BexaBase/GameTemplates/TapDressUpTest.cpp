@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace tapdressuptest {
 namespace {
 
 using namespace BexaBase::GameTemplates::TapDressUp;
@@ -114,4 +115,5 @@ TEST_F(TapDressUp, NoButtonTemplateIsLoggedAndBuildsNothing) {
 }
 
 }  // namespace
+}  // namespace tapdressuptest
 }  // namespace kittest

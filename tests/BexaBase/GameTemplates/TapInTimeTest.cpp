@@ -14,6 +14,7 @@
 #include "engine/scene/Clock.h"
 
 namespace kittest {
+namespace tapintimetest {
 namespace {
 
 using namespace BexaBase::GameTemplates::TapInTime;
@@ -130,4 +131,5 @@ TEST_F(TapInTime, ADifficultyOutsideTheListIsLoggedAndTheGamesOwnValuesKept) {
 }
 
 }  // namespace
+}  // namespace tapintimetest
 }  // namespace kittest

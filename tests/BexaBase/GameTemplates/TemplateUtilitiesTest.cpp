@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace kittest {
+namespace templateutilitiestest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Utilities;
@@ -221,4 +222,5 @@ TEST_F(TemplateUtilities, OnePictureGoesOnEveryPieceOfASimpleJigsaw) {
 }
 
 }  // namespace
+}  // namespace templateutilitiestest
 }  // namespace kittest

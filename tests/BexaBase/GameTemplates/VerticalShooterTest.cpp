@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 
 namespace kittest {
+namespace verticalshootertest {
 namespace {
 
 using namespace BexaBase::GameTemplates::VerticalShooter;
@@ -212,4 +213,5 @@ TEST_F(PooledShooter, AnEnemyFallenOutBelowTheViewSaysSoAndBringsAnotherWhereItF
 }
 
 }  // namespace
+}  // namespace verticalshootertest
 }  // namespace kittest

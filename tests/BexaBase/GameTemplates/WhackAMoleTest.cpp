@@ -15,6 +15,7 @@
 #include "engine/data/Content.h"
 
 namespace kittest {
+namespace whackamoletest {
 namespace {
 
 using namespace BexaBase::GameTemplates::WhackAMole;
@@ -128,4 +129,5 @@ TEST_F(Whack, ContentWithMoreCharactersThanHolesIsRefused) {
 }
 
 }  // namespace
+}  // namespace whackamoletest
 }  // namespace kittest

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 
 namespace kittest {
+namespace animationparticletest {
 namespace {
 
 using namespace BexaBase::GameUtils;
@@ -156,4 +157,5 @@ children:
 }
 
 }  // namespace
+}  // namespace animationparticletest
 }  // namespace kittest

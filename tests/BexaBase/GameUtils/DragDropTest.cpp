@@ -9,6 +9,7 @@
 #include "KitFixture.h"
 
 namespace kittest {
+namespace dragdroptest {
 namespace {
 
 using BexaBase::GameUtils::Container;
@@ -204,4 +205,5 @@ TEST_F(DragDrop, ResetComponentDropsTheReturnAfterARejectedDrop) {
 }
 
 }  // namespace
+}  // namespace dragdroptest
 }  // namespace kittest

@@ -9,6 +9,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace kittest {
+namespace entitytest {
 namespace {
 
 using BexaBase::GameUtils::Entity;
@@ -161,4 +162,5 @@ TEST_F(Entities, AGroupSetsEveryRendererAndReadsTheFirst) {
 }
 
 }  // namespace
+}  // namespace entitytest
 }  // namespace kittest

@@ -11,6 +11,7 @@
 #include "engine/ui/UIRect.h"
 
 namespace kittest {
+namespace handhinttest {
 namespace {
 
 using namespace BexaBase::GameUtils;
@@ -133,4 +134,5 @@ TEST_F(HandHint, AHandInTheWorldPointsAtAButtonColumnOnTheScreenWhereTheColumnSh
 }
 
 }  // namespace
+}  // namespace handhinttest
 }  // namespace kittest

@@ -11,6 +11,7 @@
 #include "KitFixture.h"
 
 namespace kittest {
+namespace hovertest {
 namespace {
 
 using namespace BexaBase::GameUtils;
@@ -174,4 +175,5 @@ TEST_F(Hover, ATriggerReportsEnterOnceStayEachFrameAndExitTheFrameAfter) {
 }
 
 }  // namespace
+}  // namespace hovertest
 }  // namespace kittest

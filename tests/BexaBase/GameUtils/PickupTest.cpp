@@ -7,6 +7,7 @@
 #include "engine/physics3d/Collider.h"
 
 namespace kittest {
+namespace pickuptest {
 namespace {
 
 using BexaBase::GameUtils::Pickup;
@@ -59,4 +60,5 @@ TEST_F(PickupTest, TakenItHopsUpAndOnAwayFromTheMoverAndGoesOthersPassThrough) {
 }
 
 }  // namespace
+}  // namespace pickuptest
 }  // namespace kittest

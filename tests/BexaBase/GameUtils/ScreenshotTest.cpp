@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 
 namespace kittest {
+namespace screenshottest {
 namespace {
 
 using namespace BexaBase::GameUtils;
@@ -157,4 +158,5 @@ TEST_F(Screenshots, SnappingWithNoFrameShownOnlyLogs) {
 }
 
 }  // namespace
+}  // namespace screenshottest
 }  // namespace kittest

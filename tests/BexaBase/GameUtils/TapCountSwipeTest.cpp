@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 
 namespace kittest {
+namespace tapcountswipetest {
 namespace {
 
 using namespace BexaBase::GameUtils;
@@ -188,4 +189,5 @@ TEST_F(Inputs, AStretchedBackdropFillsTheScreenExactlyAtEveryShape) {
 }
 
 }  // namespace
+}  // namespace tapcountswipetest
 }  // namespace kittest

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 
 namespace tracinggamestest {
+namespace tracinggamestest {
 namespace {
 
 using namespace BexaBase::GameTemplates::Tracing;
@@ -412,4 +413,5 @@ TEST_F(TracingGames, TheAdapterRelaysOncePerCallbackHoweverOftenItIsReEnabled) {
 }
 
 }  // namespace
+}  // namespace tracinggamestest
 }  // namespace tracinggamestest

@@ -18,6 +18,7 @@
 #include "play/Driver.h"
 
 namespace adsplay {
+namespace adsplaytest {
 namespace {
 
 using Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
@@ -247,4 +248,5 @@ TEST_F(SampleAds, PicturesOfEveryCreative) {
 }
 
 }  // namespace
+}  // namespace adsplaytest
 }  // namespace adsplay

@@ -6,6 +6,7 @@
 #include "AdsFixture.h"
 
 namespace adstest {
+namespace viewerstest {
 namespace {
 
 using Quibbo::AdLoadState;
@@ -279,4 +280,5 @@ TEST_F(AdsTest, CallbacksArriveOnALaterFrameNeverInsideTheCall) {
 }
 
 }  // namespace
+}  // namespace viewerstest
 }  // namespace adstest

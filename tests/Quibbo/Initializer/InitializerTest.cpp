@@ -4,6 +4,7 @@
 #include "InitializerFixture.h"
 
 namespace initializertest {
+namespace initializertest {
 namespace {
 
 using Mode = ScriptedModule::Mode;
@@ -74,4 +75,5 @@ TEST_F(InitializerFixture, ACheckThatFindsTheQueueEmptyStartsASecondPassBesideAW
 }
 
 }  // namespace
+}  // namespace initializertest
 }  // namespace initializertest

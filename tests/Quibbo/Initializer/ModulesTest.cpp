@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 
 namespace initializertest {
+namespace modulestest {
 namespace {
 
 namespace ps = platform::services;
@@ -207,4 +208,5 @@ TEST_F(ConsentModule, ThePrivacyOptionsAnswerIsReadAgainBeforeAnythingStartsOnIt
 }
 
 }  // namespace
+}  // namespace modulestest
 }  // namespace initializertest

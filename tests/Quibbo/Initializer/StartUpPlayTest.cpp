@@ -20,6 +20,7 @@
 #include "platform/Settings.h"
 
 namespace frameworkplay {
+namespace startupplaytest {
 namespace {
 
 using Quibbo::Initializer::ConsentFormInitializer;
@@ -253,4 +254,5 @@ TEST_F(StartUp, PicturesOfTheConsentForm) {
 }
 
 }  // namespace
+}  // namespace startupplaytest
 }  // namespace frameworkplay

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 
 namespace initializertest {
+namespace usagetest {
 namespace {
 
 using Quibbo::Analytics::AnalyticsHandler;
@@ -177,4 +178,5 @@ TEST_F(Remote, OnlyTheExactValueOrTheDeviceRegionCount) {
 }
 
 }  // namespace
+}  // namespace usagetest
 }  // namespace initializertest

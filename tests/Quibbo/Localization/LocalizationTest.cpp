@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 namespace localizationtest {
+namespace localizationtest {
 namespace {
 
 namespace l10n = Quibbo::Modules::Localization;
@@ -317,4 +318,5 @@ TEST_F(Preview, ItsFontFacesCloseOnceTheAppHasLeftIt) {
 }
 
 }  // namespace
+}  // namespace localizationtest
 }  // namespace localizationtest

@@ -24,6 +24,7 @@
 #include "utilities/StorageManager.h"
 
 namespace promotest {
+namespace cataloguecachetest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -396,4 +397,5 @@ TEST_F(CatalogueCacheTest, FileNamesAreTakenLiterallyAndVersionFoldersNeverColli
 }
 
 }  // namespace
+}  // namespace cataloguecachetest
 }  // namespace promotest

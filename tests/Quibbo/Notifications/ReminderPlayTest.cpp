@@ -6,6 +6,7 @@
 #include "platform/Notifications.h"
 
 namespace frameworkplay {
+namespace reminderplaytest {
 namespace {
 
 class Reminder : public FrameworkPlay {
@@ -60,4 +61,5 @@ TEST_F(Reminder, TheReminderFallsDueAndIsReportedAtTheNextLaunchOnly) {
 }
 
 }  // namespace
+}  // namespace reminderplaytest
 }  // namespace frameworkplay

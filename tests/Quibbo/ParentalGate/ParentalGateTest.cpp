@@ -4,6 +4,7 @@
 #include "Quibbo/Modules/SystemBack/SystemBackHandler.h"
 
 namespace frameworkplay {
+namespace parentalgatetest {
 namespace {
 
 using Back = Quibbo::Modules::SystemBack::Scripts::SystemBackHandler;
@@ -78,4 +79,5 @@ TEST_F(ParentalGate, BackspaceClearsTheLastDigitAndTheCloseButtonRunsNothing) {
 }
 
 }  // namespace
+}  // namespace parentalgatetest
 }  // namespace frameworkplay

@@ -6,6 +6,7 @@
 #include "Quibbo/PluginManager.h"
 
 namespace frameworkplay {
+namespace picturestest {
 namespace {
 
 class Pictures : public FrameworkPlay {
@@ -52,4 +53,5 @@ TEST_F(Pictures, OfTheGateTheSettingsAndBothRateUsDialogs) {
 }
 
 }  // namespace
+}  // namespace picturestest
 }  // namespace frameworkplay

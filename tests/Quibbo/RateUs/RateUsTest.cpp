@@ -9,6 +9,7 @@
 #include "platform/Url.h"
 
 namespace frameworkplay {
+namespace rateustest {
 namespace {
 
 using Lumisk::FeedBack::EmailHandler;
@@ -112,4 +113,5 @@ TEST_F(RateUs, AStarFromAnEarlierShowingIsForgotten) {
 }
 
 }  // namespace
+}  // namespace rateustest
 }  // namespace frameworkplay

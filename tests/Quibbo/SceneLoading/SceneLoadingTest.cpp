@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 
 namespace sceneloadingtest {
+namespace sceneloadingtest {
 namespace {
 
 using Quibbo::SceneTransitionEventHandler;
@@ -215,4 +216,5 @@ TEST_F(SceneLoading, EveryCurtainCoversTheWholeScreenAtEveryShape) {
 }
 
 }  // namespace
+}  // namespace sceneloadingtest
 }  // namespace sceneloadingtest

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 
 namespace backtest {
+namespace backkeytest {
 namespace {
 
 using Quibbo::LeaveGameHooks;
@@ -154,4 +155,5 @@ TEST_F(BackKey, IsIgnoredWhileTouchIsBlockedOrInputIsOff) {
 }
 
 }  // namespace
+}  // namespace backkeytest
 }  // namespace backtest

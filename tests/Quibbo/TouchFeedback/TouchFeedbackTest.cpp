@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 
 namespace touchtest {
+namespace touchfeedbacktest {
 namespace {
 
 using Quibbo::Modules::ChristmasSnowHandler::ChristmasSnowHandler;
@@ -77,4 +78,5 @@ TEST_F(TouchFeedback, SnowFallsOnlyWhileTheSwitchIsOn) {
 }
 
 }  // namespace
+}  // namespace touchfeedbacktest
 }  // namespace touchtest

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace animatortest {
 namespace {
 
 using engine::Animator;
@@ -492,4 +493,5 @@ curves:
 }
 
 }  // namespace
+}  // namespace animatortest
 }  // namespace enginetest

@@ -5,6 +5,7 @@
 #include "engine/app/FramePacer.h"
 
 namespace enginetest {
+namespace framepacertest {
 namespace {
 
 using engine::FramePacer;
@@ -81,4 +82,5 @@ TEST(FramePacer, FallsBackTo60WhenASwapThatShouldWaitReturnsAtOnce) {
 }
 
 }  // namespace
+}  // namespace framepacertest
 }  // namespace enginetest

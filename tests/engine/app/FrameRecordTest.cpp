@@ -12,6 +12,7 @@
 #include "engine/render/gfx/Window.h"
 
 namespace enginetest {
+namespace framerecordtest {
 namespace {
 
 using engine::gfx::FrameRecord;
@@ -111,4 +112,5 @@ TEST_F(FrameRecordTest, EveryChangeThatCouldAlterAPixelIsSeenAndNothingElse) {
 }
 
 }  // namespace
+}  // namespace framerecordtest
 }  // namespace enginetest

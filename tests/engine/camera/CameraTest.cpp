@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace cameratest {
 namespace {
 
 using engine::camera::CameraBrain;
@@ -95,4 +96,5 @@ TEST_F(CameraTest, FollowingKeepsTheOffsetExactlyFarFromTheOriginAndDampingOnlyL
 }
 
 }  // namespace
+}  // namespace cameratest
 }  // namespace enginetest

@@ -8,6 +8,7 @@
 #include "engine/render/CommandBuffer.h"
 
 namespace painttest {
+namespace painttest {
 namespace {
 
 using engine::paint::Brush;
@@ -304,4 +305,5 @@ TEST(MarchingSquares, AKnownGridGivesItsCasesWithCrossingsWhereSet) {
 }
 
 }  // namespace
+}  // namespace painttest
 }  // namespace painttest

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace enginetest {
+namespace scratchcovertest {
 namespace {
 
 using engine::paint::ScratchCover;
@@ -136,4 +137,5 @@ TEST_F(Scratching, ARenewedCoverIsLaidWholeFromThePictureShownThenAndOnlyItsOwne
 }
 
 }  // namespace
+}  // namespace scratchcovertest
 }  // namespace enginetest

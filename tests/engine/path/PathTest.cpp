@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 
 namespace pathtest {
+namespace pathtest {
 namespace {
 
 using engine::path::Polyline;
@@ -324,4 +325,5 @@ TEST_F(PathScene, AnAlignedFollowerFacesTheWayOnWithThePathsUpAndReportsItsEndOn
 }
 
 }  // namespace
+}  // namespace pathtest
 }  // namespace pathtest

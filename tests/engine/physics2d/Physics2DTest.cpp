@@ -13,6 +13,7 @@
 #include "engine/physics2d/WheelJoint2D.h"
 
 namespace enginetest {
+namespace physics2dtest {
 namespace {
 
 using namespace engine::physics2d;
@@ -482,4 +483,5 @@ children:
 }
 
 }  // namespace
+}  // namespace physics2dtest
 }  // namespace enginetest

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace charactercontrollertest {
 namespace {
 
 using engine::physics3d::BoxCollider;
@@ -168,4 +169,5 @@ TEST_F(CharacterControllerTest, WithoutKeepingToEdgesItWalksOverTheEdgeAndFalls)
 }
 
 }  // namespace
+}  // namespace charactercontrollertest
 }  // namespace enginetest

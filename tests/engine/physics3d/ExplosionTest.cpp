@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace explosiontest {
 namespace {
 
 using engine::physics3d::Rigidbody;
@@ -78,4 +79,5 @@ TEST_F(ExplosionTest, ASpinImpulseTurnsABodyAtOnceAndASleepingOneStaysPutUntilPu
 }
 
 }  // namespace
+}  // namespace explosiontest
 }  // namespace enginetest

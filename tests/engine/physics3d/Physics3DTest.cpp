@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace physics3dtest {
 namespace {
 
 using engine::physics3d::BoxCollider;
@@ -378,4 +379,5 @@ TEST_F(Physics3DTest, ACapsuleLiesAlongItsOwnAxis) {
 }
 
 }  // namespace
+}  // namespace physics3dtest
 }  // namespace enginetest

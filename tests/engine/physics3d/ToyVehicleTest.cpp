@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace toyvehicletest {
 namespace {
 
 using engine::physics3d::ToyVehicle;
@@ -105,4 +106,5 @@ TEST_F(ToyVehicleTest, InTheAirTheMotorDoesNothing) {
 }
 
 }  // namespace
+}  // namespace toyvehicletest
 }  // namespace enginetest

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 
 namespace enginetest {
+namespace particlesystem3dtest {
 namespace {
 
 using engine::render3d::ParticleSystem3D;
@@ -65,4 +66,5 @@ TEST_F(ParticleSystem3DTest, AStreamKeepsAtMostItsCountAliveAndAnOrbitEmitsNothi
 }
 
 }  // namespace
+}  // namespace particlesystem3dtest
 }  // namespace enginetest

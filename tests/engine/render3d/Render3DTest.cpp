@@ -23,6 +23,7 @@
 #include "engine/render3d/Render3D.h"
 
 namespace enginetest {
+namespace render3dtest {
 namespace {
 
 using engine::render3d::Mesh;
@@ -528,4 +529,5 @@ TEST_F(Render3DTest, ARendererIsSeenWhileSomeOfItsBoxIsInAnyCamerasViewWithoutDr
 }
 
 }  // namespace
+}  // namespace render3dtest
 }  // namespace enginetest

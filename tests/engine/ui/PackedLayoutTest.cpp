@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
+namespace packedlayouttest {
 namespace {
 
 TEST(PackedLayout, TilesTakeTheFirstFreePlaceColumnByColumn) {
@@ -35,4 +36,5 @@ TEST(PackedLayout, TilesTakeTheFirstFreePlaceColumnByColumn) {
 }
 
 }  // namespace
+}  // namespace packedlayouttest
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 
 namespace enginetest {
+namespace scrollsnaptest {
 namespace {
 
 class Snap : public UiFixture {
@@ -64,4 +65,5 @@ TEST_F(Snap, SettlesOnTheNearestItemAndAfterAFlickOnTheNext) {
 }
 
 }  // namespace
+}  // namespace scrollsnaptest
 }  // namespace enginetest

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 
 namespace enginetest {
+namespace uidrawtest {
 namespace {
 
 using engine::Object;
@@ -161,4 +162,5 @@ TEST_F(UiDraw, DrawsACanvasAboveTheWorldWithMasksAndText) {
 }
 
 }  // namespace
+}  // namespace uidrawtest
 }  // namespace enginetest

@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 
 namespace enginetest {
+namespace uitest {
 namespace {
 
 using engine::Object;
@@ -656,4 +657,5 @@ TEST(FontFaces, AnIdleFaceClosesOneSceneChangeAfterItsLastUse) {
 }
 
 }  // namespace
+}  // namespace uitest
 }  // namespace enginetest

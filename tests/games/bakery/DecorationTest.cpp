@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 
 namespace decorationtest {
+namespace decorationtest {
 namespace {
 
 using Bakery::DecorationSpawner;
@@ -268,4 +269,5 @@ TEST_F(SavedPicture, AFailedSaveOrABadFileKeepsTheOldPictureAndTheShownSprite) {
 }
 
 }  // namespace
+}  // namespace decorationtest
 }  // namespace decorationtest

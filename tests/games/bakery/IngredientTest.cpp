@@ -10,6 +10,7 @@
 #include "games/bakery/ItemDragDropGroup.h"
 
 namespace ingredienttest {
+namespace ingredienttest {
 namespace {
 
 using Bakery::Direction;
@@ -198,4 +199,5 @@ TEST_F(Ingredients, ARightDropGlidesIntoPlaceThenPoursAndTheSetMovesOnToTheNext)
 }
 
 }  // namespace
+}  // namespace ingredienttest
 }  // namespace ingredienttest

@@ -10,6 +10,7 @@
 #include "games/bakery/MixingStyleGameSetup.h"
 
 namespace mixingtest {
+namespace mixingtest {
 namespace {
 
 using Bakery::MixingStyleGameSetup;
@@ -104,4 +105,5 @@ TEST_F(Mixing, PastEightyFivePercentTheRestPlaysByItselfAndCompletesOnce) {
 }
 
 }  // namespace
+}  // namespace mixingtest
 }  // namespace mixingtest

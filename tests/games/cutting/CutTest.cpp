@@ -11,6 +11,7 @@
 #include "games/cutting/MeshExtensions.h"
 
 namespace cuttingtest {
+namespace cuttest {
 namespace {
 
 using CuttingGame::Extensions::Plane;
@@ -259,4 +260,5 @@ TEST(EarClipping, TheWorkedExamplesAndThePointTest) {
 }
 
 }  // namespace
+}  // namespace cuttest
 }  // namespace cuttingtest

@@ -16,6 +16,7 @@
 #include "games/dance/TestScript.h"
 
 namespace kittest {
+namespace dancetest {
 namespace {
 
 using namespace TapOnAnimation;
@@ -203,4 +204,5 @@ TEST_F(Dance, TheTestHooksSwitchTheModeAndStartTheSceneAfresh) {
 }
 
 }  // namespace
+}  // namespace dancetest
 }  // namespace kittest

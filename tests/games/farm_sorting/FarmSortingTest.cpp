@@ -27,6 +27,7 @@
 #include "games/farm_sorting/SortingGameManager.h"
 
 namespace enginetest {
+namespace farmsortingtest {
 namespace {
 
 using namespace SortingGame;
@@ -282,4 +283,5 @@ TEST_F(Farm, TheGameDealsEachFieldAGroupOfItsOwnAndTheSpeedShareIsAlwaysANumber)
 }
 
 }  // namespace
+}  // namespace farmsortingtest
 }  // namespace enginetest

@@ -23,6 +23,7 @@
 #include "games/farm_stacking/StackingGameManager.h"
 
 namespace enginetest {
+namespace farmstackingtest {
 namespace {
 
 using SortingGame::CollectorStateManager;
@@ -272,4 +273,5 @@ TEST_F(Stacking, AFieldGrowsItsKindsInTurnOnceEveryCropIsCut) {
 }
 
 }  // namespace
+}  // namespace farmstackingtest
 }  // namespace enginetest

@@ -17,6 +17,7 @@
 #include "games/hayblocks/HayStackGridHandler.h"
 
 namespace kittest {
+namespace haygridtest {
 namespace {
 
 using HayBlocks::BlockInputHandler;
@@ -343,4 +344,5 @@ TEST_F(HayPanel, AShakenOffBlockTakesNoPress) {
 }
 
 }  // namespace
+}  // namespace haygridtest
 }  // namespace kittest

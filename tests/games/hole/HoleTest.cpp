@@ -22,6 +22,7 @@
 #include "games/hole/VoidMesh.h"
 
 namespace enginetest {
+namespace holetest {
 namespace {
 
 using namespace Gulpfield3D;
@@ -271,4 +272,5 @@ TEST_F(Hole, TheHoleSpeedsUpToFullInAFifthOfASecondStopsAtOnceAndKeepsToTheField
 }
 
 }  // namespace
+}  // namespace holetest
 }  // namespace enginetest

@@ -16,6 +16,7 @@
 #include "games/interact3d/DragDropHandler.h"
 
 namespace enginetest {
+namespace dragdrophandlertest {
 namespace {
 
 using BexaCore3d::DragDropHandler;
@@ -146,4 +147,5 @@ TEST_F(DragDrop3D, ADropWithNoTargetOrOnAnotherTargetIsWrong) {
 }
 
 }  // namespace
+}  // namespace dragdrophandlertest
 }  // namespace enginetest

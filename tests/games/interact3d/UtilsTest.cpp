@@ -35,6 +35,7 @@
 #include "utilities/Utilities.h"
 
 namespace enginetest {
+namespace utilstest {
 namespace {
 
 using namespace BexaCore3d;
@@ -295,7 +296,7 @@ TEST_F(CameraSwipe, AReleaseNearAStopSnapsToItAndOneFarFromAnyGlidesOnAtMostFive
 }
 
 TEST_F(Utils3D, WithATimeLimitOnlyAShortPressClicksAndWithoutOneEveryTapDoes) {
-    auto& button = Make("Button").AddComponent<ClickHandler>();
+    auto& button = Make("Button").AddComponent<BexaCore3d::ClickHandler>();
     int clicks = 0;
     button.ClickEvent.AddListener([&] { ++clicks; });
     engine::PointerEvent e;
@@ -457,4 +458,5 @@ TEST_F(Utils3D, ASoundIsLoadedOnALaterFrameAndHandedToItsSourceUnplayedThenLetGo
 }
 
 }  // namespace
+}  // namespace utilstest
 }  // namespace enginetest

@@ -23,6 +23,7 @@
 #include "games/maker3d/finalsceneManager.h"
 
 namespace pizzatest {
+namespace pizzamakertest {
 namespace {
 
 using namespace pizzaMaker;
@@ -349,4 +350,5 @@ TEST(Hints, PingPongCrossesInOnePeriod) {
 }
 
 }  // namespace
+}  // namespace pizzamakertest
 }  // namespace pizzatest

@@ -19,6 +19,7 @@
 #include "games/matching_pair/Objects.h"
 
 namespace enginetest {
+namespace matchingpairtest {
 namespace {
 
 using MatchingPair::Basket;
@@ -204,4 +205,5 @@ TEST_F(PairBasket, TheGameEndsOnceTheLastFoodHasLeftTheHeap) {
 }
 
 }  // namespace
+}  // namespace matchingpairtest
 }  // namespace enginetest

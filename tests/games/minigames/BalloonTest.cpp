@@ -10,6 +10,7 @@
 #include "games/minigames/BlownBalloonManager.h"
 
 namespace kittest {
+namespace balloontest {
 namespace {
 
 using engine::physics2d::BoxCollider2D;
@@ -154,4 +155,5 @@ TEST_F(Balloons, AtTheLimitAPressBlowsNoneUpAndOnePopsAMomentLater) {
 }
 
 }  // namespace
+}  // namespace balloontest
 }  // namespace kittest

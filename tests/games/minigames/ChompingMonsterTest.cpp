@@ -14,6 +14,7 @@
 #include "games/minigames/ChompingMonsterObject.h"
 
 namespace kittest {
+namespace chompingmonstertest {
 namespace {
 
 using MiniGames::ChompingMonsterCharacterController;
@@ -93,4 +94,5 @@ TEST_F(ChompingMonster, CrossAndSadTakeTurnsSadFirst) {
 }
 
 }  // namespace
+}  // namespace chompingmonstertest
 }  // namespace kittest

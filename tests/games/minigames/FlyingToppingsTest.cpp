@@ -12,6 +12,7 @@
 #include "games/minigames/ToppingSceneParts.h"
 
 namespace kittest {
+namespace flyingtoppingstest {
 namespace {
 
 using namespace MiniGames;
@@ -199,4 +200,5 @@ TEST_F(FlyingToppings, TheCatcherTakesWhatFallsInAndTheOtherPartsDoTheirOneThing
 }
 
 }  // namespace
+}  // namespace flyingtoppingstest
 }  // namespace kittest

@@ -17,6 +17,7 @@
 #include "games/minigames/MergingGameManager.h"
 
 namespace kittest {
+namespace mergefoodtest {
 namespace {
 
 using namespace MiniGames;
@@ -168,4 +169,5 @@ TEST_F(MergeFood, TwoTopPiecesEndTheGameOnceWithTwoDishPoints) {
 }
 
 }  // namespace
+}  // namespace mergefoodtest
 }  // namespace kittest

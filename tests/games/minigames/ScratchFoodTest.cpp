@@ -12,6 +12,7 @@
 #include "games/minigames/ScratchingGameManager.h"
 
 namespace kittest {
+namespace scratchfoodtest {
 namespace {
 
 using BexaBase::GameUtils::Counter;
@@ -233,4 +234,5 @@ TEST_F(ScratchFood, PicturesTintsAndDecorationsComeInTurnAndTintsAndDecorationsS
 }
 
 }  // namespace
+}  // namespace scratchfoodtest
 }  // namespace kittest

@@ -15,6 +15,7 @@
 #include "games/minigames/SizeSortingGameManager.h"
 
 namespace kittest {
+namespace sizesortingtest {
 namespace {
 
 using BexaBase::GameUtils::Container;
@@ -128,4 +129,5 @@ TEST_F(SizeSorting, AWrongDropIsHeardOnceAndAPortionCountsOnceWhateverItsFoodSou
 }
 
 }  // namespace
+}  // namespace sizesortingtest
 }  // namespace kittest

@@ -13,6 +13,7 @@
 #include "games/minigames/TapPopGamePathFollower.h"
 
 namespace kittest {
+namespace tappoptest {
 namespace {
 
 using BexaBase::GameTemplates::PathTapping::PathFollowGameHandler;
@@ -170,4 +171,5 @@ TEST_F(TapPop, WithNoOverlayATapSparklesButKeepsThePicture) {
 }
 
 }  // namespace
+}  // namespace tappoptest
 }  // namespace kittest

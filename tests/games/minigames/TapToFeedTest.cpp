@@ -12,6 +12,7 @@
 #include "games/minigames/TapToFeedObject.h"
 
 namespace kittest {
+namespace taptofeedtest {
 namespace {
 
 using MiniGames::TapToFeedGameManager;
@@ -173,4 +174,5 @@ TEST_F(TapToFeed, ATapJumpsTheTreatIntoTheMouthOnAnArcThatBendsDown) {
 }
 
 }  // namespace
+}  // namespace taptofeedtest
 }  // namespace kittest

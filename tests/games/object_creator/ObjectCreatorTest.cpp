@@ -19,6 +19,7 @@
 #include "games/object_creator/ObjectCreatorTypeC.h"
 
 namespace enginetest {
+namespace objectcreatortest {
 namespace {
 
 using BexaCore3d::DragDropHandler;
@@ -233,4 +234,5 @@ TEST_F(ModelCreator, EveryCategoryChosenInAnyOrderShowsTheFinishAndAVariantBefor
 }
 
 }  // namespace
+}  // namespace objectcreatortest
 }  // namespace enginetest

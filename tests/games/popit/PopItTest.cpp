@@ -21,6 +21,7 @@
 #include "games/popit/RayCaster.h"
 
 namespace enginetest {
+namespace popittest {
 namespace {
 
 using Popit3D::PopableObjectManager;
@@ -194,4 +195,5 @@ TEST_F(PopIt, SwitchedOffBubblesTakeNoTapAndASingleSideFinishesWithoutATurn) {
 }
 
 }  // namespace
+}  // namespace popittest
 }  // namespace enginetest

@@ -23,6 +23,7 @@
 #include "games/popping_sorting/TableCollision.h"
 
 namespace enginetest {
+namespace poppingsortingtest {
 namespace {
 
 using namespace PoppingSortingGame;
@@ -145,4 +146,5 @@ TEST_F(PoppingSorting, EachCallStartsAChainOfBubblesOneStopEndsThemAllAndAnUnpop
 }
 
 }  // namespace
+}  // namespace poppingsortingtest
 }  // namespace enginetest

@@ -15,6 +15,7 @@
 #include "games/road_drawing/LineGenerator.h"
 
 namespace enginetest {
+namespace roaddrawingtest {
 namespace {
 
 using PathFollower3D::InputHandler;
@@ -137,4 +138,5 @@ TEST_F(RoadSlots, ATapOrAStrokeOffTheGroundFreesTheSlotAndBusySlotsStartNothing)
 }
 
 }  // namespace
+}  // namespace roaddrawingtest
 }  // namespace enginetest

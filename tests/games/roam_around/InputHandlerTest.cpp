@@ -12,6 +12,7 @@
 #include "games/roam_around/InputHandler.h"
 
 namespace enginetest {
+namespace inputhandlertest {
 namespace {
 
 using RoamAroundGame::InputHandler;
@@ -117,4 +118,5 @@ TEST_F(RoamAroundStick, AfterABoostItCoolsOffAtNormalSpeedAndAKnobAtTheMiddleSta
 }
 
 }  // namespace
+}  // namespace inputhandlertest
 }  // namespace enginetest

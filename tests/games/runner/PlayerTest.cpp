@@ -10,6 +10,7 @@
 #include "games/runner/OnActionEvents.h"
 
 namespace runnertest {
+namespace playertest {
 namespace {
 
 using PizzaRunner::ObstacleProperty;
@@ -176,4 +177,5 @@ TEST_F(RunnerFixture, BlinkingHidesAndShowsTheScooterAndStopsAtOnceWhenAsked) {
 }
 
 }  // namespace
+}  // namespace playertest
 }  // namespace runnertest

@@ -15,6 +15,7 @@
 #include "games/runner/TileSpawner.h"
 
 namespace runnertest {
+namespace roadtest {
 namespace {
 
 using PizzaRunner::ObjectPool;
@@ -182,4 +183,5 @@ TEST_F(RoadTest, AfterARestartTheFinishLineWaitsBehindTheStartStillActive) {
 }
 
 }  // namespace
+}  // namespace roadtest
 }  // namespace runnertest

@@ -9,6 +9,7 @@
 #include "games/shop/CheeseGame.h"
 
 namespace cheesetest {
+namespace cheesegametest {
 namespace {
 
 using Bakery::DecorationSpawner;
@@ -139,4 +140,5 @@ TEST_F(CheeseParts, ASlowDragLeavesTheGraterBehindUntilTheSpawnerPassesTheNextDr
 }
 
 }  // namespace
+}  // namespace cheesegametest
 }  // namespace cheesetest

@@ -15,6 +15,7 @@
 #include "games/side_runner/PlayerInput.h"
 
 namespace enginetest {
+namespace playerinputtest {
 namespace {
 
 using SideScroller::PlayerInput;
@@ -133,4 +134,5 @@ TEST_F(SideRunnerInput, ASlideThatRunsOutUnderABeamGoesOnTillTheRunnerIsClearAnd
 }
 
 }  // namespace
+}  // namespace playerinputtest
 }  // namespace enginetest

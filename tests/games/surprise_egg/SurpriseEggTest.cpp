@@ -20,6 +20,7 @@
 #include "games/surprise_egg/SurpriseEggManager.h"
 
 namespace enginetest {
+namespace surpriseeggtest {
 namespace {
 
 using engine::physics3d::BoxCollider;
@@ -263,4 +264,5 @@ TEST_F(Dropping, TheWaitFollowsTheLongestEntryAndNeverShrinks) {
 }
 
 }  // namespace
+}  // namespace surpriseeggtest
 }  // namespace enginetest

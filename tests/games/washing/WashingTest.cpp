@@ -16,6 +16,7 @@
 #include "games/washing/Pipe.h"
 
 namespace enginetest {
+namespace washingtest {
 namespace {
 
 using WashingGame::Pipe;
@@ -118,4 +119,5 @@ TEST_F(Washing, ASwipeOverTheTopTurnsOneWayAndTheSameSwipeBelowTheOther) {
 }
 
 }  // namespace
+}  // namespace washingtest
 }  // namespace enginetest

@@ -28,8 +28,8 @@ constexpr int kAreaTolerance = 200;
 constexpr int kOutlineTolerance = 100;
 constexpr int kOpaqueOnly = 254;
 constexpr int kOutlineOver = 199;  // outline pixels more opaque than this cover the paint in a saved page
-constexpr float kFillReach = 1.414f;
-constexpr float kFillPadding = 2.5f;
+constexpr float kSpriteFillReach = 1.414f;
+constexpr float kSpriteFillPadding = 2.5f;
 // An area narrower than a fingertip takes a press this far across around its middle, in virtual pixels of the
 // 1080-high screen: a little over the least target, so a small area is still a whole target.
 constexpr float kTouchDiameter = 120;
@@ -284,7 +284,7 @@ engine::Routine ColoringMultipleSprites::BucketFill(engine::Handle<ColoringPart>
     const float ppu = renderer.sprite->pixelsPerUnit;
     // The reach from the touch to the part's farthest edges, a little beyond.
     const float target =
-        float(std::max(std::max(w - t.x, t.x), std::max(h - t.y, t.y))) / ppu * kFillReach + kFillPadding;
+        float(std::max(std::max(w - t.x, t.x), std::max(h - t.y, t.y))) / ppu * kSpriteFillReach + kSpriteFillPadding;
     if (UseSpeed) FillDuration = target / FillSpeed;
     GrowingDisc disc(t, {0, 0}, {w, h}, target, target, ppu);
     board->SetRecording(false);

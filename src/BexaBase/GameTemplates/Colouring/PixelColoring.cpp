@@ -17,7 +17,7 @@
 
 namespace BexaBase::GameTemplates::PixelColoring {
 namespace {
-constexpr glm::vec4 kWhite{1, 1, 1, 1};
+constexpr glm::vec4 kBlankPixel{1, 1, 1, 1};
 }
 
 glm::ivec2 PixelColoring::CellAt(glm::ivec2 p, glm::ivec2 texture) {
@@ -29,7 +29,7 @@ glm::ivec2 PixelColoring::CellAt(glm::ivec2 p, glm::ivec2 texture) {
 engine::Routine PixelColoring::Prepare() {
     const int cells = PixelGridCreator::Resolution.x * PixelGridCreator::Resolution.y;
     _historyStack.assign(1, {});
-    for (int i = 0; i < cells; ++i) _historyStack[0][i] = kWhite;
+    for (int i = 0; i < cells; ++i) _historyStack[0][i] = kBlankPixel;
     _histIndex = 1;
     const float tip = _brushSprite && _brushSprite->texture ? float(_brushSprite->texture->Width()) : 64.f;
     _pixelWorldSize = float(PixelGridCreator::AdjustedPixelSize) / tip;
@@ -92,7 +92,7 @@ void PixelColoring::Undo() {
     if (_histIndex < 2 || !_paintManager) return;
     --_histIndex;
     for (const auto& [cell, colour] : _historyStack[size_t(_histIndex)]) {
-        glm::vec4 before = kWhite;
+        glm::vec4 before = kBlankPixel;
         for (int h = _histIndex - 1; h >= 0; --h)
             if (auto it = _historyStack[size_t(h)].find(cell); it != _historyStack[size_t(h)].end()) {
                 before = it->second;

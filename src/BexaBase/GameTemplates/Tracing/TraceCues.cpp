@@ -12,7 +12,7 @@
 namespace BexaBase::GameTemplates::Tracing {
 
 namespace {
-constexpr float kDegrees = 57.29578f;
+constexpr float kCueDegreesPerRadian = 57.29578f;
 
 // Only the pictures come and go: the cue's own animations run on unseen, so a pulse is in step when it shows again.
 void SetShown(engine::Handle<engine::Object>& o, bool shown) {
@@ -102,7 +102,7 @@ void TraceCues::LateUpdate() {
     if (way && arrow) {
         const auto [at, dir] = Along(stroke, std::min(arrowDistance, length * 0.5f));
         arrow->GetTransform().SetPosition(at);
-        arrow->GetTransform().SetEuler({0, 0, std::atan2(dir.y, dir.x) * kDegrees});
+        arrow->GetTransform().SetEuler({0, 0, std::atan2(dir.y, dir.x) * kCueDegreesPerRadian});
     }
     idle_ += Time().deltaTime;
     const bool running = idle_ >= waitSeconds;

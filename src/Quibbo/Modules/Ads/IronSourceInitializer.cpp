@@ -9,11 +9,11 @@
 namespace Quibbo {
 
 namespace {
-float GameClock(const engine::Component& by) { return float(by.Time().time); }
+float IronSourceClock(const engine::Component& by) { return float(by.Time().time); }
 }  // namespace
 
 void IronSourceInitializer::Initialize(Action onSuccess, Action onFailure) {
-    _startTime = GameClock(*this);
+    _startTime = IronSourceClock(*this);
     if (!PluginManager::CountryIsRussia()) {
         platform::Log("Iron source turned off outside russia.");
         if (onSuccess) onSuccess();
@@ -34,7 +34,7 @@ engine::Routine IronSourceInitializer::StartNetwork(Action onSuccess, Action onF
     const float timeout = TimeoutInSeconds;
     const float start = _startTime;
     const engine::Wait up = engine::Until([this, viewer, timeout, start] {
-        return (viewer && viewer->IsInitialized()) || GameClock(*this) - start > timeout;
+        return (viewer && viewer->IsInitialized()) || IronSourceClock(*this) - start > timeout;
     });
     co_await up;
     if (viewer && viewer->IsInitialized()) {

@@ -24,13 +24,13 @@ constexpr const char* kProductName = "Gilvo Cooking";
 constexpr const char* kInstallerName = "unknown";
 constexpr const char* kInstallMode = "Unknown";
 
-struct Bucket {
+struct UsageBucket {
     int below;
     const char* name;
 };
-constexpr Bucket kSessionBuckets[] = {{60, "0-60 seconds"},    {300, "1-5 minutes"},    {900, "5-15 minutes"},
-                                      {1500, "15-25 minutes"}, {2100, "25-35 minutes"}, {2700, "35-45 minutes"},
-                                      {3600, "45-60 minutes"}};
+constexpr UsageBucket kSessionBuckets[] = {{60, "0-60 seconds"},    {300, "1-5 minutes"},    {900, "5-15 minutes"},
+                                           {1500, "15-25 minutes"}, {2100, "25-35 minutes"}, {2700, "35-45 minutes"},
+                                           {3600, "45-60 minutes"}};
 
 platform::Settings& Store() { return platform::Settings::Instance(); }
 
